@@ -1,0 +1,244 @@
+#include "KRDeviceRequester.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+constexpr const char* kListenName = "-[KRDeviceRequester listenForDevices]";
+constexpr const char* kAddedName = "-[KRDeviceRequester deviceAdded:]";
+constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
+} // namespace
+
+KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
+{
+    static KRDeviceRequester* shareDevRequester =
+        new KRDeviceRequester(KRDeviceBackend::create(KRDeviceBackend::defaultSpec()));
+    return shareDevRequester;
+}
+
+KRDeviceRequester::KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend)
+    : m_backend(std::move(backend))
+{
+}
+
+KRDeviceRequester::~KRDeviceRequester() = default;
+
+void KRDeviceRequester::print(const char* format, ...)
+{
+    if (!m_isPrintMsg)
+        return;
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    PrintSink sink;
+    {
+        std::lock_guard lock(m_mutex);
+        sink = m_printSink;
+    }
+    if (sink) {
+        sink(text);
+    } else {
+        std::fputs(text, stdout);
+        std::fflush(stdout);
+    }
+}
+
+void KRDeviceRequester::setPrintSink(PrintSink sink)
+{
+    std::lock_guard lock(m_mutex);
+    m_printSink = std::move(sink);
+}
+
+std::string KRDeviceRequester::printName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_printName;
+}
+
+void KRDeviceRequester::setPrintName(const std::string& name)
+{
+    std::lock_guard lock(m_mutex);
+    m_printName = name;
+}
+
+bool KRDeviceRequester::listenDevWithVid(int32_t vendor, int32_t product)
+{
+    m_vendorID = vendor;
+    m_productID = product;
+    m_isSingleMode = true;
+    const bool ok = listenForDevices();
+    if (ok)
+        setSelectedDev();
+    return ok;
+}
+
+bool KRDeviceRequester::listenForDevices()
+{
+    m_isFillData = true;
+    {
+        std::lock_guard lock(m_mutex);
+        m_deviceArray.clear();
+        m_currDevDic.reset();
+        m_hasDeviceArray = true;
+    }
+    if (!m_backend) {
+        print("%s(): %s() returned %08x\n", kListenName, "KRDeviceBackend::create", EINVAL);
+        return false;
+    }
+
+    KRDeviceBackend::Callbacks callbacks{
+        [this](const std::vector<KRUsbDevice>& devices) { staticDeviceAdded(this, devices); },
+        [this](const std::vector<KRServiceHandle>& services) { staticDeviceRemoved(this, services); },
+    };
+    std::vector<KRUsbDevice> present;
+    if (const auto error = m_backend->start(std::move(callbacks), present)) {
+        print("%s(): %s() returned %08x\n", kListenName, error->call, static_cast<unsigned>(error->code));
+        return false;
+    }
+    deviceAdded(present);
+    deviceRemoved({});
+    m_isFillData = false;
+    return true;
+}
+
+void KRDeviceRequester::staticDeviceAdded(void* context, const std::vector<KRUsbDevice>& iterator)
+{
+    if (context)
+        static_cast<KRDeviceRequester*>(context)->deviceAdded(iterator);
+}
+
+void KRDeviceRequester::staticDeviceRemoved(void* context, const std::vector<KRServiceHandle>& iterator)
+{
+    if (context)
+        static_cast<KRDeviceRequester*>(context)->deviceRemoved(iterator);
+}
+
+void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
+{
+    for (const KRUsbDevice& device : iterator) {
+        print("%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
+        if (!device.dev) {
+            print("%s(): Unable to create a plug-in (%08x)\n", kAddedName, static_cast<unsigned>(device.devError));
+            continue;
+        }
+        if (!device.productName || device.productName->empty())
+            continue;
+        print(" *dev = %p\n", static_cast<void*>(device.dev.get()));
+        auto entry = std::make_shared<DeviceEntry>(
+            DeviceEntry{device.vendorID, device.productID, *device.productName, device.dev, device.service});
+        {
+            std::lock_guard lock(m_mutex);
+            m_deviceArray.push_back(std::move(entry));
+        }
+        if (!m_isFillData)
+            setSelectedDev();
+    }
+}
+
+void KRDeviceRequester::deviceRemoved(const std::vector<KRServiceHandle>& iterator)
+{
+    for (KRServiceHandle service : iterator) {
+        print("%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
+        bool removed = false;
+        {
+            std::lock_guard lock(m_mutex);
+            for (auto it = m_deviceArray.begin(); it != m_deviceArray.end(); ++it) {
+                if ((*it)->service == service) {
+                    m_deviceArray.erase(it);
+                    removed = true;
+                    break;
+                }
+            }
+        }
+        if (removed && !m_isFillData)
+            setSelectedDev();
+    }
+}
+
+void KRDeviceRequester::setSelectedDev()
+{
+    std::lock_guard lock(m_mutex);
+    selectLocked();
+}
+
+void KRDeviceRequester::selectLocked()
+{
+    if (!m_hasDeviceArray)
+        return;
+    m_currDevDic.reset();
+    for (const auto& entry : m_deviceArray) {
+        if (entry->VID == m_vendorID && entry->PID == m_productID) {
+            m_currDevDic = entry;
+            m_isListenSelected = true;
+            return;
+        }
+    }
+}
+
+bool KRDeviceRequester::isDevOn() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_hasDeviceArray && m_currDevDic != nullptr;
+}
+
+std::shared_ptr<KRDeviceHandle> KRDeviceRequester::selectedHandle() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_currDevDic ? m_currDevDic->dev : nullptr;
+}
+
+std::vector<KRDeviceRequester::DeviceEntry> KRDeviceRequester::deviceArray() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<DeviceEntry> copy;
+    copy.reserve(m_deviceArray.size());
+    for (const auto& entry : m_deviceArray)
+        copy.push_back(*entry);
+    return copy;
+}
+
+std::optional<KRDeviceRequester::DeviceEntry> KRDeviceRequester::currDevDic() const
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_currDevDic)
+        return std::nullopt;
+    return *m_currDevDic;
+}
+
+bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
+{
+    // The handle is kept alive by this reference even if the device is
+    // unplugged and unlisted while the transfer runs.
+    const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
+    if (!dev)
+        return false;
+    const int result = dev->deviceRequest(req);
+    if (result != 0) {
+        print("Request failed,OS reported error code %08x", static_cast<unsigned>(result));
+        return false;
+    }
+    return true;
+}
+
+bool KRDeviceRequester::resetCurrDevice()
+{
+    const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
+    if (!dev)
+        return false;
+    if (const int r = dev->openExclusive()) {
+        print("Exclusive Device open failed,OS reported error code %08x", static_cast<unsigned>(r));
+        return false;
+    }
+    if (const int r = dev->resetDevice()) {
+        print("Device reset failed,OS reported error code %08x", static_cast<unsigned>(r));
+        return false;
+    }
+    if (const int r = dev->reEnumerate()) {
+        print("USBDeviceReEnumerate failed,OS reported error code %08x", static_cast<unsigned>(r));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,97 @@
+// Finds the mouse on the USB bus and carries control requests to it.
+//
+// The requester lists every USB device that is present and has a product
+// name, in order of arrival, and selects the first one with the wanted
+// vendor and product identifiers. Arrivals and removals are delivered on the
+// thread that started listening (from its Qt event loop); requests may come
+// from any thread. A request holds its own reference to the selected
+// device's handle, so a removal on the listening thread never frees the
+// handle under a transfer: that transfer simply fails.
+#pragma once
+
+#include "KRDeviceBackend.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class KRDeviceRequester {
+public:
+    // One entry of deviceArray.
+    struct DeviceEntry {
+        int32_t VID = 0;
+        int32_t PID = 0;
+        std::string name;
+        std::shared_ptr<KRDeviceHandle> dev;
+        KRServiceHandle service = 0;
+    };
+
+    // The process's requester, on the backend named by MORVIK_DEVICE
+    // (default "hidraw"); created on first call.
+    static KRDeviceRequester* shareDeviceReq();
+
+    // A requester on a given backend (tests, tools).
+    explicit KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend);
+    ~KRDeviceRequester();
+    KRDeviceRequester(const KRDeviceRequester&) = delete;
+    KRDeviceRequester& operator=(const KRDeviceRequester&) = delete;
+
+    bool listenDevWithVid(int32_t vendor, int32_t product);
+    bool listenForDevices();
+    void setSelectedDev();
+    bool isDevOn() const;
+    bool sendDeviceRequest(IOUSBDevRequest& req);
+    bool resetCurrDevice();
+
+    // Arrival and removal handling; the backend's callbacks end here.
+    void deviceAdded(const std::vector<KRUsbDevice>& iterator);
+    void deviceRemoved(const std::vector<KRServiceHandle>& iterator);
+    static void staticDeviceAdded(void* context, const std::vector<KRUsbDevice>& iterator);
+    static void staticDeviceRemoved(void* context, const std::vector<KRServiceHandle>& iterator);
+
+    // A copy of the device list and of the selected entry.
+    std::vector<DeviceEntry> deviceArray() const;
+    std::optional<DeviceEntry> currDevDic() const;
+
+    int32_t vendorID() const { return m_vendorID; }
+    void setVendorID(int32_t v) { m_vendorID = v; }
+    int32_t productID() const { return m_productID; }
+    void setProductID(int32_t v) { m_productID = v; }
+    bool isSingleMode() const { return m_isSingleMode; }
+    void setIsSingleMode(bool v) { m_isSingleMode = v; }
+    bool isListenSelected() const { return m_isListenSelected; }
+    void setIsListenSelected(bool v) { m_isListenSelected = v; }
+    bool isPrintMsg() const { return m_isPrintMsg; }
+    void setIsPrintMsg(bool v) { m_isPrintMsg = v; }
+    std::string printName() const;
+    void setPrintName(const std::string& name);
+
+    // Where diagnostic messages go while isPrintMsg is set; standard output
+    // when none is set.
+    using PrintSink = std::function<void(const std::string&)>;
+    void setPrintSink(PrintSink sink);
+
+private:
+    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void selectLocked();
+    std::shared_ptr<KRDeviceHandle> selectedHandle() const;
+
+    std::unique_ptr<KRDeviceBackend> m_backend;
+
+    mutable std::mutex m_mutex;  // guards the list, the selection and the sink
+    std::vector<std::shared_ptr<DeviceEntry>> m_deviceArray;
+    bool m_hasDeviceArray = false;
+    std::shared_ptr<DeviceEntry> m_currDevDic;
+    PrintSink m_printSink;
+    std::string m_printName;
+
+    std::atomic<int32_t> m_vendorID{0};
+    std::atomic<int32_t> m_productID{0};
+    std::atomic<bool> m_isSingleMode{false};
+    std::atomic<bool> m_isFillData{false};
+    std::atomic<bool> m_isListenSelected{false};
+    std::atomic<bool> m_isPrintMsg{false};
+};

@@ -1,0 +1,35 @@
+// A macro's byte stream in the mouse: what the firmware plays for a macro
+// button, written from the start of the button's 256-byte macro area.
+#pragma once
+
+#include "DeviceRecords.h"
+#include "MorvikAction/MemoryMap.h"
+#include "Mode/NodeData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Morvik::MemoryMap {
+
+inline constexpr uint8_t kMacroDelayMark = 0x01;  // followed by the delay in 100 ms units
+inline constexpr uint8_t kMacroReleaseBit = 0x80;
+
+struct MacroStream {
+    std::vector<uint8_t> bytes;  // never longer than the 256-byte area
+    bool truncated = false;      // entries were left out because they did not fit
+};
+
+// Encodes the macro's steps in order. A step (with its delay bytes, or a
+// command with its whole press and release group) that would not fit in the
+// area is left out together with every step after it, so the stream never
+// spills into the next button's area. A command missing from the catalogue
+// writes nothing.
+MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& commands);
+
+// Header and data of the macro of button `button` in profile slot `slot`,
+// in write order. The header's length is the number of bytes actually
+// written, so the firmware never plays bytes that were not sent.
+AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const MacroInfo& macro,
+                      const MacroCommandLookup& commands);
+
+} // namespace Morvik::MemoryMap

@@ -1,0 +1,40 @@
+#include "MorvikTiming.h"
+
+#include "MorvikLog.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace Morvik::Timing {
+
+double timeScale()
+{
+    static const double scale = [] {
+        const char* text = std::getenv("MORVIK_TIME_SCALE");
+        if (!text || !*text)
+            return 1.0;
+        char* end = nullptr;
+        const double value = std::strtod(text, &end);
+        if (end == text || *end != '\0' || !std::isfinite(value) || value < 0) {
+            MORVIK_WARNING("MORVIK_TIME_SCALE=\"%s\" is not a number >= 0; using 1", text);
+            return 1.0;
+        }
+        return value;
+    }();
+    return scale;
+}
+
+std::chrono::microseconds scaled(std::chrono::microseconds nominal)
+{
+    return std::chrono::microseconds(std::llround(static_cast<double>(nominal.count()) * timeScale()));
+}
+
+void pause(std::chrono::microseconds nominal)
+{
+    const auto d = scaled(nominal);
+    if (d.count() > 0)
+        std::this_thread::sleep_for(d);
+}
+
+} // namespace Morvik::Timing

@@ -1,0 +1,43 @@
+// Shared plumbing of morvikctl's commands: argument parsing, errors, and
+// the connection to the mouse.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace MorvikCtl {
+
+using Args = std::span<const std::string>;
+
+// Exit codes.
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;  // mouse absent, transfer failed, bad file
+inline constexpr int kUsage = 2;   // bad arguments
+
+// Thrown for bad arguments; main prints usage and exits 2.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// Thrown when the mouse or a transfer fails; main prints it and exits 1.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Command {
+    const char* name;
+    const char* synopsis;
+    int (*run)(Args args);
+};
+
+long parseNumberArg(std::string_view text, long min, long max, const char* what);
+
+// Starts the device requester and makes sure the mouse is there; throws
+// Failure when it is not.
+void connectMouse();
+// The text of the last transfer failure the requester reported.
+std::string lastTransferError();
+
+} // namespace MorvikCtl

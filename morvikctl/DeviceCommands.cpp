@@ -1,0 +1,97 @@
+#include "DeviceCommands.h"
+
+#include "KRDeviceRequester.h"
+#include "MorvikAction/AreaCodecs.h"
+#include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "SimWire.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace MorvikCtl {
+
+namespace {
+
+constexpr long kMaxAddr = 0xFFFF;
+
+[[noreturn]] void transferFailed(const char* what)
+{
+    const std::string why = lastTransferError();
+    throw Failure(std::string(what) + " failed" + (why.empty() ? std::string() : ": " + why));
+}
+
+uint8_t readByte(uint16_t addr)
+{
+    const auto value = MorvikAction::tryGetAdrrData(addr);
+    if (!value)
+        transferFailed("reading the mouse");
+    return *value;
+}
+
+void expectArgs(Args args, size_t min, size_t max)
+{
+    if (args.size() < min || args.size() > max)
+        throw UsageError("wrong number of arguments");
+}
+
+} // namespace
+
+int cmdStatus(Args args)
+{
+    expectArgs(args, 0, 0);
+    connectMouse();
+    const auto dev = KRDeviceRequester::shareDeviceReq()->currDevDic();
+    const int slot = Morvik::MemoryMap::readActiveProfile(readByte);
+    std::printf("mouse: present\nproduct: %s\nactive profile: %d\n", dev ? dev->name.c_str() : "", slot);
+    return kOk;
+}
+
+int cmdPeek(Args args)
+{
+    expectArgs(args, 1, 2);
+    const long addr = parseNumberArg(args[0], 0, kMaxAddr, "ADDR");
+    const long count = args.size() > 1 ? parseNumberArg(args[1], 1, kMaxAddr + 1 - addr, "COUNT") : 1;
+    connectMouse();
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(count));
+    for (long i = 0; i < count; ++i)
+        bytes.push_back(readByte(static_cast<uint16_t>(addr + i)));
+    std::printf("%s\n", KRSim::formatHex(bytes.data(), bytes.size()).c_str());
+    return kOk;
+}
+
+int cmdPoke(Args args)
+{
+    expectArgs(args, 2, 2);
+    const long addr = parseNumberArg(args[0], 0, kMaxAddr, "ADDR");
+    const long value = parseNumberArg(args[1], 0, 0xFF, "BYTE");
+    connectMouse();
+    if (!MorvikAction::trySetAdrrData(static_cast<uint8_t>(value), static_cast<uint16_t>(addr)))
+        transferFailed("writing the mouse");
+    return kOk;
+}
+
+int cmdSwitchProfile(Args args)
+{
+    expectArgs(args, 1, 1);
+    const long slot = parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT");
+    connectMouse();
+    for (const auto& [addr, value] : Morvik::MemoryMap::encodeActiveProfile(static_cast<int>(slot)))
+        if (!MorvikAction::trySetAdrrData(value, addr))
+            transferFailed("switching the profile");
+    if (!MorvikAction::trySendControl(Morvik::Command::kSwitchProfile, static_cast<uint8_t>(slot), false))
+        transferFailed("switching the profile");
+    return kOk;
+}
+
+int cmdReset(Args args)
+{
+    expectArgs(args, 0, 0);
+    connectMouse();
+    if (!MorvikAction::trySendControl(Morvik::Command::kReset))
+        transferFailed("resetting the mouse");
+    return kOk;
+}
+
+} // namespace MorvikCtl

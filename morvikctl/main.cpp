@@ -1,0 +1,84 @@
+// morvikctl: the Morvik mouse from the command line.
+#include "CtlCommon.h"
+#include "DeviceCommands.h"
+#include "KRDeviceBackend.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace MorvikCtl;
+
+const Command kCommands[] = {
+    {"status", "status", cmdStatus},
+    {"peek", "peek ADDR [COUNT]", cmdPeek},
+    {"poke", "poke ADDR BYTE", cmdPoke},
+    {"switch-profile", "switch-profile SLOT", cmdSwitchProfile},
+    {"reset", "reset", cmdReset},
+};
+
+void usage(FILE* out)
+{
+    std::fprintf(out,
+                 "usage: morvikctl [--device hidraw|sim:SOCKET] COMMAND [ARGS]\n"
+                 "\n"
+                 "The device defaults to $MORVIK_DEVICE, else hidraw (the real mouse).\n"
+                 "Addresses and bytes are decimal or 0x-hex; SLOT is 0 to 4.\n"
+                 "\n"
+                 "commands:\n");
+    for (const Command& c : kCommands)
+        std::fprintf(out, "  %s\n", c.synopsis);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    size_t i = 0;
+    for (; i < args.size() && args[i].starts_with("-"); ++i) {
+        if (args[i] == "-h" || args[i] == "--help") {
+            usage(stdout);
+            return kOk;
+        }
+        if (args[i] == "--device" && i + 1 < args.size()) {
+            ::setenv("MORVIK_DEVICE", args[++i].c_str(), 1);
+        } else if (args[i].starts_with("--device=")) {
+            ::setenv("MORVIK_DEVICE", args[i].c_str() + std::strlen("--device="), 1);
+        } else {
+            std::fprintf(stderr, "morvikctl: unknown option %s\n", args[i].c_str());
+            usage(stderr);
+            return kUsage;
+        }
+    }
+    if (i == args.size()) {
+        usage(stderr);
+        return kUsage;
+    }
+    if (!KRDeviceBackend::create(KRDeviceBackend::defaultSpec())) {
+        std::fprintf(stderr, "morvikctl: unknown device \"%s\" (use hidraw or sim:SOCKET)\n",
+                     KRDeviceBackend::defaultSpec().c_str());
+        return kUsage;
+    }
+    const std::string& name = args[i];
+    for (const Command& c : kCommands) {
+        if (name != c.name)
+            continue;
+        try {
+            return c.run(Args(args).subspan(i + 1));
+        } catch (const UsageError& e) {
+            std::fprintf(stderr, "morvikctl %s: %s\nusage: morvikctl %s\n", c.name, e.what(), c.synopsis);
+            return kUsage;
+        } catch (const Failure& e) {
+            std::fprintf(stderr, "morvikctl %s: %s\n", c.name, e.what());
+            return kFailed;
+        }
+    }
+    std::fprintf(stderr, "morvikctl: unknown command %s\n", name.c_str());
+    usage(stderr);
+    return kUsage;
+}

@@ -1,0 +1,228 @@
+// Device list and selection of the requester, on an in-process bus.
+#include "FakeBackend.h"
+#include "KRDeviceRequester.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct Bus {
+    FakeBackend* backend;
+    std::unique_ptr<KRDeviceRequester> req;
+    std::vector<std::string> printed;
+
+    explicit Bus(std::vector<KRUsbDevice> initial = {})
+    {
+        auto b = std::make_unique<FakeBackend>();
+        b->initial = std::move(initial);
+        backend = b.get();
+        req = std::make_unique<KRDeviceRequester>(std::move(b));
+        req->setIsPrintMsg(true);
+        req->setPrintSink([this](const std::string& text) { printed.push_back(text); });
+    }
+    bool listen() { return req->listenDevWithVid(0x12CF, 0x0200); }
+    KRServiceHandle selected() const
+    {
+        const auto cur = req->currDevDic();
+        return cur ? cur->service : 0;
+    }
+};
+
+bool sendSet(KRDeviceRequester& req, uint8_t first = 0xDE)
+{
+    std::array<uint8_t, 8> report{first};
+    IOUSBDevRequest r;
+    r.bmRequestType = 0x21;
+    r.bRequest = 9;
+    r.wValue = 0x0300;
+    r.wLength = 8;
+    r.pData = report.data();
+    return req.sendDeviceRequest(r);
+}
+
+} // namespace
+
+TEST(DeviceRequester, NoMouseListensButRefusesRequests)
+{
+    Bus bus;
+    EXPECT_TRUE(bus.listen());
+    EXPECT_FALSE(bus.req->isDevOn());
+    EXPECT_FALSE(sendSet(*bus.req));
+    EXPECT_FALSE(bus.req->isListenSelected());
+    EXPECT_TRUE(bus.printed.empty());
+}
+
+TEST(DeviceRequester, SelectionFollowsArrivalsAndRemovals)
+{
+    auto first = std::make_shared<FakeDevice>();
+    auto second = std::make_shared<FakeDevice>();
+    Bus bus({FakeBackend::mouse(1, std::make_shared<FakeDevice>(), "Keyboard", 0x046D, 0xC31C)});
+    ASSERT_TRUE(bus.listen());
+    EXPECT_EQ(bus.req->deviceArray().size(), 1u);  // other devices are listed, never selected
+    EXPECT_FALSE(bus.req->isDevOn());
+
+    bus.backend->plug(FakeBackend::mouse(2, first));
+    EXPECT_TRUE(bus.req->isDevOn());
+    EXPECT_TRUE(bus.req->isListenSelected());
+    EXPECT_EQ(bus.selected(), 2u);
+
+    bus.backend->plug(FakeBackend::mouse(3, second));
+    EXPECT_EQ(bus.selected(), 2u);  // the first mouse keeps it
+    ASSERT_TRUE(sendSet(*bus.req));
+    EXPECT_EQ(first->requests.size(), 1u);
+
+    bus.backend->unplug(2);
+    EXPECT_EQ(bus.selected(), 3u);  // the second mouse takes over
+    ASSERT_TRUE(sendSet(*bus.req));
+    EXPECT_EQ(second->requests.size(), 1u);
+
+    bus.backend->unplug(3);
+    EXPECT_FALSE(bus.req->isDevOn());
+    EXPECT_TRUE(bus.req->isListenSelected());  // never set back
+    bus.backend->unplug(99);                   // unknown handles are ignored
+    EXPECT_EQ(bus.req->deviceArray().size(), 1u);
+}
+
+TEST(DeviceRequester, DevicesWithoutProductNameOrHandleAreNotListed)
+{
+    Bus bus;
+    ASSERT_TRUE(bus.listen());
+    bus.backend->plug(FakeBackend::mouse(4, std::make_shared<FakeDevice>(), std::nullopt));
+    bus.backend->plug(FakeBackend::mouse(5, std::make_shared<FakeDevice>(), ""));
+    KRUsbDevice unreachable = FakeBackend::mouse(6, nullptr);
+    unreachable.devError = 13;
+    bus.backend->plug(unreachable);
+    EXPECT_TRUE(bus.req->deviceArray().empty());
+    EXPECT_FALSE(bus.req->isDevOn());
+    bool sawPluginError = false;
+    for (const auto& line : bus.printed)
+        sawPluginError |= line.find("Unable to create a plug-in (0000000d)") != std::string::npos;
+    EXPECT_TRUE(sawPluginError);
+}
+
+TEST(DeviceRequester, MousePresentAtStartIsSelectedOnceFillEnds)
+{
+    auto dev = std::make_shared<FakeDevice>();
+    Bus bus({FakeBackend::mouse(7, dev)});
+    ASSERT_TRUE(bus.listen());
+    EXPECT_EQ(bus.selected(), 7u);
+    EXPECT_EQ(bus.printed.front(), "-[KRDeviceRequester deviceAdded:](): device added 7.\n");
+}
+
+TEST(DeviceRequester, FailedRequestsArePrintedAndReturnFalse)
+{
+    auto dev = std::make_shared<FakeDevice>();
+    dev->failWith = 32;
+    Bus bus({FakeBackend::mouse(1, dev)});
+    ASSERT_TRUE(bus.listen());
+    EXPECT_FALSE(sendSet(*bus.req));
+    EXPECT_EQ(bus.printed.back(), "Request failed,OS reported error code 00000020");
+
+    // A failed GET leaves the caller's buffer as it was.
+    std::array<uint8_t, 8> buffer{0xDF, 0x0E, 0, 0x01};
+    IOUSBDevRequest get;
+    get.bmRequestType = 0xA1;
+    get.bRequest = 1;
+    get.wValue = 0x0300;
+    get.wLength = 8;
+    get.pData = buffer.data();
+    EXPECT_FALSE(bus.req->sendDeviceRequest(get));
+    EXPECT_EQ(buffer, (std::array<uint8_t, 8>{0xDF, 0x0E, 0, 0x01}));
+}
+
+TEST(DeviceRequester, ResetReportsEachFailingStep)
+{
+    auto dev = std::make_shared<FakeDevice>();
+    Bus bus({FakeBackend::mouse(1, dev)});
+    ASSERT_TRUE(bus.listen());
+    EXPECT_TRUE(bus.req->resetCurrDevice());
+    dev->resetError = 5;
+    EXPECT_FALSE(bus.req->resetCurrDevice());
+    EXPECT_EQ(bus.printed.back(), "Device reset failed,OS reported error code 00000005");
+    dev->openError = 13;
+    EXPECT_FALSE(bus.req->resetCurrDevice());
+    EXPECT_EQ(bus.printed.back(), "Exclusive Device open failed,OS reported error code 0000000d");
+
+    Bus empty;
+    ASSERT_TRUE(empty.listen());
+    EXPECT_FALSE(empty.req->resetCurrDevice());
+}
+
+TEST(DeviceRequester, StartFailureIsPrintedAndLeavesNothingSelected)
+{
+    Bus bus({FakeBackend::mouse(1, std::make_shared<FakeDevice>())});
+    bus.backend->startError = KRDeviceBackend::StartError{"udev_new", 12};
+    EXPECT_FALSE(bus.listen());
+    EXPECT_FALSE(bus.req->isDevOn());
+    EXPECT_EQ(bus.printed.back(), "-[KRDeviceRequester listenForDevices](): udev_new() returned 0000000c\n");
+
+    KRDeviceRequester none(nullptr);
+    EXPECT_FALSE(none.listenDevWithVid(0x12CF, 0x0200));
+}
+
+TEST(DeviceRequester, ListeningAgainBuildsTheListAfresh)
+{
+    auto dev = std::make_shared<FakeDevice>();
+    Bus bus({FakeBackend::mouse(1, dev)});
+    ASSERT_TRUE(bus.listen());
+    ASSERT_TRUE(bus.listen());
+    EXPECT_EQ(bus.req->deviceArray().size(), 1u);
+    EXPECT_EQ(bus.selected(), 1u);
+}
+
+// A worker thread keeps sending while the listening thread unplugs and
+// replugs the mouse: every request either reaches a live device or fails
+// cleanly, and no handle is freed while a transfer uses it. Built with a
+// sanitizer in CI.
+TEST(DeviceRequester, RemovalDuringBurstOfRequests)
+{
+    Bus bus;
+    bus.req->setIsPrintMsg(false);
+    ASSERT_TRUE(bus.listen());
+    std::atomic<bool> stop{false};
+    std::atomic<int> ok{0}, failed{0};
+    std::thread worker([&] {
+        while (!stop) {
+            if (sendSet(*bus.req))
+                ++ok;
+            else
+                ++failed;
+        }
+    });
+    for (KRServiceHandle h = 1; h <= 300; ++h) {
+        auto dev = std::make_shared<FakeDevice>();
+        bus.backend->plug(FakeBackend::mouse(h, dev));
+        std::this_thread::yield();
+        dev->gone = true;  // the device vanishes before the list learns it
+        bus.backend->unplug(h);
+    }
+    stop = true;
+    worker.join();
+    EXPECT_FALSE(bus.req->isDevOn());
+    EXPECT_GT(ok + failed, 0);
+}
+
+TEST(DeviceRequester, OnlyFeatureReportRequestsAreCarried)
+{
+    IOUSBDevRequest r;
+    uint8_t data[8] = {};
+    r.pData = data;
+    r.wLength = 8;
+    r.wValue = 0x0300;
+    r.bmRequestType = 0x21;
+    r.bRequest = 9;
+    EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::SetFeature);
+    r.bmRequestType = 0xA1;
+    r.bRequest = 1;
+    EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::GetFeature);
+    r.bRequest = 9;
+    EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::Unsupported);
+    r.bmRequestType = 0x21;
+    r.wValue = 0x0200;  // output report
+    EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::Unsupported);
+    r.wValue = 0x0300;
+    r.wLength = 0;
+    EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::Unsupported);
+}

@@ -1,0 +1,82 @@
+// An in-process USB bus for requester and transport tests: devices are
+// plugged and unplugged by the test, and every control request is recorded.
+#pragma once
+
+#include "KRDeviceBackend.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+struct RecordedRequest {
+    uint8_t bmRequestType;
+    uint8_t bRequest;
+    uint16_t wValue;
+    uint16_t wIndex;
+    uint16_t wLength;
+    std::vector<uint8_t> data;  // what was sent (SET) or returned (GET)
+};
+
+class FakeDevice final : public KRDeviceHandle {
+public:
+    int deviceRequest(IOUSBDevRequest& req) override
+    {
+        std::lock_guard lock(mutex);
+        auto* bytes = static_cast<uint8_t*>(req.pData);
+        RecordedRequest r{req.bmRequestType, req.bRequest, req.wValue, req.wIndex, req.wLength, {}};
+        if (gone || failWith) {
+            requests.push_back(r);
+            return gone ? 19 : failWith;
+        }
+        if (req.bmRequestType & 0x80) {
+            std::copy(answer.begin(), answer.begin() + std::min<size_t>(req.wLength, answer.size()), bytes);
+            req.wLenDone = req.wLength;
+        }
+        r.data.assign(bytes, bytes + req.wLength);
+        requests.push_back(r);
+        return 0;
+    }
+    int openExclusive() override { return openError; }
+    int resetDevice() override { return resetError; }
+    int reEnumerate() override { return 0; }
+
+    std::mutex mutex;
+    std::vector<RecordedRequest> requests;
+    std::array<uint8_t, 8> answer{};
+    std::atomic<bool> gone{false};
+    int failWith = 0;
+    int openError = 0;
+    int resetError = 0;
+};
+
+class FakeBackend final : public KRDeviceBackend {
+public:
+    std::optional<StartError> start(Callbacks cb, std::vector<KRUsbDevice>& present) override
+    {
+        if (startError)
+            return startError;
+        callbacks = std::move(cb);
+        present = initial;
+        return std::nullopt;
+    }
+    void plug(const KRUsbDevice& device) { callbacks.added({device}); }
+    void unplug(KRServiceHandle service) { callbacks.removed({service}); }
+
+    static KRUsbDevice mouse(KRServiceHandle service, std::shared_ptr<FakeDevice> dev,
+                             std::optional<std::string> name = "Morvik Gaming Mouse", int32_t vid = 0x12CF,
+                             int32_t pid = 0x0200)
+    {
+        KRUsbDevice d;
+        d.service = service;
+        d.vendorID = vid;
+        d.productID = pid;
+        d.productName = std::move(name);
+        d.dev = std::move(dev);
+        return d;
+    }
+
+    Callbacks callbacks;
+    std::vector<KRUsbDevice> initial;
+    std::optional<StartError> startError;
+};
