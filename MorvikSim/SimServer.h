@@ -1,0 +1,75 @@
+// The simulator's socket side: one listening Unix socket, many clients.
+// A client is either a requester (device transfers and control requests,
+// each answered by one or more lines) or, after WATCH, a watcher that only
+// receives events. Single-threaded around poll(); a transfer slowed down by
+// DELAY waits in its client while every other client is served.
+#pragma once
+
+#include "VirtualMouse.h"
+
+#include <chrono>
+#include <list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace MorvikSim {
+
+class SimServer : private DeviceEvents {
+public:
+    // Takes over `socketPath`: a stale socket file that nobody listens on is
+    // removed; a live simulator, or a file that is not a socket, makes it
+    // throw std::runtime_error.
+    SimServer(std::string socketPath, MemoryImage& memory);
+    ~SimServer() override;
+    SimServer(const SimServer&) = delete;
+    SimServer& operator=(const SimServer&) = delete;
+
+    // Serves until SIGINT or SIGTERM (which it blocks and waits for itself).
+    void run();
+
+    VirtualMouse& mouse() { return m_mouse; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    enum class Mode { Requests, Watch, WatchReports };
+
+    struct Client {
+        int fd = -1;
+        Mode mode = Mode::Requests;
+        std::string in;
+        std::string out;
+        bool skippingLongLine = false;  // dropping a line that is too long
+        bool eof = false;   // the peer sends no more
+        bool dead = false;
+        std::optional<std::string> delayed; // a transfer waiting out the delay
+        Clock::time_point received{};
+    };
+
+    void deviceAdded(long handle) override;
+    void deviceRemoved(long handle) override;
+    void inputReport(long handle, const InputReport& report) override;
+    void broadcast(const std::string& line, bool reportsOnly);
+
+    void acceptClients();
+    void readFrom(Client& client);
+    void processLines(Client& client);
+    void handleLine(Client& client, const std::string& line);
+    void startWatch(Client& client, std::span<const std::string_view> args);
+    void runDelayed(Client& client);
+    Clock::time_point deadline(const Client& client) const;
+    void send(Client& client, const std::string& line);
+    void flush(Client& client);
+    bool readable(const Client& client) const;
+    int pollTimeoutMs() const;
+
+    std::string m_socketPath;
+    MemoryImage& m_memory;
+    VirtualMouse m_mouse;
+    int m_listenFd = -1;
+    int m_signalFd = -1;
+    std::list<Client> m_clients;
+};
+
+} // namespace MorvikSim

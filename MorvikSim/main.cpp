@@ -1,0 +1,86 @@
+// morvik-sim: the virtual Morvik mouse. `serve` runs it, `ctl` drives it.
+#include "CommandLine.h"
+#include "MemoryImage.h"
+#include "SimCtl.h"
+#include "SimServer.h"
+
+#include "MorvikLog.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+void printUsage(std::FILE* out)
+{
+    std::fprintf(out,
+                 "usage: morvik-sim serve --socket PATH [--memory FILE] [--quiet]\n"
+                 "       morvik-sim ctl --socket PATH COMMAND [ARGS...]\n"
+                 "\n"
+                 "serve runs the virtual mouse in the foreground until SIGINT or SIGTERM.\n"
+                 "Its 64 KiB memory is kept in FILE across restarts (default\n"
+                 "$XDG_RUNTIME_DIR/morvik-sim/memory.bin, or /tmp/morvik-sim-$UID/memory.bin).\n"
+                 "Programs reach it with MORVIK_DEVICE=sim:PATH, which also stands in for --socket.\n"
+                 "\n"
+                 "ctl commands (bytes are hex, addresses decimal or 0x-hex):\n%s",
+                 MorvikSim::ctlCommandHelp().c_str());
+}
+
+int usageError(const std::string& why)
+{
+    std::fprintf(stderr, "morvik-sim: %s\n", why.c_str());
+    printUsage(stderr);
+    return kExitUsage;
+}
+
+int serve(std::vector<std::string> args)
+{
+    MorvikSim::CommandLine line(std::move(args));
+    const std::optional<std::string> socketPath = MorvikSim::socketPathFrom(line);
+    const std::optional<std::string> memoryPath = line.takeValue("--memory");
+    const bool quiet = line.takeFlag("--quiet");
+    if (!line.error().empty())
+        return usageError(line.error());
+    if (!socketPath)
+        return usageError("serve needs --socket PATH");
+    if (!line.rest().empty())
+        return usageError("unexpected argument '" + line.rest().front() + "'");
+
+    try {
+        const std::string file = memoryPath.value_or(MorvikSim::defaultMemoryFile());
+        MorvikSim::MemoryImage memory = MorvikSim::MemoryImage::openFile(file);
+        MorvikSim::SimServer server(*socketPath, memory);
+        if (!quiet)
+            MORVIK_INFO("morvik-sim ready on %s (memory %s)", socketPath->c_str(), file.c_str());
+        server.run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "morvik-sim: %s\n", e.what());
+        return kExitFailure;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return usageError("no command given");
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "serve")
+        return serve(std::move(args));
+    if (command == "ctl")
+        return MorvikSim::runCtl(std::move(args));
+    if (command == "help" || command == "--help" || command == "-h") {
+        printUsage(stdout);
+        return 0;
+    }
+    return usageError("unknown command '" + command + "'");
+}
