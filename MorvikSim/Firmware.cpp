@@ -127,12 +127,13 @@ std::optional<InputReport> Firmware::press(const ButtonPress& press)
     case Button::DpiUp: return pressDpi(+1);
     case Button::DpiDown: return pressDpi(-1);
     case Button::Rate: return pressRate();
-    case Button::Launch:
+    case Button::Launch: {
         if (press.slot < 0 || press.slot >= kLauncherSlots || press.index < 0 || press.index >= kLauncherButtons)
             return std::nullopt;
         InputReport report{};
         report[kReportLauncher] = static_cast<uint8_t>(kReportLauncherBase + kLauncherButtons * press.slot + press.index);
         return report;
+    }
     }
     return std::nullopt;
 }

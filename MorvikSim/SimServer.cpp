@@ -34,25 +34,6 @@ std::runtime_error systemError(const std::string& what, int err)
     return std::runtime_error(what + ": " + std::strerror(err));
 }
 
-void claimSocketPath(const std::string& path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return;
-    if (!S_ISSOCK(st.st_mode))
-        throw std::runtime_error(path + " exists and is not a socket");
-    const int fd = KRSim::connectUnix(path);
-    if (fd >= 0) {
-        ::close(fd);
-        throw std::runtime_error("another simulator is already listening on " + path);
-    }
-    if (fd != -ECONNREFUSED)
-        throw systemError("cannot check " + path, -fd);
-    // Left behind by a simulator that did not end cleanly.
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        throw systemError("cannot remove stale socket " + path, errno);
-}
-
 int listenOn(const std::string& path)
 {
     sockaddr_un addr{};
@@ -88,12 +69,34 @@ int blockStopSignals()
 
 } // namespace
 
+void claimSocketPath(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return;
+    if (!S_ISSOCK(st.st_mode))
+        throw std::runtime_error(path + " exists and is not a socket");
+    const int fd = KRSim::connectUnix(path);
+    if (fd >= 0) {
+        ::close(fd);
+        throw std::runtime_error("another simulator is already listening on " + path);
+    }
+    if (fd != -ECONNREFUSED)
+        throw systemError("cannot check " + path, -fd);
+    // Left behind by a simulator that did not end cleanly.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        throw systemError("cannot remove stale socket " + path, errno);
+}
+
 SimServer::SimServer(std::string socketPath, MemoryImage& memory)
     : m_socketPath(std::move(socketPath))
     , m_memory(memory)
     , m_mouse(memory, this)
 {
     claimSocketPath(m_socketPath);
+    const size_t slash = m_socketPath.find_last_of('/');
+    if (slash != std::string::npos && slash > 0)
+        makePrivateDirs(m_socketPath.substr(0, slash));
     m_signalFd = blockStopSignals();
     try {
         m_listenFd = listenOn(m_socketPath);

@@ -16,11 +16,15 @@
 
 namespace MorvikSim {
 
+// Makes sure `socketPath` is free to listen on: removes a socket file that
+// nobody listens on; throws std::runtime_error when a simulator is live on
+// it or the path is some other file.
+void claimSocketPath(const std::string& socketPath);
+
 class SimServer : private DeviceEvents {
 public:
-    // Takes over `socketPath`: a stale socket file that nobody listens on is
-    // removed; a live simulator, or a file that is not a socket, makes it
-    // throw std::runtime_error.
+    // Takes over `socketPath` (see claimSocketPath), creating its folder
+    // (mode 0700) when missing. Throws std::runtime_error when it cannot.
     SimServer(std::string socketPath, MemoryImage& memory);
     ~SimServer() override;
     SimServer(const SimServer&) = delete;

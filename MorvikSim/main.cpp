@@ -52,6 +52,9 @@ int serve(std::vector<std::string> args)
         return usageError("unexpected argument '" + line.rest().front() + "'");
 
     try {
+        // Before the memory file, so that a second simulator on the same
+        // socket is told about the socket rather than the shared image.
+        MorvikSim::claimSocketPath(*socketPath);
         const std::string file = memoryPath.value_or(MorvikSim::defaultMemoryFile());
         MorvikSim::MemoryImage memory = MorvikSim::MemoryImage::openFile(file);
         MorvikSim::SimServer server(*socketPath, memory);
