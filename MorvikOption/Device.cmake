@@ -4,6 +4,7 @@ target_sources(MorvikCore PRIVATE
   Action/MorvikLog.cpp
   Action/MorvikTiming.cpp
   Action/MorvikAction/AreaCodecs.cpp
+  Action/MorvikAction/DeviceLock.cpp
   Action/MorvikAction/DeviceProtocol.cpp
   Action/MorvikAction/FieldCodecs.cpp
   Action/MorvikAction/KeyCodes.cpp

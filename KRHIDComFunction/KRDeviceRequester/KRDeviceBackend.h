@@ -49,6 +49,9 @@ public:
     virtual int openExclusive() = 0;
     virtual int resetDevice() = 0;
     virtual int reEnumerate() = 0;
+    // Names the physical device for locks shared between processes: the
+    // same device gives the same key in every process.
+    virtual std::string lockKey() const = 0;
 };
 
 // One USB device as the bus reports it on arrival.

@@ -223,6 +223,14 @@ bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
     return true;
 }
 
+std::optional<std::string> KRDeviceRequester::currentLockKey() const
+{
+    const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
+    if (!dev)
+        return std::nullopt;
+    return dev->lockKey();
+}
+
 bool KRDeviceRequester::resetCurrDevice()
 {
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();

@@ -45,6 +45,8 @@ public:
     bool isDevOn() const;
     bool sendDeviceRequest(IOUSBDevRequest& req);
     bool resetCurrDevice();
+    // The lock key of the selected device; none when nothing is selected.
+    std::optional<std::string> currentLockKey() const;
 
     // Arrival and removal handling; the backend's callbacks end here.
     void deviceAdded(const std::vector<KRUsbDevice>& iterator);

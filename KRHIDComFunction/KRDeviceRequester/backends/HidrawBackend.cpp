@@ -105,6 +105,8 @@ public:
     // the device's interfaces.
     int reEnumerate() override { return 0; }
 
+    std::string lockKey() const override { return "usb:" + m_syspath; }
+
 private:
     int openInterface0()
     {

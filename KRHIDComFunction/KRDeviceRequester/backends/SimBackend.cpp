@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <unistd.h>
 
@@ -24,6 +25,8 @@ class SimLink {
 public:
     explicit SimLink(std::string path) : m_path(std::move(path)) {}
     ~SimLink() { closeLocked(); }
+
+    const std::string& path() const { return m_path; }
 
     // The answer line, or an error code.
     int transact(const std::string& request, std::string& answer)
@@ -120,6 +123,11 @@ public:
         return words.size() > 1 ? static_cast<int>(KRSim::parseNumber(words[1], 1, 4095).value_or(EIO)) : EIO;
     }
     int reEnumerate() override { return 0; }
+
+    std::string lockKey() const override
+    {
+        return "sim:" + std::filesystem::absolute(m_link->path()).lexically_normal().string();
+    }
 
 private:
     std::shared_ptr<SimLink> m_link;

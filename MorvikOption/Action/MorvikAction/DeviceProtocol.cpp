@@ -3,6 +3,7 @@
 #include "KRDeviceRequester.h"
 #include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceLock.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 
@@ -26,6 +27,13 @@ bool transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t len
     record.pData = buffer;
     record.wLenDone = 0;
     return req->sendDeviceRequest(record);
+}
+
+// Holds the selected mouse's transfer lock for one transaction.
+Morvik::DeviceTransferLock lockTransaction()
+{
+    KRDeviceRequester* req = sysDeviceReq.load();
+    return Morvik::DeviceTransferLock(req ? req->currentLockKey() : std::nullopt);
 }
 
 } // namespace
@@ -57,6 +65,7 @@ bool GetCommand(uint8_t* buffer, int32_t length)
 bool trySetAdrrData(uint8_t value, uint16_t addr)
 {
     Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
+    const auto lock = lockTransaction();
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
     return ok;
@@ -65,6 +74,7 @@ bool trySetAdrrData(uint8_t value, uint16_t addr)
 std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
 {
     Morvik::Command::Report buffer = Morvik::Command::readByte(addr);
+    const auto lock = lockTransaction();
     const bool asked = SetCommand(buffer.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
     if (!asked || !GetCommand(buffer.data(), Morvik::Command::kReportLength))
@@ -75,6 +85,7 @@ std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
 bool trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);
+    const auto lock = lockTransaction();
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
