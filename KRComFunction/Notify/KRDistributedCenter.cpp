@@ -1,0 +1,127 @@
+#include "KRDistributedCenter.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusVariant>
+#include <QDBusReply>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+QVariantMap toDBus(const KRUserInfo& info)
+{
+    QVariantMap map;
+    for (const auto& [key, value] : info) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            map.insert(QString::fromStdString(key), QVariant::fromValue<int>(*i));
+        else if (const auto* b = std::get_if<bool>(&value))
+            map.insert(QString::fromStdString(key), QVariant::fromValue<bool>(*b));
+        else if (const auto* s = std::get_if<std::string>(&value))
+            map.insert(QString::fromStdString(key), QString::fromStdString(*s));
+    }
+    return map;
+}
+
+// Values of the types the protocol uses; anything else is left out so that
+// it reads as absent.
+KRNotifyValue fromDBus(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int: return static_cast<int32_t>(v.toInt());
+    case QMetaType::Bool: return v.toBool();
+    default: return std::monostate{};
+    }
+}
+
+} // namespace
+
+KRDistributedCenter& KRDistributedCenter::defaultCenter()
+{
+    static KRDistributedCenter* center = new KRDistributedCenter();
+    return *center;
+}
+
+KRDistributedCenter::KRDistributedCenter() = default;
+
+bool KRDistributedCenter::isConnected() const
+{
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+bool KRDistributedCenter::post(const std::string& name, const std::string& object, const KRUserInfo& userInfo)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, QString::fromStdString(name));
+    signal << QString::fromStdString(object) << toDBus(userInfo);
+    return QDBusConnection::sessionBus().send(signal);
+}
+
+void KRDistributedCenter::addObserver(const std::string& name, Observer observer)
+{
+    const bool first = std::none_of(m_watches.begin(), m_watches.end(),
+                                    [&](const Watch& w) { return w.name == name; });
+    m_watches.push_back({name, std::move(observer)});
+    if (first)
+        QDBusConnection::sessionBus().connect(QString(), kPath, kInterface, QString::fromStdString(name), this,
+                                              SLOT(onSignal(QDBusMessage)));
+}
+
+bool KRDistributedCenter::fromSameUser(const QString& sender) const
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus)
+        return false;
+    const QDBusReply<uint> uid = bus->serviceUid(sender);
+    return uid.isValid() && uid.value() == ::getuid();
+}
+
+std::optional<KRNotification> KRDistributedCenter::decode(const std::string& name, const QVariantList& arguments)
+{
+    if (arguments.size() < 2 || arguments[0].metaType().id() != QMetaType::QString)
+        return std::nullopt;
+    QVariantMap map;
+    if (arguments[1].canConvert<QDBusArgument>()) {
+        const QDBusArgument arg = arguments[1].value<QDBusArgument>();
+        if (arg.currentSignature() != QLatin1String("a{sv}"))
+            return std::nullopt;
+        arg >> map;
+    } else if (arguments[1].metaType().id() == QMetaType::QVariantMap) {
+        map = arguments[1].toMap();
+    } else {
+        return std::nullopt;
+    }
+    KRNotification n;
+    n.name = name;
+    n.object = arguments[0].toString().toStdString();
+    KRUserInfo info;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const KRNotifyValue value = fromDBus(it.value());
+        if (!std::holds_alternative<std::monostate>(value))
+            info.emplace(it.key().toStdString(), value);
+    }
+    n.userInfo = std::move(info);
+    return n;
+}
+
+void KRDistributedCenter::onSignal(const QDBusMessage& message)
+{
+    if (message.type() != QDBusMessage::SignalMessage || message.interface() != QLatin1String(kInterface)
+        || message.path() != QLatin1String(kPath))
+        return;
+    if (!fromSameUser(message.service()))
+        return;
+    const std::string name = message.member().toStdString();
+    const auto notification = decode(name, message.arguments());
+    if (!notification)
+        return;
+    // Copy: an observer may add observers while being called.
+    const std::vector<Watch> watches = m_watches;
+    for (const Watch& w : watches)
+        if (w.name == name)
+            w.observer(*notification);
+}

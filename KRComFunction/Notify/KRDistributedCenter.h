@@ -1,0 +1,62 @@
+// Notifications between the processes of the logged-in user, as signals on
+// the D-Bus session bus (path /com/vexo/Morvik, interface com.vexo.Morvik,
+// see com.vexo.Morvik.xml). Nothing is queued: a signal reaches the
+// observers running when it is sent.
+//
+// Receiving treats the bus as outside input: only signals from a
+// connection of the same user are taken, the object must be a string, and
+// user-info values of a type other than int32 or boolean read as absent.
+#pragma once
+
+#include "KRNotificationCenter.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QDBusMessage;
+
+class KRDistributedCenter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kPath = "/com/vexo/Morvik";
+    static constexpr const char* kInterface = "com.vexo.Morvik";
+
+    using Observer = std::function<void(const KRNotification&)>;
+
+    // The process's centre on the session bus; created on first use, on the
+    // thread that is to receive (the main thread).
+    static KRDistributedCenter& defaultCenter();
+
+    // True when the session bus is reachable.
+    bool isConnected() const;
+
+    // Sends `name` with a text object and a dictionary of int32 and boolean
+    // values. Safe from any thread; returns false when nothing was sent.
+    bool post(const std::string& name, const std::string& object, const KRUserInfo& userInfo);
+
+    // Calls `observer` on this centre's thread for every `name` signal.
+    void addObserver(const std::string& name, Observer observer);
+
+    // Turns a received signal's arguments into a notification; none when
+    // the arguments are not (string, dictionary).
+    static std::optional<KRNotification> decode(const std::string& name, const QVariantList& arguments);
+
+private slots:
+    void onSignal(const QDBusMessage& message);
+
+private:
+    KRDistributedCenter();
+    bool fromSameUser(const QString& sender) const;
+
+    struct Watch {
+        std::string name;
+        Observer observer;
+    };
+    std::vector<Watch> m_watches;
+};
