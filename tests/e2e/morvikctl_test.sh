@@ -4,29 +4,12 @@
 set -euo pipefail
 
 ctl_bin=$1
-sim_bin=$2
-tmp=$(mktemp -d)
-sock=$tmp/mouse.sock
-sim_pid=
-cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_eq() { [ "$1" = "$2" ] || fail "$3: expected [$2], got [$1]"; }
+. "$(dirname "$0")/simlib.sh"
 
 sim() { "$sim_bin" ctl --socket "$sock" "$@"; }
 ctl() { MORVIK_DEVICE="sim:$sock" "$ctl_bin" "$@"; }
 
-"$sim_bin" serve --socket "$sock" --memory "$tmp/memory.bin" --quiet &
-sim_pid=$!
-for _ in $(seq 200); do
-  sim peek 0 >/dev/null 2>&1 && break
-  kill -0 "$sim_pid" 2>/dev/null || fail "simulator exited"
-  sleep 0.05
-done
+start_sim "$2"
 
 # Presence and product name.
 out=$(ctl status)
@@ -91,10 +74,8 @@ for args in "peek" "peek 70000" "poke 1 256" "switch-profile 5" "status extra" "
 done
 
 # The memory image survives a restart of the simulator.
-kill "$sim_pid"; wait "$sim_pid" 2>/dev/null || true
-"$sim_bin" serve --socket "$sock" --memory "$tmp/memory.bin" --quiet &
-sim_pid=$!
-for _ in $(seq 200); do sim peek 0 >/dev/null 2>&1 && break; sleep 0.05; done
+stop_sim
+start_sim "$sim_bin"
 expect_eq "$(ctl peek 0x3b41)" "5a" "memory after restart"
 
 echo "morvikctl end-to-end: all checks passed"

@@ -155,7 +155,9 @@ std::optional<std::string> LineReader::readLine(int timeoutMs)
 std::vector<std::string> LineReader::readAvailable()
 {
     std::vector<std::string> lines;
-    while (!m_eof && fill(0)) {
+    // Bounded, so that a peer that never stops sending cannot keep the
+    // caller here; what is left is read on the next call.
+    for (int chunk = 0; chunk < 16 && !m_eof && fill(0); ++chunk) {
     }
     while (auto line = takeBufferedLine())
         lines.push_back(std::move(*line));

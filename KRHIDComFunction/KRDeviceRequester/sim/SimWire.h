@@ -59,8 +59,9 @@ public:
     // Blocks up to timeoutMs (negative: forever) for the next whole line.
     // None on timeout, end of stream or error; eof() tells which.
     std::optional<std::string> readLine(int timeoutMs);
-    // Reads what is available now without blocking and returns the whole
-    // lines it completed; sets eof() when the peer has closed.
+    // Reads what is available now (up to 64 KiB) without blocking and
+    // returns the whole lines it completed; sets eof() when the peer has
+    // closed.
     std::vector<std::string> readAvailable();
     // The next buffered whole line, if any, without reading.
     std::optional<std::string> takeBufferedLine();
