@@ -1,0 +1,139 @@
+#include "KRActionUI.h"
+
+#include "KRDesktopEntry.h"
+#include "KRFont.h"
+#include "KRLogger.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <map>
+
+namespace KRAction {
+
+bool openPage(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        || parsed.host().isEmpty()) {
+        KRLOG_WARNING(QStringLiteral("openPage: refusing address \"%1\"").arg(url));
+        return false;
+    }
+    return QDesktopServices::openUrl(parsed);
+}
+
+namespace {
+bool launchDesktopEntry(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        KRLOG_WARNING(QStringLiteral("openFile: cannot read %1").arg(path));
+        return false;
+    }
+    const auto exec = KRDesktopEntry::execLine(QString::fromUtf8(file.readAll()));
+    const QStringList argv = exec ? KRDesktopEntry::splitExec(*exec) : QStringList();
+    if (argv.isEmpty()) {
+        KRLOG_WARNING(QStringLiteral("openFile: %1 has no usable Exec line").arg(path));
+        return false;
+    }
+    QString program = argv.front();
+    if (!program.contains(u'/')) {
+        program = QStandardPaths::findExecutable(program);
+        if (program.isEmpty()) {
+            KRLOG_WARNING(QStringLiteral("openFile: %1 not found for %2").arg(argv.front(), path));
+            return false;
+        }
+    }
+    return QProcess::startDetached(program, argv.mid(1));
+}
+} // namespace
+
+bool openFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists()) {
+        KRLOG_WARNING(QStringLiteral("openFile: %1 does not exist").arg(path));
+        return false;
+    }
+    if (info.isFile() && info.suffix() == QLatin1String("desktop"))
+        return launchDesktopEntry(info.absoluteFilePath());
+    if (info.isFile() && info.isExecutable())
+        return QProcess::startDetached(info.absoluteFilePath(), {});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+void showInfoMessage(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool ChooseInfoMessage(const QString& text, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+namespace {
+// Families of the font files already added, by file path: a font file is
+// registered with the font database once per process.
+QString familyFromFolder(const QString& name, const QString& fontFolder)
+{
+    static std::map<QString, QString> loaded;
+    if (fontFolder.isEmpty())
+        return {};
+    for (const char* ext : {".ttf", ".otf", ".TTF", ".OTF"}) {
+        const QString file = QDir(fontFolder).filePath(name + QLatin1String(ext));
+        if (auto it = loaded.find(file); it != loaded.end())
+            return it->second;
+        if (!QFileInfo::exists(file))
+            continue;
+        const int id = QFontDatabase::addApplicationFont(file);
+        const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+        const QString family = families.isEmpty() ? QString() : families.front();
+        loaded[file] = family;
+        return family;
+    }
+    return {};
+}
+
+QString findFamily(const QString& name, const QString& fontFolder)
+{
+    if (name.isEmpty())
+        return {};
+    if (QString family = familyFromFolder(name, fontFolder); !family.isEmpty())
+        return family;
+    // Installed families, compared without case; fontconfig's substitutes
+    // (Arial -> Liberation Sans) are not the family itself.
+    for (const QString& family : QFontDatabase::families())
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    return {};
+}
+} // namespace
+
+bool hasCustomFont(const QString& name, const QString& fontFolder)
+{
+    return !findFamily(name, fontFolder).isEmpty();
+}
+
+QFont customTTFFontWithName(const QString& name, int fontSize, const QString& fontFolder)
+{
+    const QString family = findFamily(name, fontFolder);
+    if (family.isEmpty())
+        return KRFont::systemFont(fontSize);
+    return KRFont::fontWithName(family, fontSize);
+}
+
+} // namespace KRAction

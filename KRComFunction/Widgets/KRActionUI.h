@@ -1,0 +1,35 @@
+// The user-interface helpers of KRAction: opening web pages and files,
+// modal message boxes and custom fonts. (KRAction's file, XML and language
+// helpers live in KRComCore.)
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace KRAction {
+
+// Opens an http or https address in the default browser. Other schemes are
+// refused: the address comes from the application's settings and must never
+// become a way to run a local handler.
+bool openPage(const QString& url);
+
+// Opens a file or application without a shell: a .desktop entry by its
+// Exec line, an executable by spawning it, anything else with the desktop's
+// default handler. False when the path does not exist or nothing started.
+bool openFile(const QString& path);
+
+// Application-modal message box with an OK button.
+void showInfoMessage(const QString& text, QWidget* parent = nullptr);
+// Application-modal question; true when the user answers Yes.
+bool ChooseInfoMessage(const QString& text, QWidget* parent = nullptr);
+
+// The font `name` at `fontSize` pixels, loaded from "<fontFolder>/<name>.ttf"
+// (or .otf) when that file exists, else from the installed fonts; when no
+// font of that family can be found, the system font at that size.
+QFont customTTFFontWithName(const QString& name, int fontSize, const QString& fontFolder = {});
+// Whether customTTFFontWithName would find the family itself.
+bool hasCustomFont(const QString& name, const QString& fontFolder = {});
+
+} // namespace KRAction

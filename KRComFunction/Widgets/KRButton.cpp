@@ -1,0 +1,190 @@
+#include "KRButton.h"
+
+#include "KRFont.h"
+#include "KRTextAlignment.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+KRButton::TipPoster& tipPoster()
+{
+    static KRButton::TipPoster poster;
+    return poster;
+}
+
+int eventType(Qt::MouseButton button, bool press)
+{
+    switch (button) {
+    case Qt::LeftButton: return press ? KRMouseLeftDown : KRMouseLeftUp;
+    case Qt::RightButton: return press ? KRMouseRightDown : KRMouseRightUp;
+    case Qt::MiddleButton: return press ? KRMouseMiddleDown : KRMouseMiddleUp;
+    default: return 0;
+    }
+}
+} // namespace
+
+void KRButton::setTipPoster(TipPoster poster) { tipPoster() = std::move(poster); }
+
+KRButton::KRButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(KRFont::systemFont(KRFont::kSmallSystemSize));
+    connect(this, &QAbstractButton::clicked, this, &KRButton::onClicked);
+}
+
+void KRButton::setNormalImage(const QImage& image) { m_normal = image; update(); }
+void KRButton::setHoverImage(const QImage& image) { m_hover = image; update(); }
+void KRButton::setHightImage(const QImage& image) { m_hight = image; update(); }
+void KRButton::setDisableImage(const QImage& image) { m_disable = image; update(); }
+
+const QImage& KRButton::currentImage() const
+{
+    if (!isEnabled())
+        return m_disable;
+    if (isDown() || m_checked)
+        return m_hight;
+    if (m_pointerInside)
+        return m_hover;
+    return m_normal;
+}
+
+void KRButton::setChecked(bool on)
+{
+    if (m_checked == on)
+        return;
+    m_checked = on;
+    update();
+}
+
+void KRButton::setBtnColor(const QColor& color) { m_titleColor = color; update(); }
+void KRButton::setBtnFont(const QFont& font) { setFont(font); update(); }
+void KRButton::setBtnTextAlignment(int krTextAlignment) { m_alignment = krTextAlignment; update(); }
+void KRButton::setLeftPad(qreal pad) { m_leftPad = pad; update(); }
+void KRButton::setRightPad(qreal pad) { m_rightPad = pad; update(); }
+
+QString KRButton::displayedTitle() const
+{
+    const int room = qMax(0, int(width() - m_leftPad - m_rightPad));
+    return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+}
+
+QSize KRButton::sizeHint() const
+{
+    if (!m_normal.isNull())
+        return m_normal.size();
+    return QSize(92, 26);
+}
+
+void KRButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QImage& image = currentImage();
+    if (!image.isNull())
+        painter.drawImage(QPoint(0, 0), image);
+    if (text().isEmpty())
+        return;
+    painter.setPen(isEnabled() ? m_titleColor : m_titleColor.darker(160));
+    painter.setFont(font());
+    const QRectF room(m_leftPad, 0, qMax<qreal>(0, width() - m_leftPad - m_rightPad), height());
+    painter.drawText(room, int(krHorizontalAlignment(m_alignment) | Qt::AlignVCenter),
+                     displayedTitle());
+}
+
+bool KRButton::hitButton(const QPoint& pos) const
+{
+    if (!rect().contains(pos))
+        return false;
+    if (!m_isNoanomaly || m_normal.isNull() || !m_normal.rect().contains(pos))
+        return true;
+    return qAlpha(m_normal.pixel(pos)) > 0;
+}
+
+bool KRButton::passToDelegate(QMouseEvent* event, bool press)
+{
+    if (!m_isCaptureMouseEvent || !m_delegate)
+        return false;
+    const int type = eventType(event->button(), press);
+    return type != 0 && m_delegate->onMouseEvent(this, event, type);
+}
+
+void KRButton::mousePressEvent(QMouseEvent* event)
+{
+    if (passToDelegate(event, true))
+        return;
+    if (event->button() == Qt::RightButton) {
+        m_rightPressed = hitButton(event->position().toPoint());
+        return;
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void KRButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (passToDelegate(event, false))
+        return;
+    if (event->button() == Qt::RightButton) {
+        const bool fire = m_rightPressed && hitButton(event->position().toPoint());
+        m_rightPressed = false;
+        if (fire && isEnabled() && m_rightAction)
+            m_rightAction(this);
+        return;
+    }
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
+void KRButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_doubleAction && isEnabled()
+        && hitButton(event->position().toPoint())) {
+        m_doubleAction(this);
+        return;
+    }
+    // Without a double action the second press counts as an ordinary press.
+    mousePressEvent(event);
+}
+
+void KRButton::mouseMoveEvent(QMouseEvent* event)
+{
+    const bool inside = hitButton(event->position().toPoint());
+    if (inside != m_pointerInside) {
+        m_pointerInside = inside;
+        update();
+    }
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void KRButton::enterEvent(QEnterEvent* event)
+{
+    m_pointerInside = hitButton(event->position().toPoint());
+    update();
+    postTip(KRNotifyShowTipNameStr);
+    QAbstractButton::enterEvent(event);
+}
+
+void KRButton::leaveEvent(QEvent* event)
+{
+    m_pointerInside = false;
+    update();
+    postTip(KRNotifyHideTipNameStr);
+    QAbstractButton::leaveEvent(event);
+}
+
+void KRButton::postTip(const char* name)
+{
+    if (name == KRNotifyShowTipNameStr)
+        emit tipShowRequested(this);
+    else
+        emit tipHideRequested(this);
+    if (tipPoster())
+        tipPoster()(name, this);
+}
+
+void KRButton::onClicked()
+{
+    if (m_isCheckBox)
+        setChecked(!m_checked);
+    if (m_action)
+        m_action(this);
+}

@@ -1,0 +1,119 @@
+#include "KRDesktopEntry.h"
+
+namespace KRDesktopEntry {
+
+namespace {
+// Escapes of the string type of a desktop entry value (\s \n \t \r \\).
+QString unescapeValue(const QString& raw)
+{
+    QString out;
+    for (int i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c != u'\\' || i + 1 == raw.size()) {
+            out += c;
+            continue;
+        }
+        const QChar n = raw[++i];
+        switch (n.unicode()) {
+        case 's': out += u' '; break;
+        case 'n': out += u'\n'; break;
+        case 't': out += u'\t'; break;
+        case 'r': out += u'\r'; break;
+        case '\\': out += u'\\'; break;
+        default: out += u'\\'; out += n; break;
+        }
+    }
+    return out;
+}
+
+// Field codes expand to files or URLs that a launcher hands over; we launch
+// with none, so each one (alone or inside a word) expands to nothing.
+QString dropFieldCodes(const QString& word, bool* wasOnlyCode)
+{
+    QString out;
+    bool sawCode = false;
+    for (int i = 0; i < word.size(); ++i) {
+        if (word[i] == u'%' && i + 1 < word.size()) {
+            const QChar n = word[++i];
+            if (n == u'%')
+                out += u'%';
+            else
+                sawCode = true;
+            continue;
+        }
+        out += word[i];
+    }
+    *wasOnlyCode = sawCode && out.isEmpty();
+    return out;
+}
+} // namespace
+
+std::optional<QString> execLine(const QString& content)
+{
+    bool inEntry = false;
+    const QStringList lines = content.split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inEntry = line == QStringLiteral("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntry)
+            continue;
+        const int eq = line.indexOf(u'=');
+        if (eq < 0 || line.left(eq).trimmed() != QStringLiteral("Exec"))
+            continue;
+        return unescapeValue(line.mid(eq + 1).trimmed());
+    }
+    return std::nullopt;
+}
+
+QStringList splitExec(const QString& exec)
+{
+    QStringList words;
+    QString word;
+    bool inQuotes = false;
+    bool hasWord = false;
+    for (int i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (inQuotes) {
+            if (c == u'"') {
+                inQuotes = false;
+            } else if (c == u'\\' && i + 1 < exec.size()
+                       && QStringLiteral("\"`$\\").contains(exec[i + 1])) {
+                word += exec[++i];
+            } else {
+                word += c;
+            }
+            continue;
+        }
+        if (c == u'"') {
+            inQuotes = true;
+            hasWord = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (hasWord)
+                words << word;
+            word.clear();
+            hasWord = false;
+        } else {
+            word += c;
+            hasWord = true;
+        }
+    }
+    if (inQuotes)
+        return {};
+    if (hasWord)
+        words << word;
+    QStringList result;
+    for (const QString& w : words) {
+        bool onlyCode = false;
+        const QString kept = dropFieldCodes(w, &onlyCode);
+        if (!onlyCode)
+            result << kept;
+    }
+    return result;
+}
+
+} // namespace KRDesktopEntry

@@ -1,0 +1,22 @@
+// The parts of a freedesktop .desktop file needed to launch it without a
+// shell: the [Desktop Entry] group's Exec line, split into a program and its
+// arguments by the entry's own quoting rules.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace KRDesktopEntry {
+
+// The Exec value of the [Desktop Entry] group of `content`; none when the
+// group or the key is missing.
+std::optional<QString> execLine(const QString& content);
+
+// Splits an Exec value into words (double quotes with \" \` \$ \\ escapes),
+// drops the field codes (%f %F %u %U ...) and turns %% into %. Empty when
+// the line is empty or its quoting is broken.
+QStringList splitExec(const QString& exec);
+
+} // namespace KRDesktopEntry

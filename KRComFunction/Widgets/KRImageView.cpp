@@ -1,0 +1,63 @@
+#include "KRImageView.h"
+
+#include <QMovie>
+#include <QPainter>
+
+KRImageView::KRImageView(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void KRImageView::setImage(const QImage& image)
+{
+    m_image = image;
+    update();
+}
+
+bool KRImageView::setAnimatedImage(const QString& path)
+{
+    delete m_movie;
+    auto* movie = new QMovie(path, QByteArray(), this);
+    if (!movie->isValid()) {
+        delete movie;
+        return false;
+    }
+    m_movie = movie;
+    connect(movie, &QMovie::frameChanged, this, [this] {
+        m_image = m_movie->currentImage();
+        update();
+    });
+    movie->jumpToFrame(0);
+    m_image = movie->currentImage();
+    update();
+    return true;
+}
+
+void KRImageView::setAnimates(bool on)
+{
+    if (!m_movie)
+        return;
+    if (on)
+        m_movie->start();
+    else
+        m_movie->stop();
+}
+
+bool KRImageView::isAnimating() const
+{
+    return m_movie && m_movie->state() == QMovie::Running;
+}
+
+void KRImageView::paintEvent(QPaintEvent*)
+{
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    QSize size = m_image.size();
+    if (size.width() > width() || size.height() > height()) {
+        size.scale(this->size(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+    const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+    painter.drawImage(target, m_image);
+}

@@ -1,0 +1,64 @@
+// A borderless top-level window holding one content view. It can be dragged
+// by a band along its top edge (through the compositor's own move where the
+// platform offers one, as Wayland requires), kept above ordinary windows, and
+// run as an application-modal dialog.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class QEventLoop;
+
+enum class KRWindowLevel {
+    Normal,
+    Floating,     // above ordinary windows (loading overlay)
+    ScreenSaver,  // above full-screen windows too (on-screen display)
+};
+
+class KRNoTitleWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit KRNoTitleWindow(const QSize& contentSize, QWidget* parent = nullptr);
+    ~KRNoTitleWindow() override;
+
+    // Makes `view` the content, filling the window; the window owns it.
+    void setContentView(QWidget* view);
+    QWidget* contentView() const { return m_content; }
+
+    void setIsCanDrag(bool on) { m_isCanDrag = on; }
+    bool isCanDrag() const { return m_isCanDrag; }
+    // Height of the draggable band, from the top edge.
+    void setDragHeight(int height) { m_dragHeight = height; }
+    int dragHeight() const { return m_dragHeight; }
+    void setLevel(KRWindowLevel level);
+
+    // Centres the window on the screen it is on (the primary screen first).
+    void center();
+
+    // Shows the window application-modally and returns once `stopModal` is
+    // called, with its code. Closing the window counts as code 0.
+    int runModal();
+    void stopModal(int code);
+    bool isRunningModal() const { return m_loop != nullptr; }
+
+signals:
+    // The window has been shown on screen (for whoever waits for it).
+    void shown();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QPointer<QWidget> m_content;
+    bool m_isCanDrag = false;
+    int m_dragHeight = 0;
+    std::optional<QPoint> m_dragOffset;  // manual move when the platform has none
+    QEventLoop* m_loop = nullptr;
+};

@@ -1,0 +1,116 @@
+#include "LumoImageView.h"
+
+#include "KRCoords.h"
+#include "MorvikAction/Pictures.h"
+
+#include <QEvent>
+#include <QPainter>
+
+LumoImageView::LumoImageView(QWidget* parent) : QWidget(parent) {}
+
+LumoImageView::~LumoImageView() = default;
+
+void LumoImageView::runCreation(const QRect& frame)
+{
+    resize(frame.size());
+    m_frmHeight = int32_t(frame.height());
+    m_bgColor = Qt::transparent;
+    initData();
+    initControls();
+    refreshData();
+}
+
+void LumoImageView::runDestruction()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    if (m_notified) {
+        m_notified = false;
+        deallocNotify();
+    }
+    m_bgImage = m_overImage = m_downImage = m_disableImage = m_activeImage = QImage();
+    deallocData();
+}
+
+bool LumoImageView::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentAboutToChange:
+        if (m_notified) {
+            m_notified = false;
+            deallocNotify();
+        }
+        break;
+    case QEvent::ParentChange:
+        if (parentWidget() && !m_destroyed) {
+            m_notified = true;
+            initNotify();
+        }
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
+}
+
+std::pair<QString, QString> LumoImageView::splitPictureName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? fileName.left(dot) : fileName;
+    const QString ext = dot > 0 ? fileName.mid(dot + 1) : QString();
+    const qsizetype underscore = stem.indexOf(u'_');
+    return {underscore >= 0 ? stem.left(underscore) : stem, ext};
+}
+
+QString LumoImageView::pictureNameForState(const QString& fileName, const QString& stateWord)
+{
+    const auto [base, ext] = splitPictureName(fileName);
+    return QStringLiteral("%1_%2.%3").arg(base, stateWord, ext);
+}
+
+void LumoImageView::setImageByName(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const auto [base, ext] = splitPictureName(fileName);
+    setStatePictures(MorvikAction::loadPicture(fileName), getImageByName(base, QStringLiteral("Over"), ext),
+                     getImageByName(base, QStringLiteral("Down"), ext),
+                     getImageByName(base, QStringLiteral("Disable"), ext),
+                     getImageByName(base, QStringLiteral("Active"), ext));
+}
+
+QImage LumoImageView::getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const
+{
+    return MorvikAction::loadPicture(QStringLiteral("%1_%2.%3").arg(baseName, tag, exeStr));
+}
+
+void LumoImageView::setStatePictures(QImage bg, QImage over, QImage down, QImage disable, QImage active)
+{
+    m_bgImage = std::move(bg);
+    m_overImage = std::move(over);
+    m_downImage = std::move(down);
+    m_disableImage = std::move(disable);
+    m_activeImage = std::move(active);
+    update();
+}
+
+void LumoImageView::setBgColor(const QColor& color)
+{
+    m_bgColor = color;
+    update();
+}
+
+void LumoImageView::onNumTextChange(KRNumberTextField*) {}
+
+void LumoImageView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_bgColor.alpha() > 0)
+        painter.fillRect(rect(), m_bgColor);
+    if (m_bgImage.isNull())
+        return;
+    // The picture's lower-left corner sits on the panel's origin.
+    const QRectF bottomUp(QPointF(0, 0), QSizeF(m_bgImage.size()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(KRCoords::toQt(bottomUp, height()).topLeft(), m_bgImage);
+}

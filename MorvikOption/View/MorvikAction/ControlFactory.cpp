@@ -1,0 +1,137 @@
+#include "MorvikAction/ControlFactory.h"
+
+#include "KRCoords.h"
+#include "KRFont.h"
+#include "KRNumberTextField.h"
+#include "KRTextField.h"
+#include "LumoImageView.h"
+
+#include <QPainter>
+
+namespace MorvikAction {
+
+namespace {
+// Places a new control of the panel at a bottom-up frame.
+template <class Control>
+Control* place(Control* control, const QRectF& frame, LumoImageView* parView)
+{
+    control->setParent(parView);
+    control->setGeometry(KRCoords::toQtPixels(frame, parView->height()));
+    control->show();
+    return control;
+}
+} // namespace
+
+QImage GetImageFromRect(const QImage& source, const QRectF& srcRect)
+{
+    const QSize size = srcRect.size().toSize();
+    QImage out(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (source.isNull() || out.isNull())
+        return out;
+    QPainter painter(&out);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QRectF from = KRCoords::toQt(srcRect, source.height());
+    painter.drawImage(QPointF(-from.x(), -from.y()), source);
+    return out;
+}
+
+KRButton* AddButton(const QRectF& frame, KRButton::Action action, KRButton::Action rightAction,
+                    LumoImageView* parView)
+{
+    auto* button = place(new KRButton, frame, parView);
+    button->setNormalImage(GetImageFromRect(parView->bgImage(), frame));
+    button->setHoverImage(GetImageFromRect(parView->overImage(), frame));
+    button->setHightImage(GetImageFromRect(
+        parView->activeImage().isNull() ? parView->downImage() : parView->activeImage(), frame));
+    button->setDisableImage(GetImageFromRect(parView->disableImage(), frame));
+    button->setFont(KRFont::systemFont(KRFont::kSmallSystemSize));
+    button->setBtnTextAlignment(2);
+    button->setAction(std::move(action));
+    button->setRightAction(std::move(rightAction));
+    return button;
+}
+
+KRButton* AddCheckBox(const QRectF& frame, KRButton::Action action, KRButton::Action rightAction,
+                      LumoImageView* parView)
+{
+    KRButton* button = AddButton(frame, std::move(action), std::move(rightAction), parView);
+    button->setIsCheckBox(true);
+    return button;
+}
+
+namespace {
+void styleField(KRTextField* field)
+{
+    field->setBgColor(Qt::transparent);
+    field->setTextColor(Qt::white);
+    field->setInsertionColor(Qt::white);
+    field->setFont(KRFont::systemFont(12));
+    field->setTextAlignment(0);
+}
+} // namespace
+
+KRTextField* AddTextField(const QRectF& frame, LumoImageView* parView)
+{
+    auto* field = place(new KRTextField, frame, parView);
+    styleField(field);
+    field->setBordered(true);
+    field->setEditable(true);
+    return field;
+}
+
+KRTextField* AddLabTextField(const QRectF& frame, LumoImageView* parView)
+{
+    KRTextField* field = AddTextField(frame, parView);
+    field->setEditable(false);
+    field->setBordered(false);
+    field->setFocusPolicy(Qt::NoFocus);
+    return field;
+}
+
+KRNumberTextField* AddNumTextField(const QRectF& frame, LumoImageView* parView, int32_t maxNum, int32_t minNum,
+                                   int32_t maxLen, bool hasNeg)
+{
+    auto* field = place(new KRNumberTextField, frame, parView);
+    field->setBordered(false);
+    field->setEditable(true);
+    field->setBgColor(Qt::transparent);
+    field->setTextColor(Qt::white);
+    field->setInsertionColor(Qt::white);
+    field->setNumChangeAction([parView](KRNumberTextField* sender) { parView->onNumTextChange(sender); });
+    field->setMaxNum(maxNum);
+    field->setMinNum(minNum);
+    field->setMaxLenth(maxLen);
+    field->setHasNegative(hasNeg);
+    field->resetFormat();
+    return field;
+}
+
+KRProgressBar* AddProBar(const QRectF& frame, KRProgressBar::Action changeAction, LumoImageView* parView,
+                         const QImage& sliderImg, int32_t maxV, int32_t minV)
+{
+    auto* bar = place(new KRProgressBar, frame, parView);
+    bar->setBarStyle(1);
+    const QImage track = GetImageFromRect(parView->bgImage(), frame);
+    bar->setBgImage(track);
+    bar->setOverImage(track);
+    bar->setIndicateImage(sliderImg);
+    bar->setChangeAction(std::move(changeAction));
+    bar->setMaxValue(double(maxV));
+    bar->setMinValue(double(minV));
+    return bar;
+}
+
+void setBtnNoanomaly(KRButton* button, const QString& imageName, LumoImageView* parView)
+{
+    if (!button || !parView || imageName.isEmpty())
+        return;
+    const QString png = QStringLiteral("png");
+    button->setIsNoanomaly(true);
+    button->setNormalImage(parView->getImageByName(imageName, QStringLiteral("Normal"), png));
+    button->setHoverImage(parView->getImageByName(imageName, QStringLiteral("Over"), png));
+    button->setHightImage(parView->getImageByName(imageName, QStringLiteral("Down"), png));
+    button->setDisableImage(parView->getImageByName(imageName, QStringLiteral("Disable"), png));
+}
+
+} // namespace MorvikAction

@@ -1,0 +1,68 @@
+#include "MorvikAction/MenuListUI.h"
+
+#include "KRButton.h"
+#include "KRCoords.h"
+#include "KRFont.h"
+#include "MorvikPalette.h"
+#include "Mode/NodeData.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace MorvikAction {
+
+void applyMenuListStyle(KRMenulist* list, int width)
+{
+    if (!list)
+        return;
+    // The attribute border is set to pure red first; the colour call below
+    // then gives the final near-black border.
+    list->menulistAtt().setBorderColor(Qt::red);
+    list->setMenulistFontColor(MorvikPalette::text(), MorvikPalette::controlBg(), MorvikPalette::text(),
+                               MorvikPalette::accent(), MorvikPalette::menuBorder(), QColor(),
+                               KRFont::systemFont(12));
+    list->menulistAtt().setMenuWidth(width);
+    list->menulistAtt().setCaptionAlignment(2);
+    list->setSeparatorRule([](const KRMenuData& entry) {
+        const auto* info = dynamic_cast<const MenuInfo*>(&entry);
+        return info && info->needSepretor() != 0;
+    });
+}
+
+void refreshMenuListData(KRMenulist*& place, KRMenulistDelegate* delegate, const KRTreeNode::Ptr& node, int width)
+{
+    if (!node)
+        return;
+    if (!place) {
+        place = KRMenulist::menulistWithNode(node);
+        applyMenuListStyle(place, width);
+        place->setDelegate(delegate);
+    }
+    place->setMenuNode(node);
+}
+
+void showMenulistWithBtn(KRButton* btn, KRMenulist* menuList)
+{
+    if (!btn || !menuList)
+        return;
+    // The button's lower-left corner on the screen, bottom-up, as the list
+    // takes its position.
+    const QPoint globalBottomLeft = btn->mapToGlobal(QPoint(0, btn->height()));
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    const QPointF local = globalBottomLeft - area.topLeft();
+    menuList->showMenulist(KRCoords::pointFromQt(local, area.height()));
+}
+
+void setBtnAtr(KRButton* btn)
+{
+    if (!btn)
+        return;
+    btn->setLeftPad(2);
+    btn->setRightPad(40);
+    btn->setBtnColor(Qt::white);
+    btn->setBtnTextAlignment(2);
+    btn->setBtnFont(KRFont::systemFont(12));
+}
+
+} // namespace MorvikAction

@@ -1,0 +1,29 @@
+// The drop-down menu lists of the catalogues and the macro library: one look
+// for all of them, and the buttons that open them.
+#pragma once
+
+#include "KRMenulist.h"
+
+class KRButton;
+
+namespace MorvikAction {
+
+// Gives `list` the look every catalogue menu list shares: white text on grey
+// 0.222, the red selection, the near-black border, no separator lines,
+// system font 12, centred captions, and `width`. Entries whose catalogue
+// record asks for a separator get one after them.
+void applyMenuListStyle(KRMenulist* list, int width);
+
+// With a node: creates the list in `place` when it is empty (styled, with
+// `width` and `delegate`), then points it at `node`. Without a node: nothing.
+void refreshMenuListData(KRMenulist*& place, KRMenulistDelegate* delegate, const KRTreeNode::Ptr& node, int width);
+
+// Opens `menuList` at `btn`'s lower-left corner, so it drops down under it.
+void showMenulistWithBtn(KRButton* btn, KRMenulist* menuList);
+
+// The look of a drop-down button: title cut off at the end, 2 pixels free on
+// the left and 40 on the right (room for the arrow of the artwork), white,
+// centred, system font 12.
+void setBtnAtr(KRButton* btn);
+
+} // namespace MorvikAction

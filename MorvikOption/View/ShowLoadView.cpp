@@ -1,0 +1,32 @@
+#include "ShowLoadView.h"
+
+#include "KRImageView.h"
+#include "MorvikAction/Pictures.h"
+
+#include <QPainter>
+
+ShowLoadView::ShowLoadView(QWidget* parent) : QWidget(parent) {}
+
+void ShowLoadView::setAnt(bool on)
+{
+    if (on) {
+        if (m_showView)
+            return;  // already running: one animation at a time
+        auto* view = new KRImageView(this);
+        view->setGeometry(rect());
+        // A missing animation leaves the overlay empty, as any missing picture.
+        view->setAnimatedImage(MorvikAction::picturePath(QStringLiteral("Loading.gif")));
+        view->setAnimates(true);
+        view->show();
+        m_showView = view;
+        return;
+    }
+    delete m_showView;
+}
+
+void ShowLoadView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+}

@@ -1,0 +1,35 @@
+// Drawing pieces shared by every picture: dialog bodies, buttons in their
+// states, the warning mark. Colours come from MorvikPalette, fonts from
+// KRFont, rectangles from the geometry files (bottom-up, see KRCoords).
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace MorvikArt {
+
+// The visual states of a control, one full-size picture each.
+enum class State { Normal, Over, Down, Disable, Active };
+QString stateWord(State state);
+
+// A transparent ARGB picture of `size`, ready to draw on.
+QImage blankPicture(const QSize& size);
+
+// Dialog body: dark panel, 1-pixel border, header band with `title` and the
+// warning mark, `message` wrapped below it.
+void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title, const QString& message,
+                    qreal messageBottom);
+
+// A push button at `qtRect` (top-down) in `state`; primary buttons are
+// filled with the accent.
+void drawPushButton(QPainter& painter, const QRectF& qtRect, const QString& label, State state, bool primary);
+
+// The red warning triangle with its exclamation mark, fitting `qtRect`.
+void drawWarningMark(QPainter& painter, const QRectF& qtRect);
+
+bool savePng(const QImage& image, const QString& path);
+
+} // namespace MorvikArt

@@ -1,0 +1,48 @@
+// The confirmation dialogs: one full-size picture per state (Normal, Over,
+// Down) with title, message and buttons drawn where the dialog places its
+// buttons.
+#include "Art.h"
+#include "ArtKit.h"
+#include "KRCoords.h"
+#include "PopDialogGeometry.h"
+
+#include <QDir>
+#include <QPainter>
+
+#include <cstdio>
+
+namespace MorvikArt {
+
+bool writeDialogPictures(const QString& geometryDir, const QString& outDir)
+{
+    QString error;
+    const auto dialogs = loadPopDialogs(QDir(geometryDir).filePath(QStringLiteral("PopDialogs.json")), &error);
+    if (!dialogs) {
+        std::fprintf(stderr, "artgen: %s\n", qPrintable(error));
+        return false;
+    }
+    for (const PopDialogGeometry& d : *dialogs) {
+        const QSize size = d.size.toSize();
+        const QRectF ok = KRCoords::toQt(popButtonFrame(d.size.height(), d.okOrigin), d.size.height());
+        const bool twoButtons = hasCancel(d.cancelOrigin);
+        const QRectF cancel = KRCoords::toQt(popButtonFrame(d.size.height(), d.cancelOrigin), d.size.height());
+        for (State state : {State::Normal, State::Over, State::Down}) {
+            QImage image = blankPicture(size);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            drawDialogBody(painter, d.size, d.title, d.message, ok.top() - 8);
+            drawPushButton(painter, ok, QStringLiteral("OK"), state, true);
+            if (twoButtons)
+                drawPushButton(painter, cancel, QStringLiteral("Cancel"), state, false);
+            painter.end();
+            const QString file = QDir(outDir).filePath(d.name + u'_' + stateWord(state) + QStringLiteral(".png"));
+            if (!savePng(image, file)) {
+                std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace MorvikArt
