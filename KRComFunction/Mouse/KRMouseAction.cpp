@@ -1,0 +1,138 @@
+#include "KRMouseAction.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+KRMouseAction::KRMouseAction() : KRMouseAction(makeGSettingsMouseBackend(), defaultStateFile()) {}
+
+KRMouseAction::KRMouseAction(std::unique_ptr<KRMouseBackend> desktop, std::filesystem::path stateFile)
+    : m_desktop(std::move(desktop)), m_stateFile(std::move(stateFile))
+{
+    load();
+}
+
+KRMouseAction::~KRMouseAction() = default;
+KRMouseAction::KRMouseAction(KRMouseAction&&) noexcept = default;
+KRMouseAction& KRMouseAction::operator=(KRMouseAction&&) noexcept = default;
+
+std::filesystem::path KRMouseAction::defaultStateFile()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path dir;
+    if (config && *config) {
+        dir = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        dir = std::filesystem::path(home ? home : "/tmp") / ".config";
+    }
+    return dir / "com.vexo.MorvikOption.pointer";
+}
+
+bool KRMouseAction::desktopKeeps(int32_t item) const
+{
+    return m_desktop && m_desktop->offers(item);
+}
+
+void KRMouseAction::addSettingItem(int32_t item)
+{
+    if (item < kMouseSpeedItem || item > kDoubleClickItem)
+        return;
+    for (int32_t known : m_items)
+        if (known == item)
+            return;
+    m_items.push_back(item);
+}
+
+void KRMouseAction::startSynchronize()
+{
+    bool changed = false;
+    for (int32_t item : m_items) {
+        if (!m_state.committed.count(item)) {
+            m_state.committed[item] = getValueByType(item);
+            changed = true;
+        }
+    }
+    if (changed)
+        save();
+}
+
+uint32_t KRMouseAction::getValueByType(int32_t item)
+{
+    if (desktopKeeps(item))
+        if (auto v = m_desktop->read(item))
+            return *v;
+    const auto it = m_state.current.find(item);
+    return it == m_state.current.end() ? kMouseScaleMid : it->second;
+}
+
+void KRMouseAction::setValue(uint32_t value, int32_t item)
+{
+    value = std::clamp(value, kMouseScaleMin, kMouseScaleMax);
+    if (desktopKeeps(item) && m_desktop->write(item, value))
+        return;
+    m_state.current[item] = value;
+    save();
+}
+
+void KRMouseAction::resetDefault()
+{
+    for (int32_t item : m_items)
+        if (auto it = m_state.committed.find(item); it != m_state.committed.end())
+            setValue(it->second, item);
+}
+
+void KRMouseAction::applyDefault()
+{
+    for (int32_t item : m_items)
+        m_state.committed[item] = getValueByType(item);
+    save();
+}
+
+// The state file: lines "current.<item>=<value>" and "committed.<item>=<value>".
+void KRMouseAction::load()
+{
+    std::ifstream in(m_stateFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        unsigned item = 0, value = 0;
+        char kind[16] = {};
+        if (std::sscanf(line.c_str(), "%15[a-z].%u=%u", kind, &item, &value) != 3)
+            continue;
+        if (item < kMouseSpeedItem || item > kDoubleClickItem || value < kMouseScaleMin || value > kMouseScaleMax)
+            continue;
+        const std::string k(kind);
+        if (k == "current")
+            m_state.current[static_cast<int32_t>(item)] = value;
+        else if (k == "committed")
+            m_state.committed[static_cast<int32_t>(item)] = value;
+    }
+}
+
+void KRMouseAction::save() const
+{
+    std::ostringstream out;
+    for (const auto& [item, value] : m_state.current)
+        out << "current." << item << '=' << value << '\n';
+    for (const auto& [item, value] : m_state.committed)
+        out << "committed." << item << '=' << value << '\n';
+    const std::string text = out.str();
+
+    std::error_code ec;
+    std::filesystem::create_directories(m_stateFile.parent_path(), ec);
+    const std::filesystem::path tmp = m_stateFile.string() + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "w");
+    if (!f)
+        return;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0
+                         && ::fsync(fileno(f)) == 0;
+    std::fclose(f);
+    if (written)
+        std::filesystem::rename(tmp, m_stateFile, ec);
+    else
+        std::filesystem::remove(tmp, ec);
+}

@@ -1,0 +1,86 @@
+// The system's pointer preferences on a 1..10 scale: pointer speed (item 1),
+// scrolling speed (item 2) and double-click speed (item 3).
+//
+// Where the desktop keeps a setting (GNOME's org.gnome.desktop.peripherals
+// .mouse schema: pointer speed and double-click time), changes take effect
+// at once through GSettings; items the desktop does not offer (GNOME has no
+// scrolling speed) are kept in a file of ours. The committed values that
+// resetDefault() returns to are kept in that file as well, so they survive
+// a restart.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+enum KRMouseItem : int32_t {
+    kMouseSpeedItem = 1,
+    kScrollSpeedItem = 2,
+    kDoubleClickItem = 3,
+};
+
+inline constexpr uint32_t kMouseScaleMin = 1;
+inline constexpr uint32_t kMouseScaleMax = 10;
+inline constexpr uint32_t kMouseScaleMid = 5;
+
+// Where one item's value lives.
+class KRMouseBackend {
+public:
+    virtual ~KRMouseBackend() = default;
+    virtual bool offers(int32_t item) const = 0;
+    virtual std::optional<uint32_t> read(int32_t item) = 0;  // 1..10
+    virtual bool write(int32_t item, uint32_t value) = 0;
+};
+
+// The desktop's settings through GSettings; none when the schema is not
+// installed.
+std::unique_ptr<KRMouseBackend> makeGSettingsMouseBackend();
+
+// The conversions between the 1..10 scale and GNOME's values, exposed for
+// tests: speed -1..1 with 5 at 0; double-click milliseconds with 5 at 400.
+namespace KRMouseScale {
+double speedFromScale(uint32_t value);
+uint32_t scaleFromSpeed(double speed);
+int32_t doubleClickMsFromScale(uint32_t value);
+uint32_t scaleFromDoubleClickMs(int32_t ms);
+} // namespace KRMouseScale
+
+class KRMouseAction {
+public:
+    // With no arguments: the desktop's backend when there is one, and the
+    // default state file ($XDG_CONFIG_HOME/com.vexo.MorvikOption.pointer).
+    KRMouseAction();
+    KRMouseAction(std::unique_ptr<KRMouseBackend> desktop, std::filesystem::path stateFile);
+    ~KRMouseAction();
+    KRMouseAction(KRMouseAction&&) noexcept;
+    KRMouseAction& operator=(KRMouseAction&&) noexcept;
+
+    void addSettingItem(int32_t item);
+    // Reads the current values; an item that has no committed value yet
+    // commits its current one.
+    void startSynchronize();
+
+    uint32_t getValueByType(int32_t item);
+    void setValue(uint32_t value, int32_t item);  // takes effect at once
+    void resetDefault();                          // back to the committed values
+    void applyDefault();                          // current values become the committed ones
+
+    static std::filesystem::path defaultStateFile();
+
+private:
+    struct State {
+        std::map<int32_t, uint32_t> current;    // items the desktop does not keep
+        std::map<int32_t, uint32_t> committed;
+    };
+    bool desktopKeeps(int32_t item) const;
+    void load();
+    void save() const;
+
+    std::unique_ptr<KRMouseBackend> m_desktop;
+    std::filesystem::path m_stateFile;
+    std::vector<int32_t> m_items;
+    State m_state;
+};
