@@ -35,20 +35,18 @@ void LumoImageView::runDestruction()
 
 bool LumoImageView::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ParentAboutToChange:
+    // Qt announces a move only once it is done (no "about to change" for
+    // plain widgets): the panel stops observing for its old place first,
+    // then starts for the new one.
+    if (event->type() == QEvent::ParentChange && !m_destroyed) {
         if (m_notified) {
             m_notified = false;
             deallocNotify();
         }
-        break;
-    case QEvent::ParentChange:
-        if (parentWidget() && !m_destroyed) {
+        if (parentWidget()) {
             m_notified = true;
             initNotify();
         }
-        break;
-    default: break;
     }
     return QWidget::event(event);
 }
@@ -73,10 +71,12 @@ void LumoImageView::setImageByName(const QString& fileName)
     if (fileName.isEmpty())
         return;
     const auto [base, ext] = splitPictureName(fileName);
-    setStatePictures(MorvikAction::loadPicture(fileName), getImageByName(base, QStringLiteral("Over"), ext),
-                     getImageByName(base, QStringLiteral("Down"), ext),
-                     getImageByName(base, QStringLiteral("Disable"), ext),
-                     getImageByName(base, QStringLiteral("Active"), ext));
+    QImage bg = MorvikAction::loadPicture(fileName);
+    QImage over = getImageByName(base, QStringLiteral("Over"), ext);
+    QImage down = getImageByName(base, QStringLiteral("Down"), ext);
+    QImage disable = getImageByName(base, QStringLiteral("Disable"), ext);
+    QImage active = getImageByName(base, QStringLiteral("Active"), ext);
+    setStatePictures(std::move(bg), std::move(over), std::move(down), std::move(disable), std::move(active));
 }
 
 QImage LumoImageView::getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const

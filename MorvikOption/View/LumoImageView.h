@@ -5,7 +5,8 @@
 // Life cycle, driven by the base class:
 //   creation      initData, initControls, refreshData (in that order)
 //   placed into a parent view          initNotify
-//   taken out of it (or destroyed in it)  deallocNotify
+//   taken out of it (or destroyed in it)  deallocNotify (Qt reports a move
+//                                          once done: just after it)
 //   destruction   pictures released, then deallocData
 // Panels are made with LumoImageView::create<Panel>(...) so that the
 // overrides of the panel itself run at creation and at destruction.
