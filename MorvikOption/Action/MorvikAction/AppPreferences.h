@@ -1,0 +1,34 @@
+// The preferences file shared by the configuration application and the
+// daemon: $XDG_CONFIG_HOME/com.vexo.MorvikOption.plist, an XML property
+// list holding "OSDTag" and "FirstUp". Every change rewrites the file
+// atomically, keeping the keys it does not touch.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace MorvikAction {
+
+inline constexpr const char* kPrefOSDTag = "OSDTag";
+inline constexpr const char* kPrefFirstUp = "FirstUp";
+
+class AppPreferences {
+public:
+    static std::filesystem::path defaultPath();
+
+    explicit AppPreferences(std::filesystem::path path = defaultPath()) : m_path(std::move(path)) {}
+
+    // The boolean under `key`; none when the file, the key or a boolean
+    // (or integer) value is missing.
+    std::optional<bool> boolValue(const std::string& key) const;
+    // Stores the boolean under `key`; false when the file cannot be written.
+    bool setBool(const std::string& key, bool value) const;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace MorvikAction

@@ -1,0 +1,492 @@
+#include "ProfieController.h"
+
+#include "KRAction.h"
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/Resources.h"
+#include "MorvikAction/SysPath.h"
+#include "MorvikLog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kProfilesFolder = "Profiles";
+constexpr const char* kStagingSuffix = ".saving";  // the new set while it is written
+constexpr const char* kOldSuffix = ".old";         // the previous set while it is swapped out
+
+fs::path withSuffix(const fs::path& p, const char* suffix)
+{
+    return p.parent_path() / (p.filename().string() + suffix);
+}
+
+void syncFolder(const fs::path& folder)
+{
+    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+_Morvik_PROFILE& selProfile()
+{
+    static _Morvik_PROFILE working{};
+    return working;
+}
+
+std::string ProfieController::slotFileName(int n)
+{
+    return "Default" + std::to_string(n) + ".pro";
+}
+
+ProfieController& ProfieController::getShareProCon()
+{
+    static ProfieController controller;
+    return controller;
+}
+
+ProfieController::ProfieController() : ProfieController(MorvikAction::resourceDir()) {}
+
+ProfieController::ProfieController(fs::path resourceFolder)
+{
+    m_sysProPath = MorvikAction::sysPath() / kProfilesFolder;
+    recoverInterruptedSave();
+    if (!KRAction::creatDirectoryPro(m_sysProPath))
+        MORVIK_WARNING("cannot create the profile folder %s", m_sysProPath.c_str());
+    for (int n = 1; n <= Morvik::kProfileCount; ++n) {
+        auto profile = ProfileValue::initWithPath(resourceFolder / slotFileName(n));
+        if (!profile)
+            MORVIK_WARNING("factory profile %s missing in %s", slotFileName(n).c_str(), resourceFolder.c_str());
+        m_defaultProfileArrs.push_back(std::move(profile));
+    }
+    refreshProfile();
+}
+
+// A save swaps the new folder in with one atomic exchange; where the file
+// system cannot exchange, it renames the old folder away first. A crash
+// between those two renames leaves no profile folder: take the complete new
+// set, else the old one.
+void ProfieController::recoverInterruptedSave()
+{
+    std::error_code ec;
+    const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
+    const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
+    if (!fs::exists(m_sysProPath, ec)) {
+        if (fs::is_directory(old, ec) && fs::is_directory(staging, ec))
+            fs::rename(staging, m_sysProPath, ec);
+        else if (fs::is_directory(old, ec))
+            fs::rename(old, m_sysProPath, ec);
+    }
+    fs::remove_all(old, ec);
+}
+
+void ProfieController::refreshProfile()
+{
+    m_profileArr.clear();
+    m_currProfile.reset();  // the old objects are gone; callers select again
+    std::error_code ec;
+    if (!fs::is_directory(m_sysProPath, ec))
+        return;
+    for (int n = 1; n <= Morvik::kProfileCount; ++n) {
+        const fs::path file = m_sysProPath / slotFileName(n);
+        if (fs::exists(file, ec)) {
+            addByPath(file);
+        } else {
+            auto blank = std::make_shared<ProfileValue>();
+            blank->setName("Default" + std::to_string(n));
+            blank->setProfileId(n - 1);
+            m_profileArr.push_back(std::move(blank));
+        }
+    }
+}
+
+int ProfieController::indexOf(const ProfilePtr& profile) const
+{
+    if (!profile)
+        return kNotFound;
+    const auto it = std::find(m_profileArr.begin(), m_profileArr.end(), profile);
+    return it == m_profileArr.end() ? kNotFound : static_cast<int>(it - m_profileArr.begin());
+}
+
+void ProfieController::setCurrFWProfileIndex(int32_t slot)
+{
+    if (slot < 0 || slot >= Morvik::kProfileCount)
+        return;
+    m_currFWProfileIndex = slot;
+    ProfilePtr profile = getProValueByProid(static_cast<int32_t>(m_fwProfileID[slot]));
+    if (!profile)
+        profile = getFirstDefaultProfile();
+    if (!profile)
+        profile = defaultProfile();
+    setSelectByIndex(indexOf(profile));
+    m_defaultProfile.reset();
+}
+
+void ProfieController::setSelectByIndex(int32_t index)
+{
+    if (m_currProfile)
+        m_currProfile->setProfileData(selProfile());
+    m_currProfileId = index;
+    if (index >= 0 && index < getProfileCount()) {
+        m_currProfile = m_profileArr[index];
+        selProfile() = m_currProfile->profileData();
+    } else if (!m_profileArr.empty()) {
+        m_currProfile = getFirstDefaultProfile();
+        selProfile() = m_currProfile ? m_currProfile->profileData() : _Morvik_PROFILE{};
+    }
+}
+
+void ProfieController::saveSelProfileToData()
+{
+    if (m_currProfile)
+        m_currProfile->setProfileData(selProfile());
+}
+
+void ProfieController::refreshSelProfileFromData()
+{
+    if (m_currProfile)
+        selProfile() = m_currProfile->profileData();
+}
+
+void ProfieController::resetCurrFwToDef()
+{
+    if (m_currFWProfileIndex >= 0 && m_currFWProfileIndex < Morvik::kProfileCount)
+        resetToDefault();
+}
+
+void ProfieController::resetToDefault()
+{
+    if (!m_currProfile)
+        return;
+    const ProfilePtr def = defaultProfile();
+    m_currProfile->setProfileData(def ? def->profileData() : _Morvik_PROFILE{});
+}
+
+void ProfieController::saveToSys()
+{
+    std::error_code ec;
+    const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
+    fs::remove_all(staging, ec);
+    if (!KRAction::creatDirectoryPro(staging)) {
+        MORVIK_WARNING("profiles not saved: cannot create %s", staging.c_str());
+        return;
+    }
+    saveToPath(staging);
+    syncFolder(staging);
+
+    if (!fs::exists(m_sysProPath, ec)) {
+        fs::rename(staging, m_sysProPath, ec);
+    } else if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, m_sysProPath.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(staging, ec);  // now the previous set
+    } else {
+        const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
+        fs::remove_all(old, ec);
+        fs::rename(m_sysProPath, old, ec);
+        if (!ec)
+            fs::rename(staging, m_sysProPath, ec);
+        if (!ec)
+            fs::remove_all(old, ec);
+    }
+    if (ec)
+        MORVIK_WARNING("profiles not saved to %s: %s", m_sysProPath.c_str(), ec.message().c_str());
+    syncFolder(m_sysProPath.parent_path());
+}
+
+void ProfieController::saveToPath(const fs::path& folder)
+{
+    for (const ProfilePtr& profile : m_profileArr) {
+        profile->setFwProfileID(m_fwProfileID);
+        profile->saveToPath(folder / (profile->name() + ".pro"));
+    }
+}
+
+void ProfieController::clearAllProfile()
+{
+    std::error_code ec;
+    fs::remove_all(m_sysProPath, ec);
+    KRAction::creatDirectoryPro(m_sysProPath);
+}
+
+ProfieController::ProfilePtr ProfieController::defaultProfile()
+{
+    if (m_defaultProfile)
+        return m_defaultProfile;
+    if (m_defaultProfileArrs.empty())
+        return nullptr;
+    const int n = static_cast<int>(m_defaultProfileArrs.size());
+    const int i = m_currFWProfileIndex >= 0 && m_currFWProfileIndex < n ? m_currFWProfileIndex : 0;
+    m_defaultProfile = m_defaultProfileArrs[i];  // a placeholder caches nothing
+    return m_defaultProfile;
+}
+
+_BTN_INFO ProfieController::getDefBtnInfoByIndex(int index)
+{
+    const ProfilePtr def = defaultProfile();
+    if (!def || index < 0 || index >= Morvik::kButtonCount)
+        return _BTN_INFO{};
+    return def->profileData().btnInfo[index];
+}
+
+ProfieController::ProfilePtr ProfieController::getFirstDefaultProfile() const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        if (p->isDefault())
+            return p;
+    return nullptr;
+}
+
+ProfieController::ProfilePtr ProfieController::getProValueByProid(int64_t profileId) const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        if (p->profileId() == profileId)
+            return p;
+    return nullptr;
+}
+
+bool ProfieController::isOSD()
+{
+    const MorvikAction::AppPreferences prefs;
+    if (const auto stored = prefs.boolValue(MorvikAction::kPrefOSDTag))
+        m_isOSD = *stored;
+    else
+        setIsOSD(true);
+    return m_isOSD;
+}
+
+void ProfieController::setIsOSD(bool on)
+{
+    m_isOSD = on;
+    MorvikAction::AppPreferences().setBool(MorvikAction::kPrefOSDTag, on);
+}
+
+int ProfieController::addByPath(const fs::path& path)
+{
+    const ProfilePtr profile = ProfileValue::initWithPath(path);
+    if (!profile)
+        return 1;
+    if (getProfileByName(profile->name()))
+        return 2;
+    m_profileArr.push_back(profile);
+    return 0;
+}
+
+bool ProfieController::checkProfileName(const std::string& name, const ProfilePtr& except) const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        if (p != except && p->name() == name)
+            return false;
+    return true;
+}
+
+int64_t ProfieController::getNewProfileId() const
+{
+    int64_t largest = 0;
+    for (const ProfilePtr& p : m_profileArr)
+        largest = std::max(largest, p->profileId());
+    return std::max<int64_t>(largest + 1, 1);
+}
+
+ProfieController::ProfilePtr ProfieController::addProfileByName(const std::string& name, const ProfilePtr& source)
+{
+    auto profile = std::make_shared<ProfileValue>();
+    profile->setName(name);
+    const ProfilePtr from = source ? source : defaultProfile();
+    profile->setProfileData(from ? from->profileData() : _Morvik_PROFILE{});
+    profile->setProfileId(getNewProfileId());
+    m_profileArr.push_back(profile);
+    return profile;
+}
+
+std::string ProfieController::getNewProfileName() const
+{
+    for (int i = 1;; ++i) {
+        std::string name = "NewProfile_" + std::to_string(i);
+        if (checkProfileName(name, nullptr))
+            return name;
+    }
+}
+
+std::string ProfieController::getCopyProfileName() const
+{
+    const std::string base = m_currProfile ? m_currProfile->name() : std::string();
+    for (int i = 1;; ++i) {
+        std::string name = base + " copy_" + std::to_string(i);
+        if (checkProfileName(name, nullptr))
+            return name;
+    }
+}
+
+ProfieController::ProfilePtr ProfieController::addProfile()
+{
+    return addProfileByName(getNewProfileName(), nullptr);
+}
+
+ProfieController::ProfilePtr ProfieController::copyProfile(const ProfilePtr& profile)
+{
+    return addProfileByName(getCopyProfileName(), profile);
+}
+
+void ProfieController::delProfile(const ProfilePtr& profile)
+{
+    const int i = indexOf(profile);
+    if (i == kNotFound)
+        return;
+    m_profileArr.erase(m_profileArr.begin() + i);
+    if (m_currProfile == profile)
+        m_currProfile.reset();
+}
+
+void ProfieController::delProByName(const std::string& name)
+{
+    if (const ProfilePtr p = getProfileByName(name))
+        delProfile(p);
+}
+
+ProfieController::ProfilePtr ProfieController::getProfileByName(const std::string& name) const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        if (p->name() == name)
+            return p;
+    return nullptr;
+}
+
+void ProfieController::setSelectByName(const std::string& name)
+{
+    m_currProfile = getProfileByName(name);
+    selProfile() = m_currProfile ? m_currProfile->profileData() : _Morvik_PROFILE{};
+}
+
+void ProfieController::saveSeltoPath(const fs::path& folder)
+{
+    if (!m_currProfile)
+        return;
+    m_currProfile->setProfileData(selProfile());
+    m_currProfile->saveToPath(folder / (m_currProfile->name() + ".pro"));
+}
+
+void ProfieController::saveSelProfile()
+{
+    saveSeltoPath(m_sysProPath);
+}
+
+void ProfieController::sortProfile()
+{
+    std::stable_sort(m_profileArr.begin(), m_profileArr.end(),
+                     [](const ProfilePtr& a, const ProfilePtr& b) { return a->profileId() < b->profileId(); });
+}
+
+ProfieController::ProfilePtr ProfieController::getNextProfie(const ProfilePtr& profile) const
+{
+    const int n = getProfileCount();
+    const int i = indexOf(profile);
+    if (n < 2 || i == kNotFound)
+        return nullptr;
+    return i + 1 < n ? m_profileArr[i + 1] : m_profileArr[i - 1];
+}
+
+int ProfieController::getCurrProfileIndex() const
+{
+    return indexOf(m_currProfile);
+}
+
+void ProfieController::selectedLast()
+{
+    if (m_profileArr.empty())
+        return;
+    setSelectByIndex(static_cast<int32_t>(m_profileArr.front()->currProfileId()));
+}
+
+void ProfieController::removeAllNoDefault()
+{
+    for (int i = getProfileCount() - 1; i >= 0; --i)
+        if (!m_profileArr[i]->isDefault())
+            delProfile(m_profileArr[i]);
+}
+
+void ProfieController::getNoDefaultProArr(std::vector<ProfilePtr>& out) const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        if (!p->isDefault())
+            out.push_back(p);
+}
+
+void ProfieController::setNoDefaultProArr(const std::vector<ProfilePtr>& profiles)
+{
+    removeAllNoDefault();
+    m_profileArr.insert(m_profileArr.end(), profiles.begin(), profiles.end());
+}
+
+void ProfieController::resetAllToDefault()
+{
+    const ProfilePtr def = defaultProfile();
+    const _Morvik_PROFILE record = def ? def->profileData() : _Morvik_PROFILE{};
+    for (const ProfilePtr& p : m_profileArr)
+        p->setProfileData(record);
+}
+
+void ProfieController::resetButtonInfo()
+{
+    if (!m_currProfile)
+        return;
+    const ProfilePtr def = defaultProfile();
+    const _Morvik_PROFILE record = def ? def->profileData() : _Morvik_PROFILE{};
+    std::memcpy(selProfile().btnInfo, record.btnInfo, sizeof record.btnInfo);
+}
+
+void ProfieController::fillOSD()
+{
+    for (const ProfilePtr& p : m_profileArr)
+        p->setOSD(static_cast<int32_t>(selProfile().enableSrcDes));
+}
+
+void ProfieController::fillProRate()
+{
+    for (const ProfilePtr& p : m_profileArr)
+        p->setProRate(static_cast<int32_t>(selProfile().poRate));
+}
+
+void ProfieController::setProfileToFWPro(int64_t profileId)
+{
+    if (m_currFWProfileIndex < 0 || m_currFWProfileIndex >= Morvik::kProfileCount)
+        return;
+    ProfilePtr profile = getProValueByProid(profileId);
+    if (!profile)
+        profile = defaultProfile();
+    if (!profile)
+        return;
+    m_fwProfileID[m_currFWProfileIndex] = static_cast<uint64_t>(profile->profileId());
+    setSelectByIndex(indexOf(profile));
+}
+
+ProfieController::ProfilePtr ProfieController::getProfileByFWProId(int32_t slot)
+{
+    if (slot < 0 || slot >= Morvik::kProfileCount)
+        return nullptr;
+    if (ProfilePtr p = getProValueByProid(static_cast<int64_t>(m_fwProfileID[slot])))
+        return p;
+    if (ProfilePtr p = getFirstDefaultProfile())
+        return p;
+    return defaultProfile();
+}
+
+void ProfieController::des() const
+{
+    for (const ProfilePtr& p : m_profileArr)
+        MORVIK_DEBUG("%s=%d", p->name().c_str(), static_cast<int>(p->profileId()));
+}
+
+void ProfileMenuData::initWithProfileValue(std::shared_ptr<ProfileValue> profile)
+{
+    if (profile) {
+        setTitleStr(profile->name());
+        m_profileId = profile->profileId();
+    }
+    m_profileData = std::move(profile);
+}

@@ -1,0 +1,50 @@
+#include "ProfileValue.h"
+
+#include "KRAction.h"
+#include "MorvikLog.h"
+
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+ProfileValue::ProfileValue() = default;
+
+std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
+{
+    std::error_code ec;
+    if (path.empty() || !fs::exists(path, ec))
+        return nullptr;
+    auto profile = std::make_shared<ProfileValue>();
+    profile->m_pathName = path.filename().string();
+
+    _Morvik_CONFIG& image = profile->m_configPro;
+    if (const auto bytes = KRAction::readWholeFile(path))
+        std::memcpy(&image, bytes->data(), std::min(bytes->size(), kFileSize));
+    else
+        MORVIK_WARNING("cannot read profile file %s", path.c_str());
+
+    profile->m_isDefault = image.isDefault;
+    profile->m_profileId = static_cast<int64_t>(image.profileId);
+    profile->m_name = KRAction::getStrFromChar(image.profileName, sizeof image.profileName).value_or("");
+    std::memcpy(profile->m_fwProfileID.data(), image.fwProfileID, sizeof image.fwProfileID);
+    profile->m_profileData = image.profile;
+    return profile;
+}
+
+bool ProfileValue::saveToPath(const fs::path& path)
+{
+    _Morvik_CONFIG& image = m_configPro;
+    image.profileId = static_cast<uint64_t>(m_profileId);
+    image.profile = m_profileData;
+    image.isDefault = m_isDefault;
+    std::memcpy(image.fwProfileID, m_fwProfileID.data(), sizeof image.fwProfileID);
+    const std::string name = KRAction::cutUtf8(m_name, kMaxNameBytes);
+    std::memcpy(image.profileName, name.data(), name.size());
+    image.profileName[name.size()] = '\0';
+
+    const bool ok = KRAction::writeFileAtomically(
+        path, std::string_view(reinterpret_cast<const char*>(&image), kFileSize));
+    if (!ok)
+        MORVIK_WARNING("cannot write profile file %s", path.c_str());
+    return ok;
+}

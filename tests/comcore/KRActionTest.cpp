@@ -1,0 +1,173 @@
+// File, XML, number and language helpers; the generic keyed-archive guards.
+#include "KRAction.h"
+#include "KRKeyedArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <plist/plist.h>
+
+namespace {
+
+TEST(KRAction, NumbersFromText)
+{
+    struct Case {
+        const char* text;
+        int32_t hex;
+        int32_t dec;
+    } cases[] = {
+        {"0xFF", 255, 0},   {"FF", 255, 0},      {"ff", 255, 0},     {"0X1a", 26, 0},  {"12", 18, 12},
+        {"  -10", -16, -10}, {"+7z", 7, 7},      {"", 0, 0},         {"0x", 0, 0},     {"zz", 0, 0},
+        {"1f00 ", 7936, 1}, {"0x100000001", 1, 0}, {"4294967297", static_cast<int32_t>(0x94967297u), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KRAction::getIntValueByHex(c.text), c.hex) << c.text;
+        EXPECT_EQ(KRAction::getIntValueByDec(c.text), c.dec) << c.text;
+    }
+}
+
+TEST(KRAction, LanguageCodes)
+{
+    struct Case {
+        const char* locale;
+        const char* code;
+    } cases[] = {{"de_DE.UTF-8", "de"}, {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"},
+                 {"zh_CN.UTF-8", "zh-Hans"}, {"zh_SG", "zh-Hans"}, {"pt_BR.UTF-8", "pt-BR"},
+                 {"pt_PT.UTF-8", "pt"}, {"en_GB.UTF-8", "en"}, {"sr_RS@latin", "sr"}, {"C", ""},
+                 {"POSIX", ""}, {"C.UTF-8", ""}, {"", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(KRAction::languageCodeOfLocale(c.locale), c.code) << c.locale;
+}
+
+TEST(KRAction, LanguageVariablesInOrder)
+{
+    for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        ::unsetenv(var);
+    EXPECT_EQ(KRAction::getSysLanName(), "en");
+    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(KRAction::getSysLanName(), "fr");
+    ::setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
+    EXPECT_EQ(KRAction::getSysLanName(), "ja");
+    ::setenv("LC_ALL", "C", 1);  // names no language: the next one counts
+    EXPECT_EQ(KRAction::getSysLanName(), "ja");
+    ::setenv("LANGUAGE", "zh_TW:zh_CN", 1);
+    EXPECT_EQ(KRAction::getSysLanName(), "zh-Hant");
+}
+
+TEST(KRAction, Utf8)
+{
+    for (const char* ok : {"", "abc", "Gr\xC3\xBC\xC3\x9F" "e", "\xE6\x97\xA5", "\xF0\x9F\x98\x80"})
+        EXPECT_TRUE(KRAction::isValidUtf8(ok)) << ok;
+    for (const char* bad : {"\xFF", "\xC3", "\xC0\x80", "\xED\xA0\x80", "a\x80", "\xF4\x90\x80\x80"})
+        EXPECT_FALSE(KRAction::isValidUtf8(bad)) << bad;
+    EXPECT_EQ(KRAction::cutUtf8("a\xC3\xA9z", 2), "a");
+    EXPECT_EQ(KRAction::cutUtf8("a\xC3\xA9z", 3), "a\xC3\xA9");
+    EXPECT_EQ(KRAction::cutUtf8("abc", 5), "abc");
+    const char field[4] = {'a', 'b', 'c', 'd'};  // no terminator: the size bounds it
+    EXPECT_EQ(KRAction::getStrFromChar(field, 4), "abcd");
+    EXPECT_EQ(KRAction::getStrFromChar("a\xFF", 3), std::nullopt);
+    EXPECT_EQ(KRAction::getNonullStr(nullptr), "");
+}
+
+class KRActionFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kraction-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(KRActionFiles, AtomicWriteCopyAndXml)
+{
+    ASSERT_TRUE(KRAction::creatDirectoryPro(dir / "a" / "b"));
+    ASSERT_TRUE(KRAction::creatDirectoryPro(dir / "a" / "b"));  // existing folder
+    ASSERT_TRUE(KRAction::writeFileAtomically(dir / "a" / "f.xml", "<r><x k=\"v\"><c> 5 </c></x></r>"));
+    ASSERT_TRUE(KRAction::writeFileAtomically(dir / "a" / "f.xml", "<r><x k=\"w\"><c> 6 </c></x></r>"));
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir / "a"))
+        ++files;
+    EXPECT_EQ(files, 2u);  // f.xml and b: no temporary file left
+    EXPECT_FALSE(KRAction::writeFileAtomically(dir / "missing" / "f", "x"));
+
+    const auto doc = KRAction::loadXmlFromPath(dir / "a" / "f.xml");
+    ASSERT_TRUE(doc);
+    const auto x = doc->document_element().child("x");
+    EXPECT_EQ(KRAction::getNodeAtrValue(x, "k"), "w");
+    EXPECT_EQ(KRAction::getNodeAtrValue(x, "none"), std::nullopt);
+    EXPECT_EQ(KRAction::getNodeValue(x, "c"), " 6 ");
+    EXPECT_EQ(KRAction::getNodeValue(x, "d"), std::nullopt);
+    EXPECT_FALSE(KRAction::loadXmlFromPath(dir / "nothing.xml"));
+
+    EXPECT_TRUE(KRAction::checkAddCopyFileFromResourceWithPath(dir / "user", "f.xml", dir / "a"));
+    EXPECT_EQ(KRAction::readWholeFile(dir / "user" / "f.xml"), KRAction::readWholeFile(dir / "a" / "f.xml"));
+    ASSERT_TRUE(KRAction::writeFileAtomically(dir / "user" / "f.xml", "mine"));
+    EXPECT_TRUE(KRAction::checkAddCopyFileFromResourceWithPath(dir / "user", "f.xml", dir / "a"));
+    EXPECT_EQ(KRAction::readWholeFile(dir / "user" / "f.xml"), "mine");  // the user's copy is kept
+    EXPECT_FALSE(KRAction::checkAddCopyFileFromResourceWithPath(dir / "user", "g.xml", dir / "a"));
+}
+
+// A linked chain of objects of one class: the shape that can form cycles.
+struct ChainNode {
+    int64_t value = 0;
+    std::shared_ptr<ChainNode> next;
+    static constexpr const char* kArchiveClassName = "ChainNode";
+    void encodeWithCoder(KRKeyedArchiver& coder) const
+    {
+        coder.encodeInt(value, "value");
+        if (next) {
+            const KRCodingRef<ChainNode> n(*next);
+            coder.encodeObject(&n, "next");
+        }
+    }
+    static std::shared_ptr<ChainNode> initWithCoder(const KRKeyedUnarchiver& coder)
+    {
+        auto node = std::make_shared<ChainNode>();
+        node->value = coder.decodeInt("value");
+        node->next = coder.decodeObject<ChainNode>("next");
+        return node;
+    }
+};
+
+std::string chainArchive(int length)
+{
+    auto head = std::make_shared<ChainNode>();
+    auto tail = head;
+    for (int i = 1; i < length; ++i) {
+        tail->next = std::make_shared<ChainNode>();
+        tail = tail->next;
+        tail->value = i;
+    }
+    return KRKeyedArchiver::archivedDataWithRootObject(KRCodingRef<ChainNode>(*head));
+}
+
+TEST(KRKeyedArchive, NestingIsBoundedAndCyclesAreRefused)
+{
+    const auto shallow = KRKeyedUnarchiver::unarchiveObjectWithData<ChainNode>(chainArchive(20));
+    ASSERT_TRUE(shallow);
+    EXPECT_EQ(shallow->next->next->value, 2);
+    EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<ChainNode>(chainArchive(200)), nullptr);
+
+    // Point the second node's "next" back at the root: 1 -> 3 -> 1.
+    std::string bytes = chainArchive(2);
+    plist_t root = nullptr;
+    plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
+    ASSERT_TRUE(root);
+    plist_t objects = plist_dict_get_item(root, "$objects");
+    uint64_t second = 0;
+    plist_get_uid_val(plist_dict_get_item(plist_array_get_item(objects, 1), "next"), &second);
+    plist_dict_set_item(plist_array_get_item(objects, static_cast<uint32_t>(second)), "next", plist_new_uid(1));
+    char* bin = nullptr;
+    uint32_t n = 0;
+    plist_to_bin(root, &bin, &n);
+    const std::string cyclic(bin, n);
+    plist_to_bin_free(bin);
+    plist_free(root);
+    EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<ChainNode>(cyclic), nullptr);
+}
+
+} // namespace

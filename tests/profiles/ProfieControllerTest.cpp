@@ -1,0 +1,219 @@
+// The profile controller: slot profiles, working copy, factory defaults,
+// saving, and the on-screen-display preference.
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/DaemonOsd.h"
+#include "ProfieController.h"
+#include "TestHome.h"
+
+#include <cstring>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Controller : public TestHome {
+protected:
+    void SetUp() override
+    {
+        TestHome::SetUp();
+        factory = root / "factory";
+        fs::create_directories(factory);
+        for (int n = 1; n <= 5; ++n)
+            makeFactory(n);
+    }
+
+    // A factory default whose record is filled with the slot number.
+    void makeFactory(int n)
+    {
+        ProfileValue p;
+        p.setName("Default" + std::to_string(n));
+        p.setProfileId(n - 1);
+        p.setIsDefault(1);
+        _Morvik_PROFILE rec;
+        std::memset(&rec, 0x10 * n, sizeof rec);
+        p.setProfileData(rec);
+        ASSERT_TRUE(p.saveToPath(factory / ProfieController::slotFileName(n)));
+    }
+
+    static uint8_t firstByte(const _Morvik_PROFILE& p) { return reinterpret_cast<const uint8_t*>(&p)[0]; }
+    std::vector<std::string> profileFolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dataDir() / "Profiles"))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path factory;
+};
+
+TEST_F(Controller, FirstStartGivesFiveBlankSlotsAndSaveWritesExactlyThem)
+{
+    ProfieController c(factory);
+    ASSERT_EQ(c.getProfileCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(c.profileArr()[i]->name(), "Default" + std::to_string(i + 1));
+        EXPECT_EQ(c.profileArr()[i]->profileId(), i);
+        EXPECT_EQ(c.profileArr()[i]->isDefault(), 0);
+    }
+    writeFile(dataDir() / "Profiles" / "stray.txt", "x");
+    c.saveToSys();
+    const std::vector<std::string> expected{"Default1.pro", "Default2.pro", "Default3.pro", "Default4.pro",
+                                            "Default5.pro"};
+    EXPECT_EQ(profileFolderNames(), expected);
+    for (const auto& name : expected)
+        EXPECT_EQ(fs::file_size(dataDir() / "Profiles" / name), 2776u);
+    // Nothing is left beside the folder either.
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.old"));
+}
+
+TEST_F(Controller, SlotSelectionAndWorkingCopy)
+{
+    ProfieController c(factory);
+    c.setCurrFWProfileIndex(0);
+    for (int bad : {5, -1}) {
+        c.setCurrFWProfileIndex(bad);
+        EXPECT_EQ(c.currFWProfileIndex(), 0) << bad;
+        EXPECT_EQ(c.currProfile(), c.profileArr()[0]) << bad;
+    }
+    auto third = c.profileArr()[3];
+    _Morvik_PROFILE rec{};
+    rec.poRate = 2;
+    third->setProfileData(rec);
+    c.setCurrFWProfileIndex(3);
+    EXPECT_EQ(c.currProfile(), third);
+    EXPECT_EQ(std::memcmp(&selProfile(), &rec, sizeof rec), 0);
+
+    // An edit is stored into the profile when another slot is selected, but
+    // nothing reaches the disk.
+    selProfile().acceler = 9;
+    c.setCurrFWProfileIndex(1);
+    EXPECT_EQ(third->profileData().acceler, 9u);
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles" / "Default4.pro"));
+}
+
+TEST_F(Controller, DefaultsFollowTheSlotAndResetsTouchWhatTheySay)
+{
+    ProfieController c(factory);
+    c.setCurrFWProfileIndex(2);
+    ASSERT_TRUE(c.defaultProfile());
+    EXPECT_EQ(c.defaultProfile()->name(), "Default3");
+    c.setCurrFWProfileIndex(4);
+    EXPECT_EQ(c.defaultProfile()->name(), "Default5");
+    EXPECT_EQ(c.getDefBtnInfoByIndex(7).FuncID, 0x50505050u);
+
+    // resetCurrFwToDef changes the profile, not the working copy.
+    const _Morvik_PROFILE before = selProfile();
+    c.resetCurrFwToDef();
+    EXPECT_EQ(firstByte(c.currProfile()->profileData()), 0x50);
+    EXPECT_EQ(std::memcmp(&selProfile(), &before, sizeof before), 0);
+    c.refreshSelProfileFromData();
+    EXPECT_EQ(firstByte(selProfile()), 0x50);
+
+    // resetButtonInfo: only the first 2336 bytes of the working copy.
+    c.setCurrFWProfileIndex(1);
+    std::memset(&selProfile(), 0xEE, sizeof(_Morvik_PROFILE));
+    c.resetButtonInfo();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&selProfile());
+    for (size_t i = 0; i < sizeof(_Morvik_PROFILE); ++i)
+        ASSERT_EQ(bytes[i], i < 2336 ? 0x20 : 0xEE) << i;
+}
+
+TEST_F(Controller, MissingFactoryFileIsAPlaceholderThatGivesZeros)
+{
+    fs::remove(factory / "Default3.pro");
+    ProfieController c(factory);
+    ASSERT_EQ(c.defaultProfileArrs().size(), 5u);
+    EXPECT_EQ(c.defaultProfileArrs()[2], nullptr);
+    c.setCurrFWProfileIndex(2);
+    EXPECT_EQ(c.defaultProfile(), nullptr);
+    selProfile().srcSpeed = 4;
+    c.saveSelProfileToData();
+    c.resetToDefault();
+    const _Morvik_PROFILE zero{};
+    EXPECT_EQ(std::memcmp(&c.currProfile()->profileData(), &zero, sizeof zero), 0);
+    EXPECT_EQ(c.getDefBtnInfoByIndex(0).FuncID, 0u);
+    // The next slot still has its default: nothing was cached for slot 2.
+    c.setCurrFWProfileIndex(3);
+    ASSERT_TRUE(c.defaultProfile());
+    EXPECT_EQ(c.defaultProfile()->name(), "Default4");
+}
+
+TEST_F(Controller, SlotFileWithAnotherStoredName)
+{
+    ProfileValue foo;
+    foo.setName("Foo");
+    foo.setProfileId(1);
+    ASSERT_TRUE(KRAction::creatDirectoryPro(dataDir() / "Profiles"));
+    ASSERT_TRUE(foo.saveToPath(dataDir() / "Profiles" / "Default2.pro"));
+
+    ProfieController c(factory);
+    EXPECT_EQ(c.profileArr()[1]->name(), "Foo");
+    c.saveToSys();
+    EXPECT_TRUE(fs::exists(dataDir() / "Profiles" / "Foo.pro"));
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles" / "Default2.pro"));
+    c.refreshProfile();
+    ASSERT_EQ(c.getProfileCount(), 5);
+    EXPECT_EQ(c.profileArr()[1]->name(), "Default2");
+    EXPECT_EQ(c.profileArr()[1]->profileId(), 1);
+}
+
+TEST_F(Controller, NamesAndIdentifiers)
+{
+    ProfieController c(factory);
+    EXPECT_EQ(c.getNewProfileId(), 5);
+    c.addProfileByName("NewProfile_1", nullptr);
+    c.addProfileByName("NewProfile_3", nullptr);
+    EXPECT_EQ(c.getNewProfileName(), "NewProfile_2");
+    c.setSelectByName("Default2");
+    EXPECT_EQ(c.getCopyProfileName(), "Default2 copy_1");
+    EXPECT_FALSE(c.checkProfileName("Default2", nullptr));
+    EXPECT_TRUE(c.checkProfileName("Default2", c.currProfile()));
+    EXPECT_TRUE(c.checkProfileName("default2", nullptr));
+}
+
+TEST_F(Controller, InterruptedSaveIsRecoveredFromTheCompleteSet)
+{
+    // A crash after the old folder was renamed away and before the new one
+    // took its place: the new, complete set is used.
+    ProfileValue p;
+    p.setName("Default1");
+    p.setProfileId(0);
+    _Morvik_PROFILE rec{};
+    rec.modeType = 1;
+    p.setProfileData(rec);
+    fs::create_directories(dataDir() / "Profiles.saving");
+    fs::create_directories(dataDir() / "Profiles.old");
+    ASSERT_TRUE(p.saveToPath(dataDir() / "Profiles.saving" / "Default1.pro"));
+
+    ProfieController c(factory);
+    EXPECT_EQ(c.profileArr()[0]->profileData().modeType, 1u);
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.old"));
+}
+
+TEST_F(Controller, OsdPreferenceIsOnWhenAbsentAndShared)
+{
+    const MorvikAction::AppPreferences prefs;
+    EXPECT_EQ(prefs.path(), root / "config" / "com.vexo.MorvikOption.plist");
+    EXPECT_TRUE(MorvikAction::daemonGetOsd());  // no file
+
+    ProfieController c(factory);
+    EXPECT_TRUE(c.isOSD());
+    EXPECT_EQ(prefs.boolValue("OSDTag"), true);  // written as on
+
+    ASSERT_TRUE(prefs.setBool("FirstUp", true));
+    c.setIsOSD(false);
+    EXPECT_FALSE(MorvikAction::daemonGetOsd());
+    EXPECT_EQ(prefs.boolValue("FirstUp"), true);  // other keys survive
+    EXPECT_NE(readFile(prefs.path()).find("<plist"), std::string::npos);  // XML property list
+}
+
+TEST_F(Controller, UnreadablePreferencesReadAsAbsent)
+{
+    writeFile(root / "config" / "com.vexo.MorvikOption.plist", "not a plist");
+    EXPECT_TRUE(MorvikAction::daemonGetOsd());
+}
+
+} // namespace
