@@ -3,16 +3,12 @@
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 
+#include "KRNotificationCenter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-KRButton::TipPoster& tipPoster()
-{
-    static KRButton::TipPoster poster;
-    return poster;
-}
-
 int eventType(Qt::MouseButton button, bool press)
 {
     switch (button) {
@@ -23,8 +19,6 @@ int eventType(Qt::MouseButton button, bool press)
     }
 }
 } // namespace
-
-void KRButton::setTipPoster(TipPoster poster) { tipPoster() = std::move(poster); }
 
 KRButton::KRButton(QWidget* parent) : QAbstractButton(parent)
 {
@@ -177,8 +171,7 @@ void KRButton::postTip(const char* name)
         emit tipShowRequested(this);
     else
         emit tipHideRequested(this);
-    if (tipPoster())
-        tipPoster()(name, this);
+    KRNotificationCenter::defaultCenter().post({name, static_cast<const void*>(this), std::nullopt});
 }
 
 void KRButton::onClicked()

@@ -14,8 +14,9 @@
 
 #include <functional>
 
-// Names of the notices a button posts with itself as the object when the
-// pointer enters or leaves it (the tooltip bubble listens to them).
+// Names of the notices a button posts to the process's notification centre,
+// with itself as the object, when the pointer enters or leaves it (the
+// tooltip bubble listens to them).
 inline constexpr const char KRNotifyShowTipNameStr[] = "KRNotifyShowTipNameStr";
 inline constexpr const char KRNotifyHideTipNameStr[] = "KRNotifyHideTipNameStr";
 
@@ -23,10 +24,6 @@ class KRButton : public QAbstractButton {
     Q_OBJECT
 public:
     using Action = std::function<void(KRButton*)>;
-    // Where the tip notices go: the application wires this to its notification
-    // centre once; unset, the notices are only emitted as signals.
-    using TipPoster = std::function<void(const char* name, KRButton* sender)>;
-    static void setTipPoster(TipPoster poster);
 
     explicit KRButton(QWidget* parent = nullptr);
 

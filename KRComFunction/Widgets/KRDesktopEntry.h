@@ -1,4 +1,4 @@
-// The parts of a freedesktop .desktop file needed to launch it without a
+// What is needed of a freedesktop .desktop file to launch it without a
 // shell: the [Desktop Entry] group's Exec line, split into a program and its
 // arguments by the entry's own quoting rules.
 #pragma once

@@ -75,9 +75,12 @@ void drawWarningMark(QPainter& painter, const QRectF& r)
     painter.restore();
 }
 
-void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title, const QString& message,
+void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title, const QString& text,
                     qreal messageBottom)
 {
+    // Text layout breaks lines at the Unicode line separator, not at '\n'.
+    QString message = text;
+    message.replace(u'\n', QChar::LineSeparator);
     const QRectF all(QPointF(0, 0), size);
     painter.fillRect(all, P::panelBg());
     painter.fillRect(QRectF(0, 0, size.width(), kHeaderHeight), P::headerBg());

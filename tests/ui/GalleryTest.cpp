@@ -1,5 +1,5 @@
 // Opens every confirmation dialog and the loading overlay on the display,
-// checks where their parts are, presses their buttons for real and writes a
+// checks where their controls are, presses their buttons for real and writes a
 // PNG of each into <build>/gallery for people to look at.
 #include "KRCoords.h"
 #include "KRFont.h"

@@ -1,4 +1,5 @@
 #include "KRButton.h"
+#include "KRNotificationCenter.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -93,17 +94,22 @@ TEST_F(KRButtonTest, RightAndDoubleClicksHaveTheirOwnActions)
 
 TEST_F(KRButtonTest, PostsTipNoticesWithItselfOnEnterAndLeave)
 {
-    std::vector<std::pair<std::string, KRButton*>> posted;
-    KRButton::setTipPoster([&](const char* name, KRButton* sender) { posted.emplace_back(name, sender); });
+    std::vector<std::pair<std::string, const void*>> posted;
+    auto& centre = KRNotificationCenter::defaultCenter();
+    const auto record = [&](const KRNotification& n) { posted.emplace_back(n.name, std::get<const void*>(n.object)); };
+    const auto show = centre.addObserver(KRNotifyShowTipNameStr, record);
+    const auto hide = centre.addObserver(KRNotifyHideTipNameStr, record);
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button.mapToGlobal(QPointF(5, 5)));
     QApplication::sendEvent(&button, &enter);
     EXPECT_EQ(shown(), QColor(Qt::green)) << "hover picture while the pointer is inside";
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&button, &leave);
-    KRButton::setTipPoster({});
+    centre.removeObserver(show);
+    centre.removeObserver(hide);
+    const void* self = &button;
     ASSERT_EQ(posted.size(), 2u);
-    EXPECT_EQ(posted[0], std::make_pair(std::string(KRNotifyShowTipNameStr), &button));
-    EXPECT_EQ(posted[1], std::make_pair(std::string(KRNotifyHideTipNameStr), &button));
+    EXPECT_EQ(posted[0], std::make_pair(std::string(KRNotifyShowTipNameStr), self));
+    EXPECT_EQ(posted[1], std::make_pair(std::string(KRNotifyHideTipNameStr), self));
     EXPECT_EQ(shown(), QColor(Qt::red));
 }
 
