@@ -33,6 +33,9 @@ public:
     void setDragHeight(int height) { m_dragHeight = height; }
     int dragHeight() const { return m_dragHeight; }
     void setLevel(KRWindowLevel level);
+    // True while a drag that the window carries out itself is under way
+    // (where the window system offers no move of its own).
+    bool isFollowingPointer() const { return m_dragOffset.has_value(); }
 
     // Centres the window on the screen it is on (the primary screen first).
     void center();
