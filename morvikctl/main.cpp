@@ -2,6 +2,7 @@
 #include "CtlCommon.h"
 #include "DeviceCommands.h"
 #include "KRDeviceBackend.h"
+#include "NotifyCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@ const Command kCommands[] = {
     {"poke", "poke ADDR BYTE", cmdPoke},
     {"switch-profile", "switch-profile SLOT", cmdSwitchProfile},
     {"reset", "reset", cmdReset},
+    {"notify", "notify CODE [VALUE...]", cmdNotify},
+    {"watch", "watch", cmdWatch},
 };
 
 void usage(FILE* out)

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
 
 namespace {
 
@@ -61,6 +60,15 @@ bool KRDistributedCenter::post(const std::string& name, const std::string& objec
     return QDBusConnection::sessionBus().send(signal);
 }
 
+void KRDistributedCenter::flush()
+{
+    // Messages of one connection arrive in order, so the bus's answer to a
+    // ping means everything sent before it has gone out.
+    QDBusMessage ping = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                       "org.freedesktop.DBus.Peer", "Ping");
+    QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000);
+}
+
 void KRDistributedCenter::addObserver(const std::string& name, Observer observer)
 {
     const bool first = std::none_of(m_watches.begin(), m_watches.end(),
@@ -69,15 +77,6 @@ void KRDistributedCenter::addObserver(const std::string& name, Observer observer
     if (first)
         QDBusConnection::sessionBus().connect(QString(), kPath, kInterface, QString::fromStdString(name), this,
                                               SLOT(onSignal(QDBusMessage)));
-}
-
-bool KRDistributedCenter::fromSameUser(const QString& sender) const
-{
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-    if (!bus)
-        return false;
-    const QDBusReply<uint> uid = bus->serviceUid(sender);
-    return uid.isValid() && uid.value() == ::getuid();
 }
 
 std::optional<KRNotification> KRDistributedCenter::decode(const std::string& name, const QVariantList& arguments)
@@ -112,8 +111,6 @@ void KRDistributedCenter::onSignal(const QDBusMessage& message)
 {
     if (message.type() != QDBusMessage::SignalMessage || message.interface() != QLatin1String(kInterface)
         || message.path() != QLatin1String(kPath))
-        return;
-    if (!fromSameUser(message.service()))
         return;
     const std::string name = message.member().toStdString();
     const auto notification = decode(name, message.arguments());

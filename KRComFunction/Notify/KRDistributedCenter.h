@@ -3,9 +3,12 @@
 // see com.vexo.Morvik.xml). Nothing is queued: a signal reaches the
 // observers running when it is sent.
 //
-// Receiving treats the bus as outside input: only signals from a
-// connection of the same user are taken, the object must be a string, and
-// user-info values of a type other than int32 or boolean read as absent.
+// Only the session bus is used: the bus daemon admits no connection but the
+// user's own, so every signal on it comes from this user's programs. (Asking
+// the bus for each sender's user would lose the messages of programs that
+// exit right after sending.) The content is still outside input: the object
+// must be a string, the user info a dictionary, and values of a type other
+// than int32 or boolean read as absent.
 #pragma once
 
 #include "KRNotificationCenter.h"
@@ -40,6 +43,10 @@ public:
     // values. Safe from any thread; returns false when nothing was sent.
     bool post(const std::string& name, const std::string& object, const KRUserInfo& userInfo);
 
+    // Waits until everything posted so far has left for the bus (before a
+    // short-lived program exits).
+    void flush();
+
     // Calls `observer` on this centre's thread for every `name` signal.
     void addObserver(const std::string& name, Observer observer);
 
@@ -52,7 +59,6 @@ private slots:
 
 private:
     KRDistributedCenter();
-    bool fromSameUser(const QString& sender) const;
 
     struct Watch {
         std::string name;

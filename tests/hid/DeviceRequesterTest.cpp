@@ -194,14 +194,17 @@ TEST(DeviceRequester, RemovalDuringBurstOfRequests)
     for (KRServiceHandle h = 1; h <= 300; ++h) {
         auto dev = std::make_shared<FakeDevice>();
         bus.backend->plug(FakeBackend::mouse(h, dev));
-        std::this_thread::yield();
+        // Let the worker reach this device before it goes.
+        while (dev->attempts == 0)
+            std::this_thread::yield();
         dev->gone = true;  // the device vanishes before the list learns it
         bus.backend->unplug(h);
     }
     stop = true;
     worker.join();
     EXPECT_FALSE(bus.req->isDevOn());
-    EXPECT_GT(ok + failed, 0);
+    EXPECT_GT(ok, 0);
+    EXPECT_GT(failed, 0);
 }
 
 TEST(DeviceRequester, OnlyFeatureReportRequestsAreCarried)

@@ -25,6 +25,7 @@ public:
         std::lock_guard lock(mutex);
         auto* bytes = static_cast<uint8_t*>(req.pData);
         RecordedRequest r{req.bmRequestType, req.bRequest, req.wValue, req.wIndex, req.wLength, {}};
+        ++attempts;
         if (gone || failWith) {
             requests.push_back(r);
             return gone ? 19 : failWith;
@@ -45,6 +46,7 @@ public:
     std::mutex mutex;
     std::vector<RecordedRequest> requests;
     std::array<uint8_t, 8> answer{};
+    std::atomic<int> attempts{0};
     std::atomic<bool> gone{false};
     int failWith = 0;
     int openError = 0;
