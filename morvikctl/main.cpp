@@ -1,6 +1,8 @@
 // morvikctl: the Morvik mouse from the command line.
 #include "CtlCommon.h"
 #include "DeviceCommands.h"
+#include "MacroCommands.h"
+#include "ProfileCommands.h"
 #include "KRDeviceBackend.h"
 #include "NotifyCommands.h"
 
@@ -20,6 +22,8 @@ const Command kCommands[] = {
     {"poke", "poke ADDR BYTE", cmdPoke},
     {"switch-profile", "switch-profile SLOT", cmdSwitchProfile},
     {"reset", "reset", cmdReset},
+    {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile},
+    {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros},
     {"notify", "notify CODE [VALUE...]", cmdNotify},
     {"watch", "watch", cmdWatch},
 };

@@ -33,6 +33,20 @@ void syncFolder(const fs::path& folder)
     }
 }
 
+// The file a profile is saved to: its name and ".pro". A stored name comes
+// from a file and may hold anything: it must never lead out of the folder,
+// so separators become "_" and the names "." and ".." are not used as such.
+std::string profileFileName(const std::string& name)
+{
+    std::string file = name;
+    for (char& c : file)
+        if (c == '/' || c == '\0')
+            c = '_';
+    if (file.empty() || file == "." || file == "..")
+        file = "_" + file;
+    return file + ".pro";
+}
+
 } // namespace
 
 _Morvik_PROFILE& selProfile()
@@ -203,7 +217,7 @@ void ProfieController::saveToPath(const fs::path& folder)
 {
     for (const ProfilePtr& profile : m_profileArr) {
         profile->setFwProfileID(m_fwProfileID);
-        profile->saveToPath(folder / (profile->name() + ".pro"));
+        profile->saveToPath(folder / profileFileName(profile->name()));
     }
 }
 
@@ -368,7 +382,7 @@ void ProfieController::saveSeltoPath(const fs::path& folder)
     if (!m_currProfile)
         return;
     m_currProfile->setProfileData(selProfile());
-    m_currProfile->saveToPath(folder / (m_currProfile->name() + ".pro"));
+    m_currProfile->saveToPath(folder / profileFileName(m_currProfile->name()));
 }
 
 void ProfieController::saveSelProfile()

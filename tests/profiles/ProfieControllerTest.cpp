@@ -160,6 +160,19 @@ TEST_F(Controller, SlotFileWithAnotherStoredName)
     EXPECT_EQ(c.profileArr()[1]->profileId(), 1);
 }
 
+TEST_F(Controller, StoredNamesNeverLeadOutOfTheFolder)
+{
+    ProfieController c(factory);
+    c.addProfileByName("../../escaped", nullptr);
+    c.addProfileByName("..", nullptr);
+    c.saveToSys();
+    EXPECT_FALSE(fs::exists(root / "escaped.pro"));
+    EXPECT_FALSE(fs::exists(dataDir() / "escaped.pro"));
+    EXPECT_TRUE(fs::exists(dataDir() / "Profiles" / ".._.._escaped.pro"));
+    EXPECT_TRUE(fs::exists(dataDir() / "Profiles" / "_...pro"));
+    EXPECT_EQ(ProfileValue::initWithPath(dataDir() / "Profiles" / ".._.._escaped.pro")->name(), "../../escaped");
+}
+
 TEST_F(Controller, NamesAndIdentifiers)
 {
     ProfieController c(factory);

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# morvikctl's file commands: profile show/list, macros list/export/import.
+# usage: morvikctl_files_test.sh MORVIKCTL RESOURCE_DIR
+set -euo pipefail
+ctl=$1
+res=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config MORVIK_RESOURCES=$res
+data=$XDG_DATA_HOME/com.vexo.MorvikOption
+mkdir -p "$data"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# expect_fail CODE TEXT CMD...: the command exits with CODE and says TEXT;
+# failures (1) say it in one line, usage errors (2) add the usage.
+expect_fail() {
+  local code=$1 text=$2; shift 2
+  local err rc=0
+  err=$("$@" 2>&1 >/dev/null) || rc=$?
+  [ "$rc" -eq "$code" ] || fail "$* exited $rc, expected $code"
+  [ "$code" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$* printed more than one line: $err"
+  printf '%s' "$err" | grep -qF -- "$text" || fail "$* said \"$err\", expected \"$text\""
+}
+
+# ---- profiles ----
+"$ctl" profile show "$res/Default1.pro" | grep -q '^  0: Left Click' || fail "profile show: button 0"
+"$ctl" profile show "$res/Default1.pro" | grep -q '^report rate: 1000' || fail "profile show: rate"
+"$ctl" profile show "$res/Default1.pro" --json | grep -q '"FuncID": 241' || fail "profile show --json: forward button"
+head -c 100 "$res/Default1.pro" > "$home/short.pro"
+expect_fail 1 "not a profile file" "$ctl" profile show "$home/short.pro"
+expect_fail 1 "no such file" "$ctl" profile show "$home/none.pro"
+expect_fail 2 "no profile file" "$ctl" profile show
+[ "$("$ctl" profile list | grep -c '^[0-4]  Default[1-5]')" -eq 5 ] || fail "profile list: five slots"
+
+# ---- macros ----
+cat > "$data/MenuInfo.xml" <<'XML'
+<?xml version="1.0"?>
+<MenuInfo>
+  <MacroList>
+    <Item title="Original" MacroID="4">
+      <LoopTime>3</LoopTime>
+      <KeyItem keyCode="0" keyFlag="0" delay="150"/>
+      <KeyItem keyCode="0" keyFlag="1" delay="0"/>
+      <KeyItem keyCode="257" keyFlag="2" delay="0"/>
+      <KeyItem keyCode="120" keyFlag="3" delay="20"/>
+    </Item>
+  </MacroList>
+  <SingleMenu/>
+</MenuInfo>
+XML
+"$ctl" macros list | grep -qP '^4\tOriginal\t4 steps\tloop 3$' || fail "macros list"
+"$ctl" macros export 4 "$home/Copy of it.mac"
+head -c 8 "$home/Copy of it.mac" | grep -q bplist00 || fail "export: not a binary property list"
+expect_fail 1 "no macro with identifier 9" "$ctl" macros export 9 "$home/x.mac"
+
+"$ctl" macros import "$home/Copy of it.mac" | grep -qF 'imported "Copy of it" as macro 5' || fail "import"
+steps() { awk -v t="title=\"$1\"" 'index($0, t) {on=1; next} on && /<\/Item>/ {exit} on' "$data/MenuInfo.xml"; }
+[ -n "$(steps Original)" ] || fail "no steps for Original"
+[ "$(steps Original)" = "$(steps 'Copy of it')" ] || fail "imported steps differ"
+
+expect_fail 1 "A macro of this name already exists." "$ctl" macros import "$home/Copy of it.mac"
+printf 'bplist00 but not really' > "$home/broken.mac"
+expect_fail 1 "not a macro file" "$ctl" macros import "$home/broken.mac"
+head -c 200 "$home/Copy of it.mac" > "$home/cut.mac"
+expect_fail 1 "not a macro file" "$ctl" macros import "$home/cut.mac"
+[ "$("$ctl" macros list | wc -l)" -eq 2 ] || fail "refused imports changed the library"
+echo "morvikctl file commands: ok"
