@@ -31,6 +31,8 @@ public:
     // replaces the track while the pointer is over the slider.
     void setIsConImage(bool on) { m_isConImage = on; update(); }
     void setCalcuPosType(int type);
+    // The change action carries its target with it (a panel passes a lambda
+    // bound to itself), so there is no separate setProTarget.
     void setChangeAction(Action action) { m_changeAction = std::move(action); }
 
     void setMaxValue(double value);

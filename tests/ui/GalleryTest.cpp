@@ -4,7 +4,9 @@
 #include "KRCoords.h"
 #include "KRFont.h"
 #include "KRNoTitleWindow.h"
+#include "Mode/NodeData.h"
 #include "MorvikAction/LoadView.h"
+#include "MorvikAction/MenuListUI.h"
 #include "MorvikAction/Pictures.h"
 #include "MorvikAction/PopView.h"
 #include "MorvikPalette.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QScreen>
@@ -224,6 +227,65 @@ TEST(Gallery, MarkersAndBadges)
     }
     painter.end();
     EXPECT_TRUE(sheet.save(galleryFile(QStringLiteral("Pictures.png"))));
+}
+
+} // namespace
+
+namespace {
+
+KRTreeNode::Ptr catalogueEntry(const KRTreeNode::Ptr& root, const char* title, uint8_t separator)
+{
+    auto info = std::make_shared<MenuInfo>();
+    info->setTitleStr(title);
+    info->setNeedSepretor(separator);
+    return KRTreeNode::initWithData(info, root);
+}
+
+class KeepPick : public KRMenulistDelegate {
+public:
+    void onMenulistSelected(KRMenulist*, const KRTreeNode::Ptr& node) override { picked = node; }
+    KRTreeNode::Ptr picked;
+};
+
+TEST(Gallery, MenuListUnderItsDropDownButton)
+{
+    auto root = KRTreeNode::initWithData(nullptr);
+    for (const char* title : {"Left Click", "Right Click", "Middle Click"})
+        catalogueEntry(root, title, 0);
+    catalogueEntry(root, "Forward", 0);
+    catalogueEntry(root, "Back", 1);
+    for (const char* title : {"DPI Up", "DPI Down", "Profile Switch", "An entry whose title is far too long"})
+        catalogueEntry(root, title, 0);
+
+    QWidget panel;
+    panel.resize(220, 60);
+    panel.setStyleSheet(QStringLiteral("background: #242427;"));
+    KRButton button(&panel);
+    button.setGeometry(30, 20, 146, 22);
+    button.setNormalImage([] {
+        QImage face(146, 22, QImage::Format_ARGB32_Premultiplied);
+        face.fill(MorvikPalette::controlBg());
+        return face;
+    }());
+    MorvikAction::setBtnAtr(&button);
+    button.setText(QStringLiteral("Right Click"));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    KRMenulist* list = nullptr;
+    KeepPick delegate;
+    MorvikAction::refreshMenuListData(list, &delegate, root, 146);
+    std::unique_ptr<KRMenulist> owner(list);
+    MorvikAction::showMenulistWithBtn(&button, list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    // Point at the second entry so the picture shows the selection colour.
+    const QPointF over = list->rows()[1].rect.center();
+    QMouseEvent move(QEvent::MouseMove, over, list->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &move);
+    EXPECT_TRUE(button.grab().save(galleryFile(QStringLiteral("MenuListButton.png"))));
+    EXPECT_TRUE(list->grab().save(galleryFile(QStringLiteral("MenuList.png"))));
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rows()[1].rect.center());
+    EXPECT_EQ(delegate.picked, root->children()[1]);
 }
 
 } // namespace
