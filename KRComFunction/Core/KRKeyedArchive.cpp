@@ -251,7 +251,12 @@ std::optional<std::string> KRKeyedUnarchiver::Archive::stringAt(uint64_t ref) co
         throw KRArchiveError{"value is not a string"};
     uint64_t length = 0;
     const char* text = plist_get_string_ptr(value, &length);
-    return std::string(text, length);
+    std::string out(text, length);
+    // Texts end up in XML files and in the user interface: a text that is
+    // not UTF-8, or that hides a zero character, is a fault.
+    if (out.find('\0') != std::string::npos || !KRAction::isValidUtf8(out))
+        throw KRArchiveError{"string is not clean UTF-8"};
+    return out;
 }
 
 void KRKeyedUnarchiver::Archive::enter(uint64_t ref)

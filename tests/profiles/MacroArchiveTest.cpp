@@ -188,6 +188,11 @@ TEST(MacroArchive, MalformedArchivesGiveNoMacro)
     const auto step = KRKeyedArchiver::archivedDataWithRootObject(KRCodingRef<MacroKeyInfo>(MacroKeyInfo{1, 2, 3}));
     EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(step), nullptr);
 
+    // A name hiding a zero character (found by fuzzing: it could not be written back).
+    const auto withZero = KRAction::readWholeFile(MORVIK_TEST_DATA "/name-with-zero.mac");
+    ASSERT_TRUE(withZero);
+    EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(*withZero), nullptr);
+
     for (const std::string& junk : {std::string(), std::string("bplist00"), std::string("<?xml version=\"1.0\"?><plist/>"),
                                    std::string(64, '\xff')})
         EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(junk), nullptr);

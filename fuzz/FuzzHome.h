@@ -1,0 +1,34 @@
+// A private data folder for a fuzz run: XDG_DATA_HOME in a temporary folder
+// (never the user's), and a scratch file to hand inputs to readers that
+// take a path.
+#pragma once
+
+#include "MorvikAction/SysPath.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace FuzzHome {
+
+inline std::filesystem::path setUp()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-fuzz-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
+    ::setenv("MORVIK_RESOURCES", (std::filesystem::path(pattern) / "no-resources").c_str(), 1);
+    MorvikAction::getSysPath();
+    return pattern;
+}
+
+inline void writeFile(const std::filesystem::path& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+} // namespace FuzzHome
