@@ -187,6 +187,67 @@ TEST_F(Controller, NamesAndIdentifiers)
     EXPECT_TRUE(c.checkProfileName("default2", nullptr));
 }
 
+TEST_F(Controller, FurtherProfilesInTheList)
+{
+    ProfieController c(factory);
+    // addByPath: 0 added, 1 no file, 2 stored name taken.
+    ProfileValue extra;
+    extra.setName("Extra");
+    extra.setProfileId(9);
+    extra.setIsDefault(1);
+    ASSERT_TRUE(extra.saveToPath(root / "extra.pro"));
+    EXPECT_EQ(c.addByPath(root / "extra.pro"), 0);
+    EXPECT_EQ(c.addByPath(root / "extra.pro"), 2);
+    EXPECT_EQ(c.addByPath(root / "none.pro"), 1);
+    ASSERT_EQ(c.getProfileCount(), 6);
+    EXPECT_EQ(c.getFirstDefaultProfile(), c.profileArr()[5]);
+
+    // The slot map decides which profile a slot shows.
+    c.setCurrFWProfileIndex(1);
+    c.setProfileToFWPro(9);
+    EXPECT_EQ(c.fwProfileID()[1], 9u);
+    EXPECT_EQ(c.currProfile()->name(), "Extra");
+    EXPECT_EQ(c.getProfileByFWProId(1)->name(), "Extra");
+    EXPECT_EQ(c.getProfileByFWProId(5), nullptr);
+
+    // Copies take the source's record; fill* spread the working copy's values.
+    selProfile().enableSrcDes = 0;
+    selProfile().poRate = 1;
+    c.fillOSD();
+    c.fillProRate();
+    for (const auto& p : c.profileArr()) {
+        EXPECT_EQ(p->profileData().enableSrcDes, 0u) << p->name();
+        EXPECT_EQ(p->profileData().poRate, 1u) << p->name();
+    }
+    const auto copy = c.copyProfile(c.currProfile());
+    EXPECT_EQ(copy->name(), "Extra copy_1");
+    EXPECT_EQ(copy->profileId(), 10);
+
+    // Neighbours, sorting, deleting the selection.
+    EXPECT_EQ(c.getNextProfie(copy), c.profileArr()[5]);  // the last one: the one before it
+    EXPECT_EQ(c.getNextProfie(c.profileArr()[0]), c.profileArr()[1]);
+    c.addProfileByName("Low", nullptr)->setProfileId(-1);
+    c.sortProfile();
+    EXPECT_EQ(c.profileArr()[0]->name(), "Low");
+    c.delProByName("Extra");
+    EXPECT_EQ(c.currProfile(), nullptr);
+    EXPECT_EQ(c.getCurrProfileIndex(), ProfieController::kNotFound);
+
+    // Only flagged profiles survive removeAllNoDefault; setNoDefaultProArr puts the others back.
+    std::vector<ProfieController::ProfilePtr> others;
+    c.getNoDefaultProArr(others);
+    EXPECT_EQ(others.size(), 7u);
+    c.removeAllNoDefault();
+    EXPECT_EQ(c.getProfileCount(), 0);
+    c.setNoDefaultProArr(others);
+    EXPECT_EQ(c.getProfileCount(), 7);
+
+    // selectedLast selects the index stored in the first profile.
+    c.profileArr()[0]->setCurrProfileId(2);
+    c.selectedLast();
+    EXPECT_EQ(c.currProfile(), c.profileArr()[2]);
+}
+
 TEST_F(Controller, InterruptedSaveIsRecoveredFromTheCompleteSet)
 {
     // A crash after the old folder was renamed away and before the new one
