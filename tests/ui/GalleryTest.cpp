@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <thread>
+
 namespace {
 
 QString galleryFile(const QString& name)
@@ -286,6 +288,25 @@ TEST(Gallery, MenuListUnderItsDropDownButton)
     EXPECT_TRUE(list->grab().save(galleryFile(QStringLiteral("MenuList.png"))));
     QTest::mouseClick(list, Qt::LeftButton, {}, list->rows()[1].rect.center());
     EXPECT_EQ(delegate.picked, root->children()[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Gallery, OverlayCallsFromAWorkerThreadReachTheMainThread)
+{
+    MorvikAction::hideLoadViewPro();
+    std::thread worker([] { MorvikAction::showLoadViewPro(); });
+    worker.join();
+    EXPECT_FALSE(MorvikAction::showLoadFrm() && MorvikAction::showLoadFrm()->isVisible())
+        << "nothing happens on the worker itself";
+    ASSERT_TRUE(MorvikUiTest::waitUntil([] { return MorvikAction::showLoadFrm() && MorvikAction::showLoadFrm()->isVisible(); }));
+    EXPECT_EQ(MorvikAction::showLoadFrm()->thread(), QCoreApplication::instance()->thread());
+
+    std::thread hider([] { MorvikAction::hideLoadViewPro(); });
+    hider.join();
+    ASSERT_TRUE(MorvikUiTest::waitUntil([] { return !MorvikAction::showLoadFrm()->isVisible(); }));
 }
 
 } // namespace

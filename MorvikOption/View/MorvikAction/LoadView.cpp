@@ -4,9 +4,11 @@
 #include "KRNoTitleWindow.h"
 #include "ShowLoadView.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 
 namespace MorvikAction {
 
@@ -21,6 +23,17 @@ ShowLoadView* content(KRNoTitleWindow* window)
 {
     return window ? qobject_cast<ShowLoadView*>(window->contentView()) : nullptr;
 }
+
+// Windows live on the main thread. A call from a transfer's worker thread is
+// handed over to it instead of touching the window from the wrong thread.
+bool handedToMainThread(void (*call)())
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        return false;
+    QMetaObject::invokeMethod(app, call, Qt::QueuedConnection);
+    return true;
+}
 } // namespace
 
 QPointF loadViewOrigin(const QSizeF& screenSize)
@@ -33,6 +46,8 @@ KRNoTitleWindow* showLoadFrm() { return overlay(); }
 
 void showLoadViewPro()
 {
+    if (handedToMainThread(&showLoadViewPro))
+        return;
     if (!overlay()) {
         auto* window = new KRNoTitleWindow(QSize(kLoadViewSide, kLoadViewSide));
         window->setWindowTitle(QStringLiteral("Loading"));
@@ -58,6 +73,8 @@ void showLoadViewPro()
 
 void hideLoadViewPro()
 {
+    if (handedToMainThread(&hideLoadViewPro))
+        return;
     KRNoTitleWindow* window = overlay();
     if (!window)
         return;

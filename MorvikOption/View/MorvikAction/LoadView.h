@@ -14,6 +14,8 @@ namespace MorvikAction {
 inline constexpr int kLoadViewSide = 173;
 inline constexpr int kLoadViewDrop = 200;
 
+// Main-thread operations; a call from another thread is queued to the main
+// thread (and so takes effect once its event loop runs).
 void showLoadViewPro();
 void hideLoadViewPro();
 
