@@ -1,6 +1,7 @@
 #include "KRKeyedArchive.h"
 
 #include "KRAction.h"
+#include "KRBinaryPlistCheck.h"
 
 #include <algorithm>
 #include <cstring>
@@ -140,6 +141,8 @@ KRKeyedUnarchiver::Archive::Archive(std::string_view bytes)
 {
     if (bytes.size() < 8 || bytes.size() > KRAction::kMaxArchiveFileSize || std::memcmp(bytes.data(), "bplist00", 8) != 0)
         throw KRArchiveError{"not a binary property list"};
+    if (!KRAction::isSafeBinaryPlist(bytes))
+        throw KRArchiveError{"property list malformed, self-referring or too large"};
     plist_t root = nullptr;
     plist_from_bin(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     if (!root)

@@ -1,5 +1,6 @@
 // File, XML, number and language helpers; the generic keyed-archive guards.
 #include "KRAction.h"
+#include "KRBinaryPlistCheck.h"
 #include "KRKeyedArchive.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,51 @@ TEST(KRKeyedArchive, NestingIsBoundedAndCyclesAreRefused)
     plist_to_bin_free(bin);
     plist_free(root);
     EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<ChainNode>(cyclic), nullptr);
+}
+
+// A binary property list of `levels` arrays, each holding the next one
+// `fanOut` times, then an integer; `selfRef` makes the last array hold itself.
+std::string nestedPlist(int levels, int fanOut, bool selfRef = false)
+{
+    std::string out = "bplist00";
+    std::string offsets;
+    for (int i = 0; i < levels; ++i) {
+        offsets.push_back(static_cast<char>(out.size()));
+        out.push_back(static_cast<char>(0xA0 | fanOut));
+        for (int k = 0; k < fanOut; ++k)
+            out.push_back(static_cast<char>(selfRef && i == levels - 1 ? i : i + 1));
+    }
+    offsets.push_back(static_cast<char>(out.size()));
+    out += std::string("\x10\x01", 2);
+    const size_t table = out.size();
+    out += offsets;
+    std::string trailer(32, '\0');
+    trailer[6] = 1;  // offset size
+    trailer[7] = 1;  // reference size
+    trailer[15] = static_cast<char>(levels + 1);
+    trailer[31] = static_cast<char>(table);
+    return out + trailer;
+}
+
+TEST(KRBinaryPlistCheck, RefusesExpansionBombsCyclesAndBrokenTables)
+{
+    EXPECT_TRUE(KRAction::isSafeBinaryPlist(nestedPlist(3, 2)));
+    plist_t parsed = nullptr;
+    const std::string ok = nestedPlist(3, 2);
+    plist_from_bin(ok.data(), static_cast<uint32_t>(ok.size()), &parsed);
+    ASSERT_TRUE(parsed);  // the hand-made file is a real property list
+    plist_free(parsed);
+
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist(nestedPlist(40, 2)));       // 2^40 nodes once expanded
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist(nestedPlist(3, 2, true)));  // refers to itself
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist(nestedPlist(70, 1)));       // nested too deeply
+    std::string badRef = nestedPlist(3, 2);
+    badRef[9] = 50;  // a reference past the object table
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist(badRef));
+    std::string badTable = nestedPlist(3, 2);
+    badTable[badTable.size() - 1] = 2;  // offset table inside the header
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist(badTable));
+    EXPECT_FALSE(KRAction::isSafeBinaryPlist("bplist00"));
 }
 
 } // namespace

@@ -188,10 +188,14 @@ TEST(MacroArchive, MalformedArchivesGiveNoMacro)
     const auto step = KRKeyedArchiver::archivedDataWithRootObject(KRCodingRef<MacroKeyInfo>(MacroKeyInfo{1, 2, 3}));
     EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(step), nullptr);
 
-    // A name hiding a zero character (found by fuzzing: it could not be written back).
-    const auto withZero = KRAction::readWholeFile(MORVIK_TEST_DATA "/name-with-zero.mac");
-    ASSERT_TRUE(withZero);
-    EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(*withZero), nullptr);
+    // Files kept from findings: a name hiding a zero character (it could not
+    // be written back), and 324 bytes whose shared references expand to
+    // 2^40 property-list nodes.
+    for (const char* file : {"name-with-zero.mac", "reference-bomb.mac"}) {
+        const auto bytes = KRAction::readWholeFile(std::string(MORVIK_TEST_DATA "/") + file);
+        ASSERT_TRUE(bytes) << file;
+        EXPECT_EQ(KRKeyedUnarchiver::unarchiveObjectWithData<MacroInfo>(*bytes), nullptr) << file;
+    }
 
     for (const std::string& junk : {std::string(), std::string("bplist00"), std::string("<?xml version=\"1.0\"?><plist/>"),
                                    std::string(64, '\xff')})

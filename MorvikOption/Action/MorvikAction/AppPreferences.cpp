@@ -1,6 +1,7 @@
 #include "MorvikAction/AppPreferences.h"
 
 #include "KRAction.h"
+#include "KRBinaryPlistCheck.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
 
@@ -28,6 +29,9 @@ PlistPtr readDictionary(const std::filesystem::path& path)
         return nullptr;
     const auto bytes = KRAction::readWholeFile(path);
     if (!bytes)
+        return nullptr;
+    if (plist_is_binary(bytes->data(), static_cast<uint32_t>(bytes->size()))
+        && !KRAction::isSafeBinaryPlist(*bytes))
         return nullptr;
     plist_t root = nullptr;
     plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
