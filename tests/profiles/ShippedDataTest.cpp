@@ -3,6 +3,7 @@
 // image agree with the catalogue.
 #include "KRAction.h"
 #include "MorvikAction/AreaCodecs.h"
+#include "MorvikAction/KeyCodes.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Resources.h"
 #include "ProfileValue.h"
@@ -76,6 +77,27 @@ TEST(ShippedData, MenuFileHasNoDuplicateIdentifiers)
         EXPECT_FALSE(menu.document_element().child("SingleMenu").find_child([&](const pugi::xml_node& n) {
             return KRAction::getIntValueByHex(n.attribute("functionID").value()) == reserved;
         })) << reserved;
+}
+
+TEST(ShippedData, MacroCommandsPressKeysTheMouseKnows)
+{
+    const auto menu = load("MenuInfo.xml");
+    for (const auto& item : menu.document_element().child("MacroComMenu").children("Item")) {
+        const std::string title = item.attribute("title").value();
+        bool ended = false;
+        int filled = 0;
+        for (const char* attr : {"KeyBit1", "KeyBit2", "KeyBit3", "KeyBit4"}) {
+            const int32_t key = KRAction::getIntValueByHex(item.attribute(attr).value());
+            if (key == 255) {
+                ended = true;
+                continue;
+            }
+            EXPECT_FALSE(ended) << title << ": a key after an empty position";
+            EXPECT_NE(MorvikAction::GetFWKeyCode(static_cast<uint32_t>(key)), 0) << title << " key " << key;
+            ++filled;
+        }
+        EXPECT_GT(filled, 0) << title;
+    }
 }
 
 TEST(ShippedData, FactoryProfilesAndMemoryImageAgreeWithTheCatalogue)
