@@ -1,6 +1,7 @@
 # Notifications between the programs, device synchronisation and the
 # system pointer preferences.
 target_sources(MorvikCore PRIVATE
+  Action/MorvikAction/DeviceSync.cpp
   Action/MorvikAction/NotifyDaemon.cpp
 )
 target_link_libraries(MorvikCore PUBLIC KRNotify)

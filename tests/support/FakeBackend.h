@@ -66,7 +66,7 @@ public:
     void plug(const KRUsbDevice& device) { callbacks.added({device}); }
     void unplug(KRServiceHandle service) { callbacks.removed({service}); }
 
-    static KRUsbDevice mouse(KRServiceHandle service, std::shared_ptr<FakeDevice> dev,
+    static KRUsbDevice mouse(KRServiceHandle service, std::shared_ptr<KRDeviceHandle> dev,
                              std::optional<std::string> name = "Morvik Gaming Mouse", int32_t vid = 0x12CF,
                              int32_t pid = 0x0200)
     {

@@ -1,0 +1,56 @@
+// Device synchronisation: whole areas of a profile between the profile
+// records and the mouse's memory, walked in the order the firmware expects,
+// one byte command (and its 30 ms pause) at a time.
+//
+// Every procedure works on the transfer record currSetProfile and its slot
+// currSetProfileID; the ...Curr... procedures and applyFWData first load
+// them from the working copy and the current slot. Like the transport, the
+// procedures run to the end whatever the mouse answers.
+#pragma once
+
+#include "DeviceRecords.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace MorvikAction {
+
+// The profile being written or read, and its slot. One transfer runs at a
+// time (the application's busy counter sees to that).
+extern _Morvik_PROFILE currSetProfile;
+extern int32_t currSetProfileID;
+
+// Writing.
+void setBtnInfoToDevice();
+void setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
+void setColorToDevice();
+void setSettingToDev();
+void setDPILevelToDev();
+void setCurrBtnInfoToDevice();
+void setCurrColorToDev();
+void setCurrSettingToDev();
+void setCurrDPILevelToDev();
+void applyFWData();
+
+// Reading.
+void getBtnInfoFromDevice();
+void getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
+void getColorFromDevice();
+void getSettingFromDev();
+// Waits 5 seconds, reads all five profiles into the profile controller,
+// reloads the working copy, saves the profiles and posts the end notice 1.
+// A profile whose bytes the mouse did not all answer keeps what it held,
+// and nothing is saved when the mouse answered none of them.
+void getAllFWData();
+
+// Worker variants: run the procedure on a new detached thread, then call
+// the load-view hook on the calling thread. The end is known only through
+// "Notify_HideLoad_Event".
+void setCurrBtnInfoToDevicePro();
+void applyFWDataPro();
+void getAllFWDataPro();
+// What the worker variants do on the calling thread once the worker runs
+// (the application shows its loading overlay); nothing when unset.
+void setLoadViewHook(std::function<void()> hook);
+
+} // namespace MorvikAction

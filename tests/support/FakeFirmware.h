@@ -1,0 +1,58 @@
+// The mouse's firmware in process, for synchronisation tests: 64 KiB of
+// memory, the write, read and control commands, and a log of every report
+// received. Can be made to go silent (every transfer fails).
+#pragma once
+
+#include "FakeBackend.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+class FakeFirmware final : public KRDeviceHandle {
+public:
+    int deviceRequest(IOUSBDevRequest& req) override
+    {
+        std::lock_guard lock(mutex);
+        if (silent)
+            return 32;
+        auto* data = static_cast<uint8_t*>(req.pData);
+        if (req.bmRequestType == 0x21) {
+            std::array<uint8_t, 8> report{};
+            std::copy(data, data + 8, report.begin());
+            sets.push_back(report);
+            const uint16_t addr = static_cast<uint16_t>(report[1] | (report[3] << 8));
+            if (report[0] == 0xDE)
+                memory[addr] = report[2];
+            else if (report[0] == 0xDF) {
+                answer = report;
+                answer[1] = memory[addr];
+            }
+        } else {
+            std::copy(answer.begin(), answer.end(), data);
+        }
+        req.wLenDone = req.wLength;
+        return 0;
+    }
+    int openExclusive() override { return 0; }
+    int resetDevice() override { return 0; }
+    int reEnumerate() override { return 0; }
+    std::string lockKey() const override { return "fake-firmware"; }
+
+    // The addresses written, in order (write commands only).
+    std::vector<uint16_t> writtenAddresses() const
+    {
+        std::vector<uint16_t> out;
+        for (const auto& r : sets)
+            if (r[0] == 0xDE)
+                out.push_back(static_cast<uint16_t>(r[1] | (r[3] << 8)));
+        return out;
+    }
+
+    std::mutex mutex;
+    std::array<uint8_t, 65536> memory{};
+    std::array<uint8_t, 8> answer{};
+    std::vector<std::array<uint8_t, 8>> sets;
+    std::atomic<bool> silent{false};
+};

@@ -1,0 +1,238 @@
+// Synchronisation procedures against an in-process firmware: the order of
+// the bytes written, what reading makes of the bytes found, and that a
+// silent mouse never costs the saved profiles.
+#include "FakeFirmware.h"
+#include "KRDeviceRequester.h"
+#include "KRNotificationCenter.h"
+#include "MorvikAction/AreaCodecs.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/FieldCodecs.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/NotifyNames.h"
+#include "ProfieController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+using namespace MorvikAction;
+namespace fs = std::filesystem;
+
+class DeviceSync : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto backend = std::make_unique<FakeBackend>();
+        backend->initial = {FakeBackend::mouse(1, fw)};
+        req = std::make_unique<KRDeviceRequester>(std::move(backend));
+        ASSERT_TRUE(req->listenDevWithVid(0x12CF, 0x0200));
+        sysDeviceReq = req.get();
+        hideToken = KRNotificationCenter::defaultCenter().addObserver(
+            Morvik::Notify::kNotify_HideLoad_Event, [this](const KRNotification& n) { hidden.push_back(n.objectInt()); });
+        macroListArrs().clear();
+    }
+    void TearDown() override
+    {
+        KRNotificationCenter::defaultCenter().removeObserver(hideToken);
+        sysDeviceReq = nullptr;
+        macroListArrs().clear();
+    }
+
+    static std::shared_ptr<MacroInfo> addMacro(int32_t id, std::vector<MacroKeyInfo> steps)
+    {
+        auto m = std::make_shared<MacroInfo>();
+        m->macroId = id;
+        m->nameStr = "m" + std::to_string(id);
+        m->keyInfoArr = std::move(steps);
+        macroListArrs().push_back(m);
+        return m;
+    }
+
+    std::shared_ptr<FakeFirmware> fw = std::make_shared<FakeFirmware>();
+    std::unique_ptr<KRDeviceRequester> req;
+    KRNotificationCenter::Token hideToken = 0;
+    std::vector<int32_t> hidden;
+};
+
+} // namespace
+
+TEST_F(DeviceSync, ButtonsAreWrittenWithEachMacroRightAfterItsButton)
+{
+    addMacro(7, {{0, 0, 150}, {0, 1, 0}});  // A with 150 ms, release: 04 01 01 84
+    currSetProfile = {};
+    currSetProfileID = 1;
+    _BTN_INFO& macro = currSetProfile.btnInfo[3];
+    macro.FuncTableId = 6;
+    macro.MacroID = 7;
+    macro.KeyBit[0] = 1;
+    macro.KeyBit[1] = 5;
+    currSetProfile.btnInfo[5].FuncTableId = 6;
+    currSetProfile.btnInfo[5].MacroID = 9;  // not in the library: no header, no data
+
+    setBtnInfoToDevice();
+
+    const auto addrs = fw->writtenAddresses();
+    // Button 3: table code, parameters, then header and data, then button 4.
+    const auto at = std::find(addrs.begin(), addrs.end(), 337);
+    ASSERT_NE(at, addrs.end());
+    const std::vector<uint16_t> expected = {337, 355, 356, 357, 358, 624, 625, 626, 627, 3840, 3841, 3842, 3843, 338};
+    EXPECT_EQ(std::vector<uint16_t>(at, at + expected.size()), expected);
+    EXPECT_EQ(fw->memory[357], 7);
+    EXPECT_EQ(fw->memory[624], 4);
+    EXPECT_EQ(fw->memory[627], 12);
+    EXPECT_EQ(fw->memory[3840], 0x04);
+    EXPECT_EQ(fw->memory[3843], 0x84);
+    // Button 5's unknown macro: its bytes, nothing in its macro areas.
+    EXPECT_EQ(fw->memory[339], 6);
+    EXPECT_EQ(std::count(addrs.begin(), addrs.end(), Morvik::MemoryMap::kMacroHeader.at(1, 5)), 0);
+    // 8 buttons x 5 bytes + 8 macro bytes, then the take-over command.
+    EXPECT_EQ(addrs.size(), 48u);
+    EXPECT_EQ(fw->sets.back(), (std::array<uint8_t, 8>{0xC4, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(DeviceSync, ReadingButtonsWorksOutFunctionAndKind)
+{
+    currSetProfileID = 2;
+    const uint16_t table = Morvik::MemoryMap::kTableCode.at(2, 0);
+    auto params = [](int b) { return Morvik::MemoryMap::kParams.at(2, b); };
+    fw->memory[table + 0] = 70;  // beyond the table: reads as 61
+    fw->memory[table + 1] = 1;   // mouse buttons, mask 16: "Page Down(Win)"
+    fw->memory[params(1)] = 16;
+    fw->memory[table + 2] = 6;   // macro without id: T Key
+    fw->memory[params(2) + 1] = 9;
+    fw->memory[table + 3] = 6;   // macro 12
+    fw->memory[params(3) + 2] = 12;
+    fw->memory[table + 4] = 15;  // launcher
+
+    currSetProfile = {};
+    std::strcpy(currSetProfile.btnInfo[4].app_path, "/usr/share/applications/org.gnome.Calculator.desktop");
+    currSetProfile.btnInfo[0].FuncID = 77;
+    getBtnInfoFromDevice();
+
+    const auto& b = currSetProfile.btnInfo;
+    EXPECT_EQ(b[0].FuncTableId, 61u);
+    EXPECT_EQ(b[0].btnType, 1u);
+    EXPECT_EQ(b[1].FuncID, 241u);
+    EXPECT_EQ(b[2].FuncID, 239u);
+    EXPECT_EQ(b[2].btnType, 2u);
+    EXPECT_EQ(b[2].KeyBit[1], 9u);  // from the profile block, not the header
+    EXPECT_EQ(b[3].FuncID, 6u);
+    EXPECT_EQ(b[3].MacroID, 12u);
+    EXPECT_EQ(b[4].FuncID, 15u);
+    EXPECT_EQ(b[4].btnType, 3u);
+    EXPECT_STREQ(b[4].app_path, "/usr/share/applications/org.gnome.Calculator.desktop");
+}
+
+TEST_F(DeviceSync, ApplyThenReadAllGivesTheProfileBack)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    ASSERT_EQ(controller.profileArr().size(), 5u);
+    addMacro(3, {{120, 3, 0}, {120, 4, 0}});
+    controller.setCurrFWProfileIndex(4);
+    controller.setSelectByIndex(4);
+
+    _Morvik_PROFILE p = controller.profileArr()[1]->profileData();  // some factory profile's buttons
+    p.btnInfo[6].FuncTableId = 6;
+    p.btnInfo[6].FuncID = 6;
+    p.btnInfo[6].btnType = 2;
+    p.btnInfo[6].MacroID = 3;
+    p.btnInfo[6].KeyBit[0] = 2;
+    p.btnInfo[6].KeyBit[1] = 4;
+    p.btnInfo[6].KeyBit[2] = 3;
+    p.modeType = 1;
+    for (int z = 0; z < 4; ++z) {
+        p.islightOnArr[z] = z != 2;
+        p.lightColorIndexArr[z] = z == 2 ? 0 : static_cast<uint32_t>(z + 3);
+    }
+    p.xSensArr[0] = 8;
+    p.ySensArr[3] = 57;
+    p.currSelectDPI = 3;
+    p.poRate = 1;
+    selProfile() = p;
+
+    applyFWData();
+    ASSERT_EQ(hidden, std::vector<int32_t>{Morvik::Notify::kHideLoadWrite});
+
+    getAllFWData();
+    ASSERT_EQ(hidden.back(), Morvik::Notify::kHideLoadReadAll);
+    const _Morvik_PROFILE back = controller.profileArr()[4]->profileData();
+    for (int b = 0; b < 8; ++b) {
+        EXPECT_EQ(back.btnInfo[b].FuncTableId, p.btnInfo[b].FuncTableId) << b;
+        EXPECT_EQ(back.btnInfo[b].btnType, getBtnTypePro(p.btnInfo[b].FuncTableId)) << b;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(back.btnInfo[b].KeyBit[k], p.btnInfo[b].KeyBit[k] & 0xFF) << b << "/" << k;
+        EXPECT_EQ(back.btnInfo[b].FuncID, p.btnInfo[b].FuncID) << b;
+    }
+    EXPECT_EQ(back.modeType, 1u);
+    for (int z = 0; z < 4; ++z) {
+        EXPECT_EQ(back.islightOnArr[z], p.islightOnArr[z]);
+        if (p.islightOnArr[z]) {
+            EXPECT_EQ(back.lightColorIndexArr[z], p.lightColorIndexArr[z]);
+        }
+    }
+    EXPECT_EQ(back.xSensArr[0], 8u);
+    EXPECT_EQ(back.ySensArr[3], 57u);
+    EXPECT_EQ(back.currSelectDPI, 3u);
+    EXPECT_EQ(back.poRate, 1u);
+    // The working copy follows, and the files on disk hold what was read.
+    EXPECT_EQ(std::memcmp(&selProfile(), &back, sizeof back), 0);
+    const auto onDisk = ProfileValue::initWithPath(controller.sysProPath() / ProfieController::slotFileName(5));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(std::memcmp(&onDisk->profileData(), &back, sizeof back), 0);
+}
+
+TEST_F(DeviceSync, SilentMouseLeavesTheSavedProfilesAlone)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const fs::path file = controller.sysProPath() / ProfieController::slotFileName(2);
+    controller.saveToSys();
+    const auto before = ProfileValue::initWithPath(file);
+    ASSERT_TRUE(before);
+    const _Morvik_PROFILE kept = controller.profileArr()[1]->profileData();
+
+    fw->silent = true;
+    getAllFWData();
+    EXPECT_EQ(hidden, std::vector<int32_t>{Morvik::Notify::kHideLoadReadAll});  // the overlay still goes
+    EXPECT_EQ(std::memcmp(&controller.profileArr()[1]->profileData(), &kept, sizeof kept), 0);
+    const auto after = ProfileValue::initWithPath(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::memcmp(&after->configPro(), &before->configPro(), sizeof(_Morvik_CONFIG)), 0);
+}
+
+TEST_F(DeviceSync, SettingsAndLightsEndWithTakeOver)
+{
+    currSetProfileID = 0;
+    currSetProfile = {};
+    currSetProfile.currSelectDPI = 2;
+    currSetProfile.poRate = 2;
+    setDPILevelToDev();
+    ASSERT_EQ(fw->sets.size(), 2u);
+    EXPECT_EQ(fw->memory[256], 0x46);
+    EXPECT_EQ(fw->sets[1][0], 0xC4);
+    setSettingToDev();
+    setColorToDevice();
+    EXPECT_EQ(fw->sets.size(), 2u + 10u + 5u);
+    EXPECT_EQ(fw->writtenAddresses().back(), 268);
+}
+
+int main(int argc, char** argv)
+{
+    // A private data folder with the shipped catalogue and factory profiles.
+    const fs::path home = fs::temp_directory_path() / ("morvik-sync-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+    ::setenv("MORVIK_RESOURCES", MORVIK_TEST_RESOURCES, 1);
+    MorvikAction::initMenuList();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    fs::remove_all(home);
+    return rc;
+}
