@@ -142,6 +142,16 @@ TEST(MacroArchive, ReadsArchivesWrittenElsewhere)
     EXPECT_EQ(m->keyInfoArr, steps);
 }
 
+TEST(MacroArchive, ReadsAFileFromAnotherWriter)
+{
+    // Written by Python's plistlib in the keyed-archiver layout, not by us.
+    const auto m = KRAction::CopyObject<MacroInfo>(MORVIK_TEST_DATA "/written-elsewhere.mac");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->nameStr, "Copy then paste");
+    const std::vector<MacroKeyInfo> steps{{257, 2, 0}, {0, 0, 150}, {0, 1, 0}};
+    EXPECT_EQ(m->keyInfoArr, steps);
+}
+
 TEST(MacroArchive, MalformedArchivesGiveNoMacro)
 {
     using Mutation = std::function<void(plist_t, plist_t, plist_t, Objects&)>;
