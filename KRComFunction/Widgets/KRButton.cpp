@@ -67,7 +67,7 @@ QString KRButton::displayedTitle() const
 QSize KRButton::sizeHint() const
 {
     if (!m_normal.isNull())
-        return m_normal.size();
+        return m_normal.deviceIndependentSize().toSize();
     return QSize(92, 26);
 }
 
@@ -90,9 +90,13 @@ bool KRButton::hitButton(const QPoint& pos) const
 {
     if (!rect().contains(pos))
         return false;
-    if (!m_isNoanomaly || m_normal.isNull() || !m_normal.rect().contains(pos))
+    if (!m_isNoanomaly || m_normal.isNull())
         return true;
-    return qAlpha(m_normal.pixel(pos)) > 0;
+    // Pictures drawn for high-density screens hold more pixels per unit.
+    const QPoint pixel = (QPointF(pos) * m_normal.devicePixelRatio()).toPoint();
+    if (!m_normal.rect().contains(pixel))
+        return true;
+    return qAlpha(m_normal.pixel(pixel)) > 0;
 }
 
 bool KRButton::passToDelegate(QMouseEvent* event, bool press)

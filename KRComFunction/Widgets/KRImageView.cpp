@@ -14,7 +14,7 @@ void KRImageView::setImage(const QImage& image)
     update();
 }
 
-bool KRImageView::setAnimatedImage(const QString& path)
+bool KRImageView::setAnimatedImage(const QString& path, qreal pixelRatio)
 {
     delete m_movie;
     auto* movie = new QMovie(path, QByteArray(), this);
@@ -23,12 +23,15 @@ bool KRImageView::setAnimatedImage(const QString& path)
         return false;
     }
     m_movie = movie;
+    m_movieRatio = pixelRatio > 0 ? pixelRatio : 1.0;
     connect(movie, &QMovie::frameChanged, this, [this] {
         m_image = m_movie->currentImage();
+        m_image.setDevicePixelRatio(m_movieRatio);
         update();
     });
     movie->jumpToFrame(0);
     m_image = movie->currentImage();
+    m_image.setDevicePixelRatio(m_movieRatio);
     update();
     return true;
 }
@@ -53,7 +56,7 @@ void KRImageView::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     QPainter painter(this);
-    QSize size = m_image.size();
+    QSize size = m_image.deviceIndependentSize().toSize();
     if (size.width() > width() || size.height() > height()) {
         size.scale(this->size(), Qt::KeepAspectRatio);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

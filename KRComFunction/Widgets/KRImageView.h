@@ -17,9 +17,10 @@ public:
     void setImage(const QImage& image);
     const QImage& image() const { return m_image; }
 
-    // Loads an animated picture from `path` (nothing when it cannot be read)
-    // and starts or stops its animation.
-    bool setAnimatedImage(const QString& path);
+    // Loads an animated picture from `path` (nothing when it cannot be read),
+    // drawn at `pixelRatio` pixels per layout unit, and starts or stops its
+    // animation.
+    bool setAnimatedImage(const QString& path, qreal pixelRatio = 1.0);
     void setAnimates(bool on);
     bool isAnimating() const;
     QMovie* movie() const { return m_movie; }
@@ -30,4 +31,5 @@ protected:
 private:
     QImage m_image;
     QPointer<QMovie> m_movie;
+    qreal m_movieRatio = 1.0;
 };

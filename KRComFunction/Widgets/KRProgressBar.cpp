@@ -50,7 +50,7 @@ double KRProgressBar::normalised(double value) const
 // from the left edge to half a thumb in from the right edge.
 double KRProgressBar::thumbTravelStart() const
 {
-    return m_barStyle == 1 ? m_indicateImage.width() / 2.0 : 0.0;
+    return m_barStyle == 1 ? m_indicateImage.deviceIndependentSize().width() / 2.0 : 0.0;
 }
 
 double KRProgressBar::thumbTravelLength() const
@@ -86,8 +86,8 @@ void KRProgressBar::paintEvent(QPaintEvent*)
         painter.restore();
     }
     if (m_barStyle == 1 && !m_indicateImage.isNull()) {
-        const QPointF topLeft(std::round(x - m_indicateImage.width() / 2.0),
-                              std::round((height() - m_indicateImage.height()) / 2.0));
+        const QSizeF thumb = m_indicateImage.deviceIndependentSize();
+        const QPointF topLeft(std::round(x - thumb.width() / 2.0), std::round((height() - thumb.height()) / 2.0));
         painter.drawImage(topLeft, m_indicateImage);
     }
 }

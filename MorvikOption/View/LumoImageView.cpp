@@ -110,7 +110,7 @@ void LumoImageView::paintEvent(QPaintEvent*)
     if (m_bgImage.isNull())
         return;
     // The picture's lower-left corner sits on the panel's origin.
-    const QRectF bottomUp(QPointF(0, 0), QSizeF(m_bgImage.size()));
+    const QRectF bottomUp(QPointF(0, 0), m_bgImage.deviceIndependentSize());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(KRCoords::toQt(bottomUp, height()).topLeft(), m_bgImage);
 }

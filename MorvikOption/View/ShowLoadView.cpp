@@ -15,7 +15,9 @@ void ShowLoadView::setAnt(bool on)
         auto* view = new KRImageView(this);
         view->setGeometry(rect());
         // A missing animation leaves the overlay empty, as any missing picture.
-        view->setAnimatedImage(MorvikAction::picturePath(QStringLiteral("Loading.gif")));
+        const auto [path, drawnAt] =
+            MorvikAction::picturePathForScale(QStringLiteral("Loading.gif"), MorvikAction::screenScale());
+        view->setAnimatedImage(path, drawnAt);
         view->setAnimates(true);
         view->show();
         m_showView = view;

@@ -24,9 +24,19 @@ QString stateWord(State state)
     return {};
 }
 
-QImage blankPicture(const QSize& size)
+QString scaledName(const QString& fileName, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (scale == 1)
+        return fileName;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    return dot < 0 ? fileName + suffix : fileName.left(dot) + suffix + fileName.mid(dot);
+}
+
+QImage blankPicture(const QSize& size, int scale)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
 }

@@ -15,8 +15,15 @@ namespace MorvikArt {
 enum class State { Normal, Over, Down, Disable, Active };
 QString stateWord(State state);
 
-// A transparent ARGB picture of `size`, ready to draw on.
-QImage blankPicture(const QSize& size);
+// Every picture is drawn once per scale: 1 for ordinary screens and 2 for
+// high-density ones ("<name>@2x.<ext>"), from the same drawing code in the
+// same layout units, so both are sharp.
+inline constexpr int kScales[] = {1, 2};
+QString scaledName(const QString& fileName, int scale);
+
+// A transparent ARGB picture of `size` layout units at `scale`, ready to
+// draw on in layout units.
+QImage blankPicture(const QSize& size, int scale = 1);
 
 // Dialog body: dark panel, 1-pixel border, header band with `title` and the
 // warning mark, `message` wrapped below it.

@@ -26,8 +26,9 @@ bool writeDialogPictures(const QString& geometryDir, const QString& outDir)
         const QRectF ok = KRCoords::toQt(popButtonFrame(d.size.height(), d.okOrigin), d.size.height());
         const bool twoButtons = hasCancel(d.cancelOrigin);
         const QRectF cancel = KRCoords::toQt(popButtonFrame(d.size.height(), d.cancelOrigin), d.size.height());
-        for (State state : {State::Normal, State::Over, State::Down}) {
-            QImage image = blankPicture(size);
+        for (State state : {State::Normal, State::Over, State::Down})
+        for (int scale : kScales) {
+            QImage image = blankPicture(size, scale);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::TextAntialiasing);
             drawDialogBody(painter, d.size, d.title, d.message, ok.top() - 8);
@@ -35,7 +36,8 @@ bool writeDialogPictures(const QString& geometryDir, const QString& outDir)
             if (twoButtons)
                 drawPushButton(painter, cancel, QStringLiteral("Cancel"), state, false);
             painter.end();
-            const QString file = QDir(outDir).filePath(d.name + u'_' + stateWord(state) + QStringLiteral(".png"));
+            const QString file = QDir(outDir).filePath(
+                scaledName(d.name + u'_' + stateWord(state) + QStringLiteral(".png"), scale));
             if (!savePng(image, file)) {
                 std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
                 return false;

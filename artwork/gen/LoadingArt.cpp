@@ -1,6 +1,7 @@
 // The loading animation: a ring of twelve bars whose bright head runs round,
 // with "Loading" under it, on an opaque dark card (GIF has no soft alpha).
 #include "Art.h"
+#include "ArtKit.h"
 #include "GifWriter.h"
 #include "KRFont.h"
 #include "MorvikPalette.h"
@@ -26,9 +27,10 @@ QColor mix(const QColor& a, const QColor& b, qreal t)
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-QImage loadingFrame(const QSize& size, int frame, int frames, const QString& text)
+QImage loadingFrame(const QSize& size, int frame, int frames, const QString& text, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(P::windowBg());
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -72,12 +74,15 @@ bool writeLoadingAnimation(const QString& geometryDir, const QString& outDir)
         std::fprintf(stderr, "artgen: %s: \"loading\" needs a name, a size and 2 or more frames\n", qPrintable(path));
         return false;
     }
-    std::vector<QImage> images;
-    for (int i = 0; i < frames; ++i)
-        images.push_back(loadingFrame(size, i, frames, o.value(QStringLiteral("text")).toString()));
-    if (!writeAnimatedGif(QDir(outDir).filePath(name), images, o.value(QStringLiteral("frameDelayCs")).toInt(8))) {
-        std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(name));
-        return false;
+    for (int scale : kScales) {
+        std::vector<QImage> images;
+        for (int i = 0; i < frames; ++i)
+            images.push_back(loadingFrame(size, i, frames, o.value(QStringLiteral("text")).toString(), scale));
+        const QString file = scaledName(name, scale);
+        if (!writeAnimatedGif(QDir(outDir).filePath(file), images, o.value(QStringLiteral("frameDelayCs")).toInt(8))) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+            return false;
+        }
     }
     return true;
 }

@@ -25,9 +25,9 @@ QSize readSize(const QJsonObject& o)
     return a.size() == 2 ? QSize(a[0].toInt(), a[1].toInt()) : QSize();
 }
 
-QImage marker(const QSize& size, const QString& style)
+QImage marker(const QSize& size, const QString& style, int scale)
 {
-    QImage image = blankPicture(size);
+    QImage image = blankPicture(size, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF c(size.width() / 2.0, size.height() / 2.0);
@@ -58,7 +58,7 @@ QImage marker(const QSize& size, const QString& style)
     return image;
 }
 
-QImage badge(const QSize& size, const QString& letter, const QString& kind)
+QImage badge(const QSize& size, const QString& letter, const QString& kind, int scale)
 {
     // Each kind has its own fill so the badge reads at a glance; the letter
     // says the same for those who do not tell the colours apart.
@@ -70,7 +70,7 @@ QImage badge(const QSize& size, const QString& letter, const QString& kind)
     };
     const auto it = fills.find(kind);
     const auto [fill, edge] = it != fills.end() ? it->second : fills.begin()->second;
-    QImage image = blankPicture(size);
+    QImage image = blankPicture(size, scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(edge, 1));
@@ -94,7 +94,8 @@ bool writeMarkerPictures(const QString& geometryDir, const QString& outDir)
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     bool ok = true;
     const auto save = [&](const QImage& image, const QString& name) {
-        if (name.isEmpty() || image.isNull() || !savePng(image, QDir(outDir).filePath(name))) {
+        const QString file = scaledName(name, int(image.devicePixelRatio()));
+        if (name.isEmpty() || image.isNull() || !savePng(image, QDir(outDir).filePath(file))) {
             std::fprintf(stderr, "artgen: cannot write picture \"%s\"\n", qPrintable(name));
             ok = false;
         }
@@ -102,16 +103,18 @@ bool writeMarkerPictures(const QString& geometryDir, const QString& outDir)
     for (const QJsonValue& v : root.value(QStringLiteral("markers")).toArray()) {
         const QJsonObject o = v.toObject();
         const QSize size = readSize(o);
-        save(size.isEmpty() ? QImage() : marker(size, o.value(QStringLiteral("style")).toString()),
-             o.value(QStringLiteral("name")).toString());
+        for (int scale : kScales)
+            save(size.isEmpty() ? QImage() : marker(size, o.value(QStringLiteral("style")).toString(), scale),
+                 o.value(QStringLiteral("name")).toString());
     }
     for (const QJsonValue& v : root.value(QStringLiteral("badges")).toArray()) {
         const QJsonObject o = v.toObject();
         const QSize size = readSize(o);
-        save(size.isEmpty() ? QImage()
-                            : badge(size, o.value(QStringLiteral("letter")).toString(),
-                                    o.value(QStringLiteral("kind")).toString()),
-             o.value(QStringLiteral("name")).toString());
+        for (int scale : kScales)
+            save(size.isEmpty() ? QImage()
+                                : badge(size, o.value(QStringLiteral("letter")).toString(),
+                                        o.value(QStringLiteral("kind")).toString(), scale),
+                 o.value(QStringLiteral("name")).toString());
     }
     return ok;
 }

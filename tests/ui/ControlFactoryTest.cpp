@@ -178,3 +178,35 @@ TEST_F(ControlFactoryTest, SlidersTakeTheirTrackFromTheBackground)
 }
 
 } // namespace
+
+namespace {
+
+// Pictures drawn for high-density screens: twice the pixels for the same
+// layout units. Cut-outs keep that density and land on the same rectangle.
+TEST(HighDensityPictures, CutOutsKeepThePixelRatio)
+{
+    QImage source = halves(Qt::red, Qt::darkRed).scaled(200, 200);
+    source.setDevicePixelRatio(2);
+    const QImage cut = MorvikAction::GetImageFromRect(source, QRectF(10, 5, 20, 20));
+    EXPECT_EQ(cut.devicePixelRatio(), 2);
+    EXPECT_EQ(cut.size(), QSize(40, 40));
+    EXPECT_EQ(cut.deviceIndependentSize(), QSizeF(20, 20));
+    EXPECT_EQ(cut.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(MorvikAction::GetImageFromRect(source, QRectF(10, 60, 20, 20)).pixelColor(39, 39), QColor(Qt::darkRed));
+}
+
+TEST(HighDensityPictures, TheGeneratedDoubleDrawingIsTakenOnDenseScreens)
+{
+    const QImage normal = MorvikAction::loadPicture(QStringLiteral("WarningReset_Normal.png"), 1.0);
+    const QImage dense = MorvikAction::loadPicture(QStringLiteral("WarningReset_Normal.png"), 2.0);
+    ASSERT_FALSE(normal.isNull());
+    ASSERT_FALSE(dense.isNull());
+    EXPECT_EQ(normal.devicePixelRatio(), 1);
+    EXPECT_EQ(dense.devicePixelRatio(), 2);
+    EXPECT_EQ(dense.size(), normal.size() * 2);
+    EXPECT_EQ(dense.deviceIndependentSize(), QSizeF(normal.size()));
+    // A picture without a double drawing falls back to the ordinary one.
+    EXPECT_EQ(MorvikAction::picturePathForScale(QStringLiteral("NoSuchPicture.png"), 2.0).second, 1.0);
+}
+
+} // namespace

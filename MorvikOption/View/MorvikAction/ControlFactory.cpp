@@ -24,14 +24,18 @@ Control* place(Control* control, const QRectF& frame, LumoImageView* parView)
 
 QImage GetImageFromRect(const QImage& source, const QRectF& srcRect)
 {
-    const QSize size = srcRect.size().toSize();
-    QImage out(size.expandedTo(QSize(0, 0)), QImage::Format_ARGB32_Premultiplied);
+    // The cut-out keeps the source's pixel ratio: a picture drawn for a
+    // high-density screen gives a cut-out just as sharp.
+    const qreal ratio = source.isNull() ? 1.0 : source.devicePixelRatio();
+    const QSize size = srcRect.size().toSize().expandedTo(QSize(0, 0));
+    QImage out(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
     out.fill(Qt::transparent);
     if (source.isNull() || out.isNull())
         return out;
     QPainter painter(&out);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRectF from = KRCoords::toQt(srcRect, source.height());
+    const QRectF from = KRCoords::toQt(srcRect, source.deviceIndependentSize().height());
     painter.drawImage(QPointF(-from.x(), -from.y()), source);
     return out;
 }
