@@ -4,6 +4,7 @@
 #include "MorvikLog.h"
 
 #include <cstring>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -17,11 +18,16 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
     auto profile = std::make_shared<ProfileValue>();
     profile->m_pathName = path.filename().string();
 
+    // Only the image's bytes are read: whatever follows them is ignored, so
+    // an oversized stray file costs nothing.
     _Morvik_CONFIG& image = profile->m_configPro;
-    if (const auto bytes = KRAction::readWholeFile(path))
-        std::memcpy(&image, bytes->data(), std::min(bytes->size(), kFileSize));
-    else
+    std::ifstream in(path, std::ios::binary);
+    if (in)
+        in.read(reinterpret_cast<char*>(&image), kFileSize);
+    if (!in && !in.eof()) {
         MORVIK_WARNING("cannot read profile file %s", path.c_str());
+        image = _Morvik_CONFIG{};
+    }
 
     profile->m_isDefault = image.isDefault;
     profile->m_profileId = static_cast<int64_t>(image.profileId);
