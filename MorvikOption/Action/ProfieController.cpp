@@ -62,8 +62,8 @@ std::string ProfieController::slotFileName(int n)
 
 ProfieController& ProfieController::getShareProCon()
 {
-    static ProfieController controller;
-    return controller;
+    static ProfieController shareProfileController;
+    return shareProfileController;
 }
 
 ProfieController::ProfieController() : ProfieController(MorvikAction::resourceDir()) {}
