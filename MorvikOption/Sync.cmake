@@ -3,5 +3,6 @@
 target_sources(MorvikCore PRIVATE
   Action/MorvikAction/DeviceSync.cpp
   Action/MorvikAction/NotifyDaemon.cpp
+  Action/MorvikAction/SysPreferences.cpp
 )
-target_link_libraries(MorvikCore PUBLIC KRNotify)
+target_link_libraries(MorvikCore PUBLIC KRNotify KRMouseAction)

@@ -92,8 +92,6 @@ int cmdWatch(Args args)
     KRDistributedCenter& bus = KRDistributedCenter::defaultCenter();
     bus.addObserver(Morvik::Notify::kMorvikSettingChange, print);
     bus.addObserver(Morvik::Notify::kMorvikDevStatus, print);
-    // Make sure the bus has our match rules before saying we listen.
-    bus.flush();
 
     // SIGINT and SIGTERM end the watch through the event loop.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gSignalPipe) != 0)

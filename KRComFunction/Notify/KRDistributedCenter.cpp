@@ -74,9 +74,13 @@ void KRDistributedCenter::addObserver(const std::string& name, Observer observer
     const bool first = std::none_of(m_watches.begin(), m_watches.end(),
                                     [&](const Watch& w) { return w.name == name; });
     m_watches.push_back({name, std::move(observer)});
-    if (first)
-        QDBusConnection::sessionBus().connect(QString(), kPath, kInterface, QString::fromStdString(name), this,
-                                              SLOT(onSignal(QDBusMessage)));
+    if (!first)
+        return;
+    QDBusConnection::sessionBus().connect(QString(), kPath, kInterface, QString::fromStdString(name), this,
+                                          SLOT(onSignal(QDBusMessage)));
+    // The bus learns the new match rule asynchronously; wait until it has,
+    // so that whatever is sent after this returns reaches the observer.
+    flush();
 }
 
 std::optional<KRNotification> KRDistributedCenter::decode(const std::string& name, const QVariantList& arguments)

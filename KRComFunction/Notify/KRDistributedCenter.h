@@ -47,7 +47,8 @@ public:
     // short-lived program exits).
     void flush();
 
-    // Calls `observer` on this centre's thread for every `name` signal.
+    // Calls `observer` on this centre's thread for every `name` signal sent
+    // after this returns.
     void addObserver(const std::string& name, Observer observer);
 
     // Turns a received signal's arguments into a notification; none when

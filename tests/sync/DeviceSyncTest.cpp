@@ -223,13 +223,16 @@ TEST_F(DeviceSync, SettingsAndLightsEndWithTakeOver)
 
 int main(int argc, char** argv)
 {
-    // A private data folder with the shipped catalogue and factory profiles.
+    // A private data folder with the shipped catalogue and factory profiles,
+    // the system's pointer settings in memory, and no device delays.
     const fs::path home = fs::temp_directory_path() / ("morvik-sync-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
     ::setenv("MORVIK_RESOURCES", MORVIK_TEST_RESOURCES, 1);
+    ::setenv("GSETTINGS_BACKEND", "memory", 1);
+    ::setenv("MORVIK_TIME_SCALE", "0", 1);
     MorvikAction::initMenuList();
     ::testing::InitGoogleTest(&argc, argv);
     const int rc = RUN_ALL_TESTS();

@@ -1,0 +1,85 @@
+#include "MorvikAction/SysPreferences.h"
+
+#include "KRMouseAction.h"
+#include "MorvikAction/AppPreferences.h"
+#include "ProfieController.h"
+
+#include <memory>
+
+namespace MorvikAction {
+
+namespace {
+std::unique_ptr<KRMouseAction> gSelMouseAction;
+} // namespace
+
+KRMouseAction* selMouseAction()
+{
+    return gSelMouseAction.get();
+}
+
+bool firstUp()
+{
+    const AppPreferences prefs;
+    const bool started = prefs.boolValue(kPrefFirstUp).value_or(false);
+    if (!started)
+        prefs.setBool(kPrefFirstUp, true);
+    return started;
+}
+
+void initSysPrePro()
+{
+    if (!gSelMouseAction) {
+        gSelMouseAction = std::make_unique<KRMouseAction>();
+        for (int32_t item : {kMouseSpeedItem, kScrollSpeedItem, kDoubleClickItem})
+            gSelMouseAction->addSettingItem(item);
+        gSelMouseAction->startSynchronize();
+    }
+    if (firstUp())
+        return;
+
+    // First start: every profile begins with the user's own settings.
+    ProfieController& controller = ProfieController::getShareProCon();
+    updateSysPreSettingPro();
+    controller.saveSelProfileToData();
+    const _Morvik_PROFILE& captured = selProfile();
+    for (const auto& profile : controller.profileArr()) {
+        if (!profile)
+            continue;
+        _Morvik_PROFILE record = profile->profileData();
+        record.acceler = captured.acceler;
+        record.doubleSpeed = captured.doubleSpeed;
+        record.srcSpeed = captured.srcSpeed;
+        profile->setProfileData(record);
+    }
+    controller.saveToSys();
+}
+
+void updateSysPreSettingPro()
+{
+    if (!gSelMouseAction)
+        return;
+    _Morvik_PROFILE& p = selProfile();
+    p.acceler = gSelMouseAction->getValueByType(kMouseSpeedItem);
+    p.srcSpeed = gSelMouseAction->getValueByType(kScrollSpeedItem);
+    p.doubleSpeed = gSelMouseAction->getValueByType(kDoubleClickItem);
+}
+
+void setSysPreSettingValue(uint32_t value, int32_t item)
+{
+    if (gSelMouseAction)
+        gSelMouseAction->setValue(value, item);
+}
+
+void resetSysProSettingToDef()
+{
+    if (gSelMouseAction)
+        gSelMouseAction->resetDefault();
+}
+
+void applySysPreSettingToDef()
+{
+    if (gSelMouseAction)
+        gSelMouseAction->applyDefault();
+}
+
+} // namespace MorvikAction
