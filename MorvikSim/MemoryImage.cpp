@@ -1,5 +1,10 @@
 #include "MemoryImage.h"
 
+#include "MorvikAction/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -63,8 +68,10 @@ MemoryImage::~MemoryImage()
         ::close(m_fd); // also drops the lock
 }
 
-MemoryImage MemoryImage::openFile(const std::string& path)
+MemoryImage MemoryImage::openFile(const std::string& path, const std::vector<uint8_t>& initial)
 {
+    if (!initial.empty() && initial.size() != kSize)
+        throw std::runtime_error("a factory image has " + std::to_string(kSize) + " bytes");
     makePrivateDirs(parentOf(path));
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -83,7 +90,8 @@ MemoryImage MemoryImage::openFile(const std::string& path)
         throw fail(std::strerror(errno));
     if (!S_ISREG(st.st_mode))
         throw fail("not a regular file");
-    if (st.st_size == 0) {
+    const bool fresh = st.st_size == 0;
+    if (fresh) {
         if (::ftruncate(fd, static_cast<off_t>(kSize)) != 0)
             throw fail(std::strerror(errno));
     } else if (st.st_size != static_cast<off_t>(kSize)) {
@@ -92,6 +100,9 @@ MemoryImage MemoryImage::openFile(const std::string& path)
     void* mapped = ::mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
     if (mapped == MAP_FAILED)
         throw fail(std::strerror(errno));
+    // A new mouse leaves the factory with its five profiles in memory.
+    if (fresh && !initial.empty())
+        std::memcpy(mapped, initial.data(), kSize);
     return MemoryImage(static_cast<uint8_t*>(mapped), fd);
 }
 
@@ -99,6 +110,25 @@ void MemoryImage::sync()
 {
     if (m_mapped)
         ::msync(m_mapped, kSize, MS_SYNC);
+}
+
+std::vector<uint8_t> loadFactoryImage(const std::optional<std::string>& path)
+{
+    if (path && *path == "none")
+        return {};
+    const std::filesystem::path file = path ? std::filesystem::path(*path) : MorvikAction::resourcePath("factory-memory.bin");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (path)
+            throw systemError("cannot read factory image " + *path, errno);
+        return {};  // not installed: start zeroed
+    }
+    std::vector<uint8_t> image(MemoryImage::kSize + 1);
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (static_cast<size_t>(in.gcount()) != MemoryImage::kSize)
+        throw std::runtime_error("factory image " + file.string() + " is not " + std::to_string(MemoryImage::kSize) + " bytes");
+    image.resize(MemoryImage::kSize);
+    return image;
 }
 
 std::string defaultMemoryFile()

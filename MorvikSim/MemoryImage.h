@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace MorvikSim {
 
@@ -17,9 +19,10 @@ public:
     // A zeroed image in process memory.
     MemoryImage();
     // Maps `path`, creating it (and missing parent folders, mode 0700) as a
-    // zeroed image. Throws std::runtime_error when the file cannot be used:
-    // wrong size, not a regular file, or held by another simulator.
-    static MemoryImage openFile(const std::string& path);
+    // copy of `initial` (the factory image, 64 KiB) or, when that is empty,
+    // as a zeroed image. Throws std::runtime_error when the file cannot be
+    // used: wrong size, not a regular file, or held by another simulator.
+    static MemoryImage openFile(const std::string& path, const std::vector<uint8_t>& initial = {});
 
     MemoryImage(MemoryImage&& other) noexcept;
     MemoryImage& operator=(MemoryImage&&) = delete;
@@ -45,6 +48,12 @@ private:
 // $XDG_RUNTIME_DIR/morvik-sim/memory.bin, or /tmp/morvik-sim-<uid>/memory.bin
 // when XDG_RUNTIME_DIR is unset.
 std::string defaultMemoryFile();
+
+// The image a new memory file starts from: the file `path`, or "none" for a
+// zeroed image; without a path the shipped factory image
+// (factory-memory.bin in the resource folder) when there is one. Throws
+// std::runtime_error when a named file cannot be read or has the wrong size.
+std::vector<uint8_t> loadFactoryImage(const std::optional<std::string>& path);
 
 // Creates `dir` and its missing parents with mode 0700. Throws
 // std::runtime_error when it cannot, or when an existing folder under /tmp

@@ -19,12 +19,14 @@ constexpr int kExitUsage = 2;
 void printUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: morvik-sim serve --socket PATH [--memory FILE] [--quiet]\n"
+                 "usage: morvik-sim serve --socket PATH [--memory FILE] [--factory FILE|none] [--quiet]\n"
                  "       morvik-sim ctl --socket PATH COMMAND [ARGS...]\n"
                  "\n"
                  "serve runs the virtual mouse in the foreground until SIGINT or SIGTERM.\n"
                  "Its 64 KiB memory is kept in FILE across restarts (default\n"
                  "$XDG_RUNTIME_DIR/morvik-sim/memory.bin, or /tmp/morvik-sim-$UID/memory.bin).\n"
+                 "A new memory file starts as a mouse leaves the factory: from the shipped\n"
+                 "factory-memory.bin, or from --factory FILE (--factory none: all zero).\n"
                  "Programs reach it with MORVIK_DEVICE=sim:PATH, which also stands in for --socket.\n"
                  "\n"
                  "ctl commands (bytes are hex, addresses decimal or 0x-hex):\n%s",
@@ -43,6 +45,7 @@ int serve(std::vector<std::string> args)
     MorvikSim::CommandLine line(std::move(args));
     const std::optional<std::string> socketPath = MorvikSim::socketPathFrom(line);
     const std::optional<std::string> memoryPath = line.takeValue("--memory");
+    const std::optional<std::string> factoryPath = line.takeValue("--factory");
     const bool quiet = line.takeFlag("--quiet");
     if (!line.error().empty())
         return usageError(line.error());
@@ -56,7 +59,8 @@ int serve(std::vector<std::string> args)
         // socket is told about the socket rather than the shared image.
         MorvikSim::claimSocketPath(*socketPath);
         const std::string file = memoryPath.value_or(MorvikSim::defaultMemoryFile());
-        MorvikSim::MemoryImage memory = MorvikSim::MemoryImage::openFile(file);
+        const std::vector<uint8_t> factory = MorvikSim::loadFactoryImage(factoryPath);
+        MorvikSim::MemoryImage memory = MorvikSim::MemoryImage::openFile(file, factory);
         MorvikSim::SimServer server(*socketPath, memory);
         if (!quiet)
             MORVIK_INFO("morvik-sim ready on %s (memory %s)", socketPath->c_str(), file.c_str());

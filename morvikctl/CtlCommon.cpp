@@ -4,6 +4,8 @@
 #include "MorvikAction/DeviceProtocol.h"
 #include "SimWire.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <mutex>
 
@@ -46,6 +48,26 @@ std::string lastTransferError()
 {
     std::lock_guard lock(gErrorMutex);
     return gLastError;
+}
+
+void requireTransfers(uint64_t before, const std::string& what)
+{
+    const uint64_t failed = MorvikAction::transferFailureCount() - before;
+    if (failed == 0)
+        return;
+    const std::string why = lastTransferError();
+    throw Failure(what + ": " + std::to_string(failed) + (failed == 1 ? " transfer" : " transfers") + " failed"
+                  + (why.empty() ? std::string() : " (" + why + ")"));
+}
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "morvikctl";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication* app =
+        QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+    return *app;
 }
 
 } // namespace MorvikCtl

@@ -2,11 +2,14 @@
 // the connection to the mouse.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+class QCoreApplication;
 
 namespace MorvikCtl {
 
@@ -39,5 +42,11 @@ long parseNumberArg(std::string_view text, long min, long max, const char* what)
 void connectMouse();
 // The text of the last transfer failure the requester reported.
 std::string lastTransferError();
+// Throws Failure naming `what` when any command or read failed since the
+// failure count was `before` (MorvikAction::transferFailureCount()).
+void requireTransfers(uint64_t before, const std::string& what);
+
+// The application object the session bus needs; created on first use.
+QCoreApplication& application();
 
 } // namespace MorvikCtl

@@ -77,11 +77,9 @@ int cmdSwitchProfile(Args args)
     expectArgs(args, 1, 1);
     const long slot = parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT");
     connectMouse();
-    for (const auto& [addr, value] : Morvik::MemoryMap::encodeActiveProfile(static_cast<int>(slot)))
-        if (!MorvikAction::trySetAdrrData(value, addr))
-            transferFailed("switching the profile");
-    if (!MorvikAction::trySendControl(Morvik::Command::kSwitchProfile, static_cast<uint8_t>(slot), false))
-        transferFailed("switching the profile");
+    const uint64_t before = MorvikAction::transferFailureCount();
+    MorvikAction::setProfileToDevice(static_cast<int32_t>(slot));
+    requireTransfers(before, "switching the profile");
     return kOk;
 }
 

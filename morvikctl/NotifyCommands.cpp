@@ -19,16 +19,6 @@ namespace MorvikCtl {
 
 namespace {
 
-// The bus needs an application object; one per run is enough.
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "morvikctl";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);
-    return *app;
-}
-
 void requireBus()
 {
     if (!KRDistributedCenter::defaultCenter().isConnected())

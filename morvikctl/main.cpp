@@ -5,6 +5,7 @@
 #include "ProfileCommands.h"
 #include "KRDeviceBackend.h"
 #include "NotifyCommands.h"
+#include "SyncCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,12 @@ const Command kCommands[] = {
     {"poke", "poke ADDR BYTE", cmdPoke},
     {"switch-profile", "switch-profile SLOT", cmdSwitchProfile},
     {"reset", "reset", cmdReset},
+    {"active-profile", "active-profile", cmdActiveProfile},
+    {"read-all", "read-all", cmdReadAll},
+    {"apply", "apply SLOT", cmdApply},
+    {"write-buttons", "write-buttons SLOT", cmdWriteButtons},
+    {"write-lights", "write-lights SLOT", cmdWriteLights},
+    {"write-settings", "write-settings SLOT", cmdWriteSettings},
     {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile},
     {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros},
     {"notify", "notify CODE [VALUE...]", cmdNotify},

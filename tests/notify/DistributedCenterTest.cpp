@@ -25,6 +25,20 @@ struct Inbox {
     explicit Inbox(const char* name)
     {
         KRDistributedCenter::defaultCenter().addObserver(name, [this](const KRNotification& n) { received.push_back(n); });
+        // The bus connection hands out signals once the event loop has run.
+        QCoreApplication::processEvents();
+    }
+    // The message with this object text. Signals that reach the connection
+    // before its delivery is switched on are queued and may come out after
+    // later ones, so the test matches by content, not by position.
+    const KRNotification& withObject(const std::string& object) const
+    {
+        for (const auto& n : received)
+            if (std::get<std::string>(n.object) == object)
+                return n;
+        static const KRNotification none;
+        ADD_FAILURE() << "no message " << object;
+        return none;
     }
     bool waitFor(size_t count)
     {
@@ -48,26 +62,26 @@ TEST(DistributedCenter, ApplicationMessagesCarryCodeAndValues)
     MorvikAction::sendMessageToDaemon(105, {});
     ASSERT_TRUE(inbox.waitFor(4));
 
-    const auto& plain = inbox.received[0];
-    EXPECT_EQ(std::get<std::string>(plain.object), "101");
+    const auto& plain = inbox.withObject("101");
     ASSERT_TRUE(plain.userInfo);
     EXPECT_TRUE(plain.userInfo->empty());
 
-    const auto& dpi = inbox.received[1];
-    EXPECT_EQ(std::get<std::string>(dpi.object), "111");
+    const auto& dpi = inbox.withObject("111");
+    ASSERT_TRUE(dpi.userInfo);
     EXPECT_EQ(dpi.intValue("value1"), kShowDpi);
     EXPECT_EQ(dpi.intValue("value2"), 2);
     EXPECT_EQ(dpi.intValue("value3"), 16);
     EXPECT_EQ(dpi.intValue("value4"), 18);
     EXPECT_TRUE(std::holds_alternative<int32_t>(dpi.userInfo->at("value1")));
 
-    const auto& osd = inbox.received[2];
-    EXPECT_EQ(std::get<std::string>(osd.object), "110");
+    const auto& osd = inbox.withObject("110");
+    ASSERT_TRUE(osd.userInfo);
     EXPECT_TRUE(std::holds_alternative<bool>(osd.userInfo->at("value1")));
     EXPECT_EQ(osd.intValue("value1"), 1);
 
-    EXPECT_EQ(std::get<std::string>(inbox.received[3].object), "105");
-    EXPECT_TRUE(inbox.received[3].userInfo->empty());
+    const auto& none = inbox.withObject("105");
+    ASSERT_TRUE(none.userInfo);
+    EXPECT_TRUE(none.userInfo->empty());
 }
 
 TEST(DistributedCenter, MalformedSignalsAreDroppedOrReadAsAbsent)
@@ -93,12 +107,14 @@ TEST(DistributedCenter, MalformedSignalsAreDroppedOrReadAsAbsent)
 
     ASSERT_TRUE(inbox.waitFor(2));
     EXPECT_EQ(inbox.received.size(), 2u);
-    const auto& first = inbox.received[0];
+    const bool oddFirst = inbox.received[0].intValue("value2") == 17;
+    const auto& first = inbox.received[oddFirst ? 0 : 1];
+    const auto& second = inbox.received[oddFirst ? 1 : 0];
     EXPECT_EQ(first.intValue("type"), 0);
     EXPECT_EQ(first.intValue("value1"), 0);
     EXPECT_EQ(first.intValue("value2"), 17);
-    EXPECT_EQ(inbox.received[1].intValue("type"), kStatusPresent);
-    EXPECT_EQ(inbox.received[1].intValue("value"), kStatusPresent);
+    EXPECT_EQ(second.intValue("type"), kStatusPresent);
+    EXPECT_EQ(second.intValue("value"), kStatusPresent);
 }
 
 int main(int argc, char** argv)

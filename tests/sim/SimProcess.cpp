@@ -135,10 +135,12 @@ Finished ctl(const std::string& socket, const std::vector<std::string>& args)
 }
 
 SimServerProcess::SimServerProcess(std::string socket, std::optional<std::string> memory,
-                                   std::map<std::string, std::string> env)
+                                   std::map<std::string, std::string> env,
+                                   std::vector<std::string> extraArgs)
     : m_socket(std::move(socket))
     , m_memory(std::move(memory))
     , m_env(std::move(env))
+    , m_extraArgs(std::move(extraArgs))
 {
 }
 
@@ -155,6 +157,7 @@ bool SimServerProcess::start()
         args.push_back("--memory");
         args.push_back(*m_memory);
     }
+    args.insert(args.end(), m_extraArgs.begin(), m_extraArgs.end());
     Pipe err;
     m_pid = spawnSim(args, m_env, 2, err.write);
     ::close(err.write);

@@ -45,8 +45,10 @@ Finished ctl(const std::string& socket, const std::vector<std::string>& args);
 
 class SimServerProcess {
 public:
+    // New memory files start zeroed unless `extraArgs` says otherwise.
     SimServerProcess(std::string socket, std::optional<std::string> memory,
-                     std::map<std::string, std::string> env = {});
+                     std::map<std::string, std::string> env = {},
+                     std::vector<std::string> extraArgs = {"--factory", "none"});
     ~SimServerProcess();
 
     // Starts `serve` and waits for its ready line; false (with stderr kept)
@@ -62,6 +64,7 @@ private:
     std::string m_socket;
     std::optional<std::string> m_memory;
     std::map<std::string, std::string> m_env;
+    std::vector<std::string> m_extraArgs;
     pid_t m_pid = -1;
     std::thread m_drain;
     std::mutex m_mutex;

@@ -78,6 +78,40 @@ TEST_F(SimServerTest, MemorySurvivesARestartWithTheSameFile)
     EXPECT_EQ(again.stop(SIGTERM), 0);
 }
 
+TEST(SimServerFactory, ANewMemoryFileStartsFromTheFactoryImageOnly)
+{
+    TempDir dir;
+    const std::string socket = dir.file("sim.sock");
+    const std::string memory = dir.file("memory.bin");
+    const std::string factory = dir.file("factory.bin");
+    {
+        std::vector<char> image(65536, 0);
+        image[140] = 0x52;
+        image[0x100] = 0x46;
+        std::ofstream(factory, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+    }
+    {
+        SimServerProcess sim{socket, memory, {}, {"--factory", factory}};
+        ASSERT_TRUE(sim.start()) << sim.stderrText();
+        EXPECT_EQ(ctl(socket, {"peek", "140"}).out, "52\n");
+        EXPECT_EQ(ctl(socket, {"peek", "0x100"}).out, "46\n");
+        EXPECT_EQ(ctl(socket, {"poke", "140", "50"}).status, 0);
+        EXPECT_EQ(sim.stop(SIGTERM), 0);
+    }
+    // An existing memory file keeps what the mouse holds.
+    SimServerProcess again{socket, memory, {}, {"--factory", factory}};
+    ASSERT_TRUE(again.start()) << again.stderrText();
+    EXPECT_EQ(ctl(socket, {"peek", "140"}).out, "50\n");
+    EXPECT_EQ(again.stop(SIGTERM), 0);
+
+    // A factory image of the wrong size is refused with a reason.
+    std::ofstream(dir.file("short.bin")) << "abc";
+    const Finished bad = runSim({"serve", "--socket", dir.file("other.sock"), "--memory", dir.file("other.bin"),
+                                 "--factory", dir.file("short.bin")});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("is not 65536 bytes"), std::string::npos) << bad.err;
+}
+
 TEST_F(SimServerTest, UnplugPlugAndPortResetAnnounceNewHandles)
 {
     WireConnection watcher(socket), host(socket);

@@ -7,6 +7,8 @@
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 
+#include <mutex>
+
 namespace MorvikAction {
 
 std::atomic<KRDeviceRequester*> sysDeviceReq{nullptr};
@@ -27,6 +29,25 @@ bool transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t len
     record.pData = buffer;
     record.wLenDone = 0;
     return req->sendDeviceRequest(record);
+}
+
+std::atomic<uint64_t> gFailures{0};
+std::mutex gObserverMutex;
+std::function<void()> gObserver;
+
+// Counts a finished transaction and tells the observer about it.
+bool finished(bool ok)
+{
+    if (!ok)
+        ++gFailures;
+    std::function<void()> observer;
+    {
+        std::lock_guard lock(gObserverMutex);
+        observer = gObserver;
+    }
+    if (observer)
+        observer();
+    return ok;
 }
 
 // Holds the selected mouse's transfer lock for one transaction.
@@ -68,7 +89,7 @@ bool trySetAdrrData(uint8_t value, uint16_t addr)
     const auto lock = lockTransaction();
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
-    return ok;
+    return finished(ok);
 }
 
 std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
@@ -77,7 +98,7 @@ std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
     const auto lock = lockTransaction();
     const bool asked = SetCommand(buffer.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
-    if (!asked || !GetCommand(buffer.data(), Morvik::Command::kReportLength))
+    if (!finished(asked && GetCommand(buffer.data(), Morvik::Command::kReportLength)))
         return std::nullopt;
     return buffer[1];
 }
@@ -89,7 +110,18 @@ bool trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
-    return ok;
+    return finished(ok);
+}
+
+uint64_t transferFailureCount()
+{
+    return gFailures.load();
+}
+
+void setTransferObserver(std::function<void()> observer)
+{
+    std::lock_guard lock(gObserverMutex);
+    gObserver = std::move(observer);
 }
 
 void setAdrrData(uint8_t value, uint16_t addr)

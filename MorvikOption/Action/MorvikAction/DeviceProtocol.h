@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class KRDeviceRequester;
@@ -41,6 +42,13 @@ int32_t getFWProfile();
 bool trySetAdrrData(uint8_t value, uint16_t addr);
 std::optional<uint8_t> tryGetAdrrData(uint16_t addr);
 bool trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);
+
+// How many commands and reads have failed in this process so far, so that a
+// tool can tell whether a whole procedure reached the mouse.
+uint64_t transferFailureCount();
+// Called after every command or read, on the thread that made it (progress
+// displays); none to remove.
+void setTransferObserver(std::function<void()> observer);
 
 uint16_t getOffsetAdrBy(uint16_t addr, int32_t slot);
 int32_t getBtnIndexBy(int32_t index);

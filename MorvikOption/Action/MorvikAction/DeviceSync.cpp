@@ -23,8 +23,6 @@ namespace {
 
 using namespace Morvik::MemoryMap;
 
-constexpr std::chrono::seconds kReadAllWait{5};
-
 std::mutex gHookMutex;
 std::function<void()> gLoadViewHook;
 

@@ -10,6 +10,7 @@
 
 #include "DeviceRecords.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -19,6 +20,9 @@ namespace MorvikAction {
 // time (the application's busy counter sees to that).
 extern _Morvik_PROFILE currSetProfile;
 extern int32_t currSetProfileID;
+
+// The mouse's settle time before all profiles are read.
+inline constexpr std::chrono::seconds kReadAllWait{5};
 
 // Writing.
 void setBtnInfoToDevice();

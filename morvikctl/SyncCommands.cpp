@@ -1,0 +1,143 @@
+#include "SyncCommands.h"
+
+#include "KRDistributedCenter.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/NotifyDaemon.h"
+#include "MorvikAction/NotifyNames.h"
+#include "ProfieController.h"
+#include "MorvikTiming.h"
+#include "TransferProgress.h"
+
+#include <cstdio>
+
+namespace MorvikCtl {
+
+namespace {
+
+using namespace MorvikAction;
+
+// Commands of one button area: five bytes per button plus its macro.
+int buttonCommands(const _Morvik_PROFILE& p)
+{
+    int n = Morvik::kButtonCount * 5 + 1;
+    for (const auto& btn : p.btnInfo)
+        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
+            if (const auto macro = getMacroById(static_cast<int32_t>(btn.MacroID)))
+                n += 4 + macro->getMacroCount();
+    return n;
+}
+constexpr int kLightCommands = Morvik::kLightZoneCount + 1;
+constexpr int kSettingCommands = 1 + 2 * Morvik::kDpiStageCount + 1;
+// Reads of one profile: 5 per button, 3 more per macro button, lights, settings.
+constexpr int kProfileReads = Morvik::kButtonCount * 5 + Morvik::kLightZoneCount + 1 + 2 * Morvik::kDpiStageCount;
+
+int slotArg(Args args)
+{
+    if (args.size() != 1)
+        throw UsageError("a SLOT (0 to 4) is needed");
+    return static_cast<int>(parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT"));
+}
+
+// The catalogue, the macro library and the profiles of the data folder.
+ProfieController& loadProfiles()
+{
+    initMenuList();
+    return ProfieController::getShareProCon();
+}
+
+// Makes the saved profile of `slot` the working copy the write procedures take.
+void selectSlot(ProfieController& controller, int slot)
+{
+    controller.setCurrFWProfileIndex(slot);
+    controller.setSelectByIndex(slot);
+}
+
+// Runs one write procedure on the saved profile of the slot.
+int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFILE&), void (*procedure)())
+{
+    const int slot = slotArg(args);
+    connectMouse();
+    ProfieController& controller = loadProfiles();
+    selectSlot(controller, slot);
+    const uint64_t before = transferFailureCount();
+    {
+        TransferProgress progress(label, commands(selProfile()));
+        procedure();
+    }
+    requireTransfers(before, label);
+    return kOk;
+}
+
+// Tells a running daemon that the profiles on disk changed; a missing bus
+// only means no daemon is listening.
+void announceSettingsChanged()
+{
+    application();
+    if (!KRDistributedCenter::defaultCenter().isConnected()) {
+        std::fprintf(stderr, "morvikctl: no session bus; the daemon was not told\n");
+        return;
+    }
+    sendMessageToDaemon(Morvik::Notify::kMsgSettingsChanged);
+    KRDistributedCenter::defaultCenter().flush();
+}
+
+} // namespace
+
+int cmdReadAll(Args args)
+{
+    if (!args.empty())
+        throw UsageError("read-all takes no arguments");
+    connectMouse();
+    ProfieController& controller = loadProfiles();
+    const uint64_t before = transferFailureCount();
+    {
+        TransferProgress progress("read-all", Morvik::kProfileCount * kProfileReads);
+        if (Morvik::Timing::scaled(kReadAllWait) >= std::chrono::seconds(1))
+            progress.note("waiting for the mouse");
+        getAllFWData();
+    }
+    requireTransfers(before, "read-all");
+    std::printf("read 5 profiles into %s\n", controller.sysProPath().c_str());
+    announceSettingsChanged();
+    return kOk;
+}
+
+int cmdApply(Args args)
+{
+    return writeSlot(args, "apply",
+                     [](const _Morvik_PROFILE& p) { return buttonCommands(p) + kLightCommands + kSettingCommands; },
+                     applyFWData);
+}
+
+int cmdWriteButtons(Args args)
+{
+    return writeSlot(args, "write-buttons", buttonCommands, setCurrBtnInfoToDevice);
+}
+
+int cmdWriteLights(Args args)
+{
+    return writeSlot(args, "write-lights", [](const _Morvik_PROFILE&) { return kLightCommands; }, setCurrColorToDev);
+}
+
+int cmdWriteSettings(Args args)
+{
+    return writeSlot(args, "write-settings", [](const _Morvik_PROFILE&) { return kSettingCommands; },
+                     setCurrSettingToDev);
+}
+
+int cmdActiveProfile(Args args)
+{
+    if (!args.empty())
+        throw UsageError("active-profile takes no arguments");
+    connectMouse();
+    const uint64_t before = transferFailureCount();
+    const int32_t slot = getFWProfile();
+    requireTransfers(before, "reading the active profile");
+    std::printf("%d\n", slot);
+    return kOk;
+}
+
+} // namespace MorvikCtl

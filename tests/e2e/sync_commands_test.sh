@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# morvikctl's profile transfers against the virtual mouse (which leaves the
+# factory with the shipped profiles in memory): what is read lands in the
+# data folder, what is written reaches the firmware in order, and a mouse
+# that does not answer never costs the saved profiles.
+set -euo pipefail
+ctl_bin=$1
+. "$(dirname "$0")/simlib.sh"
+start_sim "$2"
+export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config MORVIK_DEVICE="sim:$sock"
+profiles=$XDG_DATA_HOME/com.vexo.MorvikOption/Profiles
+
+sim() { "$sim_bin" ctl --socket "$sock" "$@"; }
+json() { "$ctl_bin" profile show "$profiles/Default$1.pro" --json | tr -d ' \n'; }
+
+# Slot 2 (file Default3.pro): settings byte 0x4E = stage 2 at 125 reports/s,
+# stage 0 X code 16 (1400 DPI), zone 1 lit with colour 7, zone 3 lit in
+# battle mode (the last lit zone sets the mode).
+sim poke 0x180 4e
+sim poke 0x181 10
+sim poke 0x18a 17
+sim poke 0x18c 33
+"$ctl_bin" read-all >/dev/null
+for n in 1 2 3 4 5; do [ -s "$profiles/Default$n.pro" ] || fail "Default$n.pro missing after read-all"; done
+j=$(json 3)
+grep -q '"poRate":0' <<<"$j" || fail "rate not read: $j"
+grep -q '"currSelectDPI":2' <<<"$j" || fail "stage not read: $j"
+grep -q '"xSensArr":\[14,' <<<"$j" || fail "DPI not read: $j"
+grep -q '"modeType":1' <<<"$j" || fail "light mode not read: $j"
+grep -q '"lightColorIndexArr":\[[0-9]*,6,[0-9]*,2\]' <<<"$j" || fail "colour not read: $j"
+
+# Writing the settings of slot 2 back: the settings byte, X codes, Y codes,
+# then the take-over command.
+sim log --clear
+"$ctl_bin" write-settings 2
+log=$(sim log)
+expect_eq "$(wc -l <<<"$log")" 10 "settings commands"
+expect_eq "$(head -1 <<<"$log")" "SET de 80 4e 01 00 00 00 00" "settings byte first"
+expect_eq "$(sed -n 2p <<<"$log")" "SET de 81 10 01 00 00 00 00" "then the X code of stage 0"
+expect_eq "$(tail -1 <<<"$log")" "SET c4 00 00 00 00 00 00 00" "take-over last"
+
+# A whole profile: 8 buttons of 5 bytes and a take-over, 4 zones and a
+# take-over, 9 settings bytes and a take-over.
+sim log --clear
+"$ctl_bin" apply 1
+log=$(sim log)
+expect_eq "$(grep -c '^SET de' <<<"$log")" 53 "apply writes"
+expect_eq "$(grep -c '^SET c4 00' <<<"$log")" 3 "apply take-overs"
+expect_eq "$(head -1 <<<"$log" | cut -c1-12)" "SET de 4e 01" "first the table code of slot 1, button 0"
+
+sim log --clear
+"$ctl_bin" write-lights 4
+expect_eq "$(sim log | head -1 | awk '{print $3, $5}')" "09 02" "zone 0 of slot 4 at 0x209"
+
+"$ctl_bin" switch-profile 3
+expect_eq "$("$ctl_bin" active-profile)" 3 "active profile after the switch"
+
+# A mouse that stops answering: read-all fails, and the files stay as they were.
+before=$(cat "$profiles"/*.pro | md5sum)
+sim fail 100000
+set +e
+err=$("$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "read-all from a silent mouse"
+grep -q "transfers failed" <<<"$err" || fail "no reason given: $err"
+expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed read"
+sim fail 0
+
+# Long transfers show their progress; off a terminal as plain lines.
+err=$(MORVIK_TIME_SCALE=0.2 "$ctl_bin" read-all 2>&1 >/dev/null)
+grep -q "^read-all: 100%" <<<"$err" || fail "no progress shown: $err"
+
+echo "sync commands: all checks passed"
