@@ -1,0 +1,151 @@
+#include "KRUSBListen.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// SIGINT and SIGTERM reach the loop through this pipe: the handler only
+// writes a byte, the loop ends itself.
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void SignalHandler(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+KRUSBListen* KRUSBListen::shareUsbListen()
+{
+    static KRUSBListen* shareUsbListen = new KRUSBListen();
+    return shareUsbListen;
+}
+
+KRUSBListen::KRUSBListen() = default;
+KRUSBListen::~KRUSBListen() = default;
+
+void KRUSBListen::print(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::fflush(stdout);
+}
+
+bool KRUSBListen::installSignalHandlers()
+{
+    if (gSignalPipe[0] < 0 && ::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    struct sigaction action {};
+    action.sa_handler = SignalHandler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SIGINT, &action, nullptr) != 0 || ::sigaction(SIGTERM, &action, nullptr) != 0)
+        return false;
+    m_signalNotifier = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_signalNotifier.get(), &QSocketNotifier::activated, [this] {
+        char bytes[16];
+        while (::read(gSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        stopListen();
+    });
+    return true;
+}
+
+bool KRUSBListen::startListen()
+{
+    m_isFirstDevOn = false;
+    if (!QCoreApplication::instance()) {
+        if (m_isPrintMsg)
+            print("No application object to run the loop in\n");
+        return false;
+    }
+    if (!installSignalHandlers() && m_isPrintMsg)
+        print("Could not establish new signal handler");
+
+    const std::string spec = m_deviceSpec.empty() ? KRDeviceBackend::defaultSpec() : m_deviceSpec;
+    m_source = KRReportSource::create(spec);
+    if (!m_source) {
+        if (m_isPrintMsg)
+            print("ERR: no report source for \"%s\"\n", spec.c_str());
+        return false;
+    }
+    KRReportSource::Callbacks callbacks{
+        [this](const KRReportSource::Device& device) { deviceAdded(device); },
+        [this](const KRReportSource::Device& device) { deviceRemoved(device); },
+        [this](KRServiceHandle handle, const KRReportBlock& block) { deviceReport(handle, block); },
+    };
+    std::vector<KRReportSource::Device> present;
+    if (const auto error = m_source->start(m_vendorID, m_productID, std::move(callbacks), present)) {
+        if (m_isPrintMsg)
+            print("ERR: Couldn't watch the mouse: %s(%08x)\n", error->call, static_cast<unsigned>(error->code));
+        m_source.reset();
+        return false;
+    }
+    for (const auto& device : present)
+        deviceAdded(device);
+    if (m_isPrintMsg)
+        print("Starting run loop.\n");
+
+    if (m_selDealMessage) {
+        // A mouse present at start is announced a second time.
+        if (m_isFirstDevOn)
+            m_selDealMessage->andDevPro();
+        m_selDealMessage->didEndInit();
+    }
+    if (m_isPrintMsg)
+        print("%s\n", "循环开始");
+    QCoreApplication::exec();
+    if (m_isPrintMsg)
+        print("%s\n", "循环结束");
+    m_source.reset();
+    m_signalNotifier.reset();
+    m_selDealMessage.reset();
+    return true;
+}
+
+void KRUSBListen::stopListen()
+{
+    QCoreApplication::exit(0);
+}
+
+void KRUSBListen::deviceAdded(const KRReportSource::Device& device)
+{
+    print("Device 0x%08x added.\n", device.handle);
+    print("%s\n", device.name.c_str());
+    if (m_selDealMessage)
+        m_selDealMessage->andDevPro();
+    m_isFirstDevOn = true;
+}
+
+void KRUSBListen::deviceRemoved(const KRReportSource::Device& device)
+{
+    print("Device 0x%08x removed.\n", device.handle);
+    if (!m_selDealMessage || !m_selDealMessage->isOnDev())
+        return;
+    m_selDealMessage->removeDevPro();
+    print("%s\n", device.name.c_str());
+}
+
+void KRUSBListen::deviceReport(KRServiceHandle, const KRReportBlock& block)
+{
+    if (!m_selDealMessage || !m_selDealMessage->isOnDev())
+        return;
+    m_selDealMessage->dealWithMsg(block.data());
+    if (m_reportLog) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s Daemon: %x %x %x %x %x %x %x %x\n", m_printName.c_str(), block[0],
+                      block[1], block[2], block[3], block[4], block[5], block[6], block[7]);
+        m_reportLog(line);
+    }
+}

@@ -1,0 +1,181 @@
+// The listener against the virtual mouse: the order in which the handler
+// hears of the mouse, its reports and its removal, and a clean end on
+// SIGTERM.
+#include "KRUSBListen.h"
+#include "SimProcess.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+// Records every hook; `step` is told of each one so that a test can drive
+// the mouse as the events come in.
+class Recorder : public KRUSBDealwithObj {
+public:
+    std::vector<std::string> events;
+    std::function<void(const std::string&)> step;
+
+    void andDevPro() override
+    {
+        KRUSBDealwithObj::andDevPro();
+        note("add");
+    }
+    void removeDevPro() override
+    {
+        KRUSBDealwithObj::removeDevPro();
+        note("remove");
+    }
+    void didEndInit() override { note("init"); }
+    void dealWithMsg(const uint8_t* report) override
+    {
+        std::string text = "report";
+        for (int i = 0; i < 16; ++i)
+            text += " " + std::to_string(report[i]);
+        note(text);
+    }
+
+private:
+    void note(const std::string& event)
+    {
+        events.push_back(event);
+        if (step)
+            step(event);
+    }
+};
+
+class ListenOrder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.start()) << sim.stderrText();
+        listener.setDeviceSpec("sim:" + socket);
+        listener.setVendorID(0x12cf);
+        listener.setProductID(0x0200);
+        listener.setSelDealMessage(recorder);
+    }
+
+    void ctl(const std::vector<std::string>& args)
+    {
+        const auto done = SimTest::ctl(socket, args);
+        EXPECT_EQ(done.status, 0) << done.err;
+    }
+
+    // Runs the listener until a step stops it; a stuck run fails instead of
+    // hanging the suite.
+    void run()
+    {
+        bool guardFired = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            guardFired = true;
+            listener.stopListen();
+        });
+        guard.start(SimTest::kGuardMs);
+        EXPECT_TRUE(listener.startListen());
+        EXPECT_FALSE(guardFired) << "the listener never got there";
+    }
+
+    SimTest::TempDir dir;
+    std::string socket = dir.file("mouse.sock");
+    SimTest::SimServerProcess sim{socket, dir.file("memory.bin")};
+    KRUSBListen listener;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+};
+
+TEST_F(ListenOrder, MousePresentAtStartIsAnnouncedTwiceThenReportsFlowUntilItIsPulled)
+{
+    recorder->step = [&](const std::string& e) {
+        if (e == "init")
+            ctl({"report", "00", "01", "02", "03", "04", "05", "06", "07", "08", "90"});
+        else if (e.starts_with("report"))
+            ctl({"unplug"});
+        else if (e == "remove")
+            ctl({"plug"});
+        else if (e == "add" && recorder->events.size() > 4)
+            listener.stopListen();
+    };
+    run();
+    const std::vector<std::string> expected{
+        "add", "add", "init", "report 0 1 2 3 4 5 6 7 8 144 0 0 0 0 0 0", "remove", "add",
+    };
+    EXPECT_EQ(recorder->events, expected);
+}
+
+TEST_F(ListenOrder, WithoutTheMouseOnlyInitThenOneArrival)
+{
+    ctl({"unplug"});
+    recorder->step = [&](const std::string& e) {
+        if (e == "init")
+            ctl({"plug"});
+        else if (e == "add")
+            listener.stopListen();
+    };
+    run();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"init", "add"}));
+}
+
+// A handler that does not take the mouse as present never gets its reports
+// nor its removal.
+TEST_F(ListenOrder, ReportsAreDroppedWhileTheHandlerCountsTheMouseAbsent)
+{
+    class Refuser : public Recorder {
+    public:
+        void andDevPro() override { dealWithMsgSeen("add"); }
+        void dealWithMsgSeen(const std::string& e)
+        {
+            events.push_back(e);
+            if (step)
+                step(e);
+        }
+    };
+    auto refuser = std::make_shared<Refuser>();
+    listener.setSelDealMessage(refuser);
+    refuser->step = [&](const std::string& e) {
+        if (e != "add")
+            return;
+        if (std::count(refuser->events.begin(), refuser->events.end(), "add") == 2) {
+            // The simulator sends these in order: once the replug arrives,
+            // the report and the removal have been through the listener.
+            ctl({"report", "01", "02"});
+            ctl({"unplug"});
+            ctl({"plug"});
+        } else if (std::count(refuser->events.begin(), refuser->events.end(), "add") == 3) {
+            listener.stopListen();
+        }
+    };
+    run();
+    EXPECT_EQ(refuser->events, (std::vector<std::string>{"add", "add", "init", "add"}));
+}
+
+TEST_F(ListenOrder, SigtermEndsTheLoopAndStartListenReturns)
+{
+    recorder->step = [&](const std::string& e) {
+        if (e == "init")
+            ::raise(SIGTERM);
+    };
+    run();
+    EXPECT_EQ(recorder->events.back(), "init");
+    EXPECT_EQ(listener.selDealMessage(), nullptr) << "the handler is released when the loop ends";
+}
+
+TEST(ListenSetup, AnUnknownDeviceSpecFailsAtOnce)
+{
+    KRUSBListen listener;
+    listener.setDeviceSpec("floppy");
+    EXPECT_FALSE(listener.startListen());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
