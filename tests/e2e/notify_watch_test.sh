@@ -22,16 +22,29 @@ for _ in $(seq 200); do
 done
 grep -q "^watching" "$tmp/err" || fail "watch never started"
 
+# Every message the configuration application sends, one process each.
 "$ctl_bin" notify 101
+"$ctl_bin" notify 111 1 4
+"$ctl_bin" notify 111 2 1
 "$ctl_bin" notify 111 3 2 16 18
+"$ctl_bin" notify 111 4 3
 "$ctl_bin" notify 110 0
+"$ctl_bin" notify 110 1
+"$ctl_bin" notify 110
+"$ctl_bin" notify 121
 "$ctl_bin" notify abc >/dev/null 2>&1 && fail "a bad code was accepted"
 
 expected="MorvikSettingChange 101
+MorvikSettingChange 111 value1=1 value2=4
+MorvikSettingChange 111 value1=2 value2=1
 MorvikSettingChange 111 value1=3 value2=2 value3=16 value4=18
-MorvikSettingChange 110 value1=false"
+MorvikSettingChange 111 value1=4 value2=3
+MorvikSettingChange 110 value1=false
+MorvikSettingChange 110 value1=true
+MorvikSettingChange 110
+MorvikSettingChange 121"
 for _ in $(seq 200); do
-  [ "$(wc -l <"$tmp/out")" -ge 3 ] && break
+  [ "$(wc -l <"$tmp/out")" -ge 9 ] && break
   sleep 0.05
 done
 [ "$(cat "$tmp/out")" = "$expected" ] || fail "watch printed:

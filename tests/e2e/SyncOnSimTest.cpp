@@ -1,0 +1,161 @@
+// The synchronisation procedures through the real transport to the virtual
+// mouse, checked from the simulator's own command log.
+#include "KRDeviceRequester.h"
+#include "KRNotificationCenter.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/NotifyNames.h"
+#include "ProfieController.h"
+#include "SimProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+
+using namespace MorvikAction;
+using namespace SimTest;
+
+namespace {
+
+// Every SET line of the log, as (address, value) for writes and the raw line
+// otherwise.
+std::vector<std::string> logLines(const std::string& socket)
+{
+    const Finished f = ctl(socket, {"log"});
+    EXPECT_EQ(f.status, 0) << f.err;
+    std::vector<std::string> lines;
+    std::istringstream in(f.out);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string writeLine(uint16_t addr, uint8_t value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
+    return text;
+}
+
+class SyncOnSim : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = new TempDir();
+        socket = dir->file("mouse.sock");
+        sim = new SimServerProcess(socket, dir->file("memory.bin"));
+        ASSERT_TRUE(sim->start()) << sim->stderrText();
+        ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
+        startListenDev();
+        ASSERT_TRUE(checkListenDev());
+    }
+    static void TearDownTestSuite()
+    {
+        sysDeviceReq = nullptr;
+        delete sim;
+        delete dir;
+    }
+    void SetUp() override { ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0); }
+
+    static inline TempDir* dir = nullptr;
+    static inline SimServerProcess* sim = nullptr;
+    static inline std::string socket;
+};
+
+} // namespace
+
+TEST_F(SyncOnSim, MacroButtonIsWrittenWithItsMacroBeforeTheNextButton)
+{
+    auto macro = std::make_shared<MacroInfo>();
+    macro->macroId = 7;
+    macro->nameStr = "seven";
+    macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};  // A with 150 ms, release
+    macroListArrs() = {macro};
+
+    currSetProfile = {};
+    currSetProfileID = 1;
+    _BTN_INFO& b3 = currSetProfile.btnInfo[3];
+    b3.FuncTableId = 6;
+    b3.MacroID = 7;
+    b3.KeyBit[0] = 1;
+    b3.KeyBit[1] = 5;
+    setBtnInfoToDevice();
+
+    const auto lines = logLines(socket);
+    const auto at = std::find(lines.begin(), lines.end(), writeLine(337, 6));
+    ASSERT_NE(at, lines.end());
+    const std::vector<std::string> expected = {
+        writeLine(337, 6),   writeLine(355, 1),    writeLine(356, 5),    writeLine(357, 7),
+        writeLine(358, 0),   writeLine(624, 4),    writeLine(625, 2),    writeLine(626, 5),
+        writeLine(627, 12),  writeLine(3840, 0x04), writeLine(3841, 0x01), writeLine(3842, 0x01),
+        writeLine(3843, 0x84), writeLine(338, 0),
+    };
+    ASSERT_GE(lines.end() - at, static_cast<long>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(at, at + expected.size()), expected);
+    EXPECT_EQ(lines.back(), "SET c4 00 00 00 00 00 00 00");
+    macroListArrs().clear();
+}
+
+TEST_F(SyncOnSim, SwitchingProfileWritesTheTagAndSendsTheCommand)
+{
+    setProfileToDevice(3);
+    const auto lines = logLines(socket);
+    EXPECT_EQ(lines, (std::vector<std::string>{writeLine(140, 0x53), "SET c4 07 03 00 00 00 00 00"}));
+    EXPECT_EQ(getFWProfile(), 3);
+}
+
+TEST_F(SyncOnSim, ReadingTurnsOddCodesIntoFunctions)
+{
+    // Slot 0: button 0 table 70, button 1 mouse table with mask 16.
+    ASSERT_EQ(ctl(socket, {"poke", "270", "46", "01"}).status, 0);
+    ASSERT_EQ(ctl(socket, {"poke", "283", "10"}).status, 0);
+    currSetProfile = {};
+    currSetProfileID = 0;
+    getBtnInfoFromDevice();
+    EXPECT_EQ(currSetProfile.btnInfo[0].FuncTableId, 61u);
+    EXPECT_EQ(currSetProfile.btnInfo[1].FuncID, 241u);
+    // Reads go out as a request and a fetch each.
+    const auto lines = logLines(socket);
+    EXPECT_EQ(lines.front(), "SET df 0e 00 01 00 00 00 00");
+    EXPECT_EQ(lines[1].substr(0, 9), "GET df 46");
+}
+
+TEST_F(SyncOnSim, ReadingAllWithoutTheMouseStillEnds)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const _Morvik_PROFILE before = controller.profileArr()[0]->profileData();
+    std::vector<int32_t> ends;
+    const auto token = KRNotificationCenter::defaultCenter().addObserver(
+        Morvik::Notify::kNotify_HideLoad_Event, [&](const KRNotification& n) { ends.push_back(n.objectInt()); });
+    ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
+    const uint64_t failures = transferFailureCount();
+    getAllFWData();
+    KRNotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(ends, std::vector<int32_t>{Morvik::Notify::kHideLoadReadAll});
+    // Every read was attempted and failed; the profiles are as they were.
+    EXPECT_GE(transferFailureCount() - failures, 5u * 53u);
+    EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &before, sizeof before), 0);
+    EXPECT_TRUE(logLines(socket).empty());
+    ASSERT_EQ(ctl(socket, {"plug"}).status, 0);
+}
+
+int main(int argc, char** argv)
+{
+    const std::string home = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/morvik-syncsim-"
+                             + std::to_string(::getpid());
+    ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    ::setenv("MORVIK_TIME_SCALE", "0", 1);
+    ::setenv("MORVIK_RESOURCES", MORVIK_TEST_RESOURCES, 1);
+    std::filesystem::create_directories(home);
+    MorvikAction::initMenuList();
+    ::testing::InitGoogleTest(&argc, argv);
+    const int rc = RUN_ALL_TESTS();
+    std::filesystem::remove_all(home);
+    return rc;
+}
