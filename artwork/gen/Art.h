@@ -10,5 +10,6 @@ namespace MorvikArt {
 bool writeDialogPictures(const QString& geometryDir, const QString& outDir);
 bool writeMarkerPictures(const QString& geometryDir, const QString& outDir);
 bool writeLoadingAnimation(const QString& geometryDir, const QString& outDir);
+bool writeOsdPictures(const QString& geometryDir, const QString& outDir);
 
 } // namespace MorvikArt

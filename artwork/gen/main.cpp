@@ -24,6 +24,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool ok = MorvikArt::writeDialogPictures(geometry, out) && MorvikArt::writeMarkerPictures(geometry, out)
-        && MorvikArt::writeLoadingAnimation(geometry, out);
+        && MorvikArt::writeLoadingAnimation(geometry, out) && MorvikArt::writeOsdPictures(geometry, out);
     return ok ? 0 : 1;
 }
