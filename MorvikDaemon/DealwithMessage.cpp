@@ -1,0 +1,217 @@
+#include "DealwithMessage.h"
+
+#include "KRCoords.h"
+#include "KRDistributedCenter.h"
+#include "KRNoTitleWindow.h"
+#include "MorvikAction/DaemonOsd.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/FieldCodecs.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikLog.h"
+#include "MorvikTiming.h"
+#include "OsdPictures.h"
+#include "ProfieController.h"
+#include "ShowMsgView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <charconv>
+#include <chrono>
+
+namespace {
+using namespace Morvik::Notify;
+
+constexpr std::chrono::microseconds kRelaunchDelay{500000};
+constexpr std::chrono::microseconds kProfilePause{100000};
+
+// Report bytes, counted from 0.
+constexpr int kSwitchByte = 9;   // bit 7: profile switch; 6-4 slot; 3-0 DPI level
+constexpr int kDpiXByte = 10;    // firmware code of the X resolution; 0: no DPI switch
+constexpr int kDpiYByte = 11;
+constexpr int kLaunchByte = 12;  // 0x80 + 9 x slot + button
+constexpr int kRateByte = 13;    // 8..11: 1000, 500, 250, 125 Hz
+constexpr int kExtraByte = 14;   // logged only
+constexpr uint8_t kLaunchFirst = 0x80;
+constexpr uint8_t kLaunchLast = 0xAB;
+constexpr int kLaunchPositions = 9;  // button positions per profile in the mouse
+constexpr uint8_t kRateFirst = 8;
+constexpr uint8_t kRateLast = 11;
+
+// The message code: the object as decimal text; none for anything else.
+std::optional<int32_t> messageCode(const KRNotification& notification)
+{
+    const auto* text = std::get_if<std::string>(&notification.object);
+    if (!text || text->empty())
+        return std::nullopt;
+    int32_t code = 0;
+    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), code);
+    if (ec != std::errc() || end != text->data() + text->size())
+        return std::nullopt;
+    return code;
+}
+} // namespace
+
+// Messages reach the handler through this, so that one arriving after the
+// handler has gone (the bus centre keeps its observers) finds nobody.
+struct DealwithMessage::Observer {
+    DealwithMessage* handler;
+};
+
+DealwithMessage::DealwithMessage()
+    : m_sysProCon(ProfieController::getShareProCon())
+    , m_isOsd(MorvikAction::daemonGetOsd())
+    , m_timers(std::make_unique<QObject>())
+    , m_observer(std::make_shared<Observer>(Observer{this}))
+{
+    KRDistributedCenter::defaultCenter().addObserver(
+        kMorvikSettingChange, [observer = m_observer](const KRNotification& n) {
+            if (observer->handler)
+                observer->handler->apReportPro(n);
+        });
+}
+
+DealwithMessage::~DealwithMessage()
+{
+    m_observer->handler = nullptr;
+}
+
+std::optional<std::string> DealwithMessage::notifyDevStatusStr()
+{
+    return std::string(kMorvikDevStatus);
+}
+
+void DealwithMessage::didEndInit()
+{
+    if (!isOnDev())
+        return;
+    MORVIK_INFO("Doemon%s", "resetDev");
+    MorvikAction::startListenDev();
+    MorvikAction::resetDev();
+    MORVIK_INFO("Curr Pro %d", m_selProfileId);
+}
+
+void DealwithMessage::dealWithMsg(const uint8_t* report)
+{
+    MORVIK_DEBUG("Daemon Rec %0x %0x %0x %0x %0x %0x", report[kSwitchByte], report[kDpiXByte], report[kDpiYByte],
+                 report[kLaunchByte], report[kRateByte], report[kExtraByte]);
+    const uint8_t switches = report[kSwitchByte];
+    const uint8_t dpiX = report[kDpiXByte];
+    const uint8_t dpiY = report[kDpiYByte];
+    const uint8_t launch = report[kLaunchByte];
+    const uint8_t rate = report[kRateByte];
+
+    if (switches & 0x80) {
+        m_selProfileId = (switches >> 4) & 0x07;
+        // A running configuration application selects the profile itself
+        // and asks for the display with message 111.
+        if (checkApLaunch())
+            sendDevStatus(kStatusProfile, m_selProfileId);
+        else if (ShowMsgView* view = getShowFrmView())
+            view->showWithImageTag(OsdPictures::key("P", m_selProfileId + 1));
+    } else if (dpiX != 0 && dpiY != 0) {
+        const auto x = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiX));
+        const auto y = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiY));
+        const int32_t level = switches & 0x0F;
+        if (ShowMsgView* view = getShowFrmView())
+            view->showDpi(level, x, y);
+        sendDevStatus(kStatusDpi, std::vector<int32_t>{level, x, y});
+        MORVIK_INFO("Dpi change %d  X=%d  Y=%d", level, x, y);
+    }
+
+    if (rate >= kRateFirst && rate <= kRateLast) {
+        const int32_t rateIndex = kRateLast - rate;
+        if (ShowMsgView* view = getShowFrmView())
+            view->showWithImageTag(OsdPictures::key("rate", rateIndex));
+        sendDevStatus(kStatusRate, std::vector<int32_t>{rateIndex});
+    }
+
+    if (launch >= kLaunchFirst && launch <= kLaunchLast) {
+        const int n = launch - kLaunchFirst;
+        dealyLaunchAp(n / kLaunchPositions, n % kLaunchPositions);
+    }
+}
+
+void DealwithMessage::apReportPro(const KRNotification& notification)
+{
+    const auto code = messageCode(notification);
+    if (!code)
+        return;
+    switch (*code) {
+    case kMsgSettingsChanged:
+        refrshSetting();
+        break;
+    case kMsgOsdSwitch:
+        m_isOsd = notification.intValue("value1") != 0;
+        break;
+    case kMsgShowChange: {
+        if (!m_isOsd)
+            return;
+        const int32_t kind = notification.intValue("value1");
+        const int32_t v2 = notification.intValue("value2");
+        std::string key;
+        if (kind == kShowProfile)
+            key = OsdPictures::key("P", int64_t{v2} + 1);
+        else if (kind == kShowLightMode)
+            key = v2 == 0 ? "normal" : "battle";
+        else if (kind == kShowRate)
+            key = OsdPictures::key("rate", v2);
+        ShowMsgView* view = getShowFrmView();
+        if (!view)
+            return;
+        if (kind == kShowDpi)
+            view->showDpi(v2, notification.intValue("value3"), notification.intValue("value4"));
+        else
+            view->showWithImageTag(key);
+        break;
+    }
+    case kMsgRelaunch:
+        MORVIK_INFO("Domen  Relaunch");
+        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(
+                               Morvik::Timing::scaled(kRelaunchDelay)),
+                           m_timers.get(), [this] { launchAp(); });
+        break;
+    default:
+        break;
+    }
+}
+
+void DealwithMessage::refrshSetting()
+{
+    MORVIK_INFO("%s", "更新Setting");
+    m_sysProCon.refreshProfile();
+    m_selProfileId = static_cast<uint8_t>(MorvikAction::getFWProfile());
+    reSetCurrProfile();
+}
+
+void DealwithMessage::reSetCurrProfile()
+{
+    Morvik::Timing::pause(kProfilePause);
+}
+
+ShowMsgView* DealwithMessage::getShowFrmView()
+{
+    if (!m_isOsd)
+        return nullptr;
+    // Centred on the primary screen, kOsdBottom above its bottom edge; the
+    // layout is bottom-up, Qt top-down.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, kOsdWidth, kOsdHeight + kOsdBottom);
+    const QRectF bottomUp((area.width() - kOsdWidth) / 2, kOsdBottom, kOsdWidth, kOsdHeight);
+    const QPoint origin = KRCoords::toQt(bottomUp, area.height()).topLeft().toPoint() + area.topLeft();
+
+    if (!m_showMsgFrm) {
+        m_showMsgFrm = std::make_unique<KRNoTitleWindow>(QSize(kOsdWidth, kOsdHeight));
+        m_showMsgFrm->setIsCanDrag(false);
+        m_showMsgFrm->setAttribute(Qt::WA_TranslucentBackground);
+        m_showMsgFrm->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_showMsgFrm->setContentView(new ShowMsgView(QRect(0, 0, kOsdWidth, 130)));
+        m_showMsgFrm->setLevel(KRWindowLevel::ScreenSaver);
+    }
+    m_showMsgFrm->move(origin);
+    // In front, but the keyboard stays where the user is typing.
+    m_showMsgFrm->show();
+    m_showMsgFrm->raise();
+    return static_cast<ShowMsgView*>(m_showMsgFrm->contentView());
+}

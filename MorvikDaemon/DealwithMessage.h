@@ -1,0 +1,65 @@
+// The daemon's handler: decodes the status bytes of the mouse's reports
+// (profile, DPI and rate switches made with its own buttons, launcher
+// presses) and the configuration application's messages, shows the
+// on-screen display and tells the application what happened.
+#pragma once
+
+#include "KRUSBDealwithObj.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class KRNoTitleWindow;
+class ProfieController;
+class QObject;
+class ShowMsgView;
+struct KRNotification;
+
+class DealwithMessage : public KRUSBDealwithObj {
+public:
+    // Size of the display window and where it sits: centred, this far above
+    // the bottom of the primary screen.
+    static constexpr int kOsdWidth = 613;
+    static constexpr int kOsdHeight = 186;
+    static constexpr int kOsdBottom = 100;
+
+    // Observes "MorvikSettingChange", loads the profiles and reads the
+    // display preference.
+    DealwithMessage();
+    ~DealwithMessage() override;
+
+    bool openDeviceWhenAdd() override { return false; }
+    std::optional<std::string> notifyDevStatusStr() override;
+    std::optional<std::string> deviceOptionPath() override { return std::nullopt; }
+    void didEndInit() override;
+    void dealWithMsg(const uint8_t* report) override;
+
+    // One "MorvikSettingChange" message.
+    void apReportPro(const KRNotification& notification);
+    void refrshSetting();
+    void reSetCurrProfile();
+    // The display's view, brought to the front; none when the display is off.
+    ShowMsgView* getShowFrmView();
+
+    // Launcher (AppLauncher does the starting).
+    bool checkApLaunch();
+    void dealyLaunchAp(int32_t slot, int32_t btnIndex);
+    void launchAp();
+    void launchAppByPath(const std::string& path);
+
+    uint8_t selProfileId() const { return m_selProfileId; }
+    bool isOsd() const { return m_isOsd; }
+    // The display window; none until first used.
+    KRNoTitleWindow* showMsgFrm() const { return m_showMsgFrm.get(); }
+
+private:
+    struct Observer;
+    ProfieController& m_sysProCon;
+    uint8_t m_selProfileId = 0;
+    bool m_isOsd = true;
+    std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
+    // Receiver of the delayed relaunch, so that it dies with the handler.
+    std::unique_ptr<QObject> m_timers;
+    std::shared_ptr<Observer> m_observer;
+};

@@ -1,0 +1,120 @@
+#include "ShowMsgView.h"
+
+#include "KRActionUI.h"
+#include "KRCoords.h"
+#include "MorvikAction/Resources.h"
+#include "MorvikLog.h"
+#include "MorvikTiming.h"
+#include "OsdPictures.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTimer>
+
+#include <chrono>
+
+namespace {
+constexpr std::chrono::microseconds kTick{500000};
+}
+
+ShowMsgView::ShowMsgView(const QRect& frame, QWidget* parent) : QWidget(parent)
+{
+    setGeometry(frame);
+    setAttribute(Qt::WA_TranslucentBackground);
+    for (const auto& entry : OsdPictures::kTable) {
+        const QString file = QString::fromStdString(MorvikAction::resourcePath(entry.file).string());
+        QImage picture(file);
+        if (picture.isNull()) {
+            MORVIK_WARNING("on-screen display: no picture %s", entry.file);
+            continue;
+        }
+        m_imageArr.emplace(entry.key, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    m_timer = new QTimer(this);
+    m_timer->setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kTick)));
+    connect(m_timer, &QTimer::timeout, this, &ShowMsgView::onTick);
+}
+
+ShowMsgView::~ShowMsgView() = default;
+
+QFont ShowMsgView::getStrAtt(int size) const
+{
+    return KRAction::customTTFFontWithName(QString::fromLatin1(OsdPictures::kDpiFontName), size,
+                                           QString::fromStdString(MorvikAction::resourceDir().string()));
+}
+
+void ShowMsgView::drawStringCenteredIn(QPainter& painter, const QRectF& rect, const QFont& font, const QColor& color,
+                                       const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const qreal height = metrics.height();
+    painter.setFont(font);
+    painter.setPen(color);
+    const qreal left = rect.x() + (rect.width() - width) / 2;
+    const qreal top = rect.y() + (rect.height() - height) / 2;
+    painter.drawText(QPointF(left, top + metrics.ascent()), text);
+}
+
+void ShowMsgView::showWithImageTag(std::string_view key)
+{
+    const auto it = m_imageArr.find(key);
+    m_showImage = it == m_imageArr.end() ? QImage() : it->second;
+    startShow();
+}
+
+void ShowMsgView::showDpi(int32_t level, int32_t x, int32_t)
+{
+    const auto it = m_imageArr.find(OsdPictures::key("dpi", level));
+    if (it == m_imageArr.end())
+        return;
+    QImage picture = it->second.copy();
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const QRectF area = KRCoords::toQt(OsdPictures::kDpiTextRect, picture.height());
+        drawStringCenteredIn(painter, area, getStrAtt(OsdPictures::kDpiFontSize), Qt::white,
+                             QString::number(static_cast<int64_t>(x) * 100));
+    }
+    m_showImage = picture;
+    startShow();
+}
+
+void ShowMsgView::startShow()
+{
+    m_timeSetp = kTicks;
+    if (m_stop) {
+        // A countdown that runs already goes on: a new picture only
+        // restarts it.
+        m_timer->start();
+        m_stop = false;
+    }
+    update();
+    if (QWidget* frame = window())
+        frame->setWindowOpacity(1.0);
+}
+
+void ShowMsgView::onTick()
+{
+    if (--m_timeSetp > 0)
+        return;
+    // Closed here, on the loop's thread, rather than posted for later: a
+    // request that came in meanwhile would otherwise be hidden at once.
+    if (QWidget* frame = window(); frame && frame != this)
+        frame->close();
+    m_timer->stop();
+    m_stop = true;
+}
+
+void ShowMsgView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    if (m_showImage.isNull())
+        return;
+    const QPointF origin((width() - m_showImage.width()) / 2.0, (height() - m_showImage.height()) / 2.0);
+    painter.drawImage(origin, m_showImage);
+}

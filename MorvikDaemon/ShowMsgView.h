@@ -1,0 +1,60 @@
+// The on-screen display's content: one picture of the new state (profile,
+// light mode, DPI level with the resolution written on it, report rate),
+// centred on a transparent view, shown for six ticks of 0.5 s after the
+// last request.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class QTimer;
+
+class ShowMsgView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTicks = 6;
+
+    explicit ShowMsgView(const QRect& frame, QWidget* parent = nullptr);
+    ~ShowMsgView() override;
+
+    // Shows the picture of `key`; nothing (an empty display) when the key
+    // has no picture.
+    void showWithImageTag(std::string_view key);
+    // Shows the level picture with X x 100 written on it; Y is not shown.
+    // Nothing at all when the level has no picture.
+    void showDpi(int32_t level, int32_t x, int32_t y);
+
+    QFont getStrAtt(int size) const;
+    // Draws `text` centred in the top-down rectangle `rect` (not clipped).
+    static void drawStringCenteredIn(QPainter& painter, const QRectF& rect, const QFont& font, const QColor& color,
+                                     const QString& text);
+
+    // What is on display, for the window and the tests.
+    const QImage& showImage() const { return m_showImage; }
+    int timeSetp() const { return m_timeSetp; }
+    bool isStopped() const { return m_stop; }
+    // The table's picture of `key`; none when the key has none.
+    const QImage* picture(std::string_view key) const
+    {
+        const auto it = m_imageArr.find(key);
+        return it == m_imageArr.end() ? nullptr : &it->second;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void startShow();
+    void onTick();
+
+    std::map<std::string, QImage, std::less<>> m_imageArr;
+    QImage m_showImage;
+    int m_timeSetp = 0;
+    QTimer* m_timer = nullptr;
+    bool m_stop = true;
+};

@@ -1,0 +1,31 @@
+// MorvikDaemon: the per-user background program. It follows the mouse,
+// acts on the status bytes of its reports, answers the configuration
+// application's messages and shows the on-screen display. No arguments.
+#include "DealwithMessage.h"
+#include "KRUSBListen.h"
+#include "MorvikAction/CommandReports.h"
+#include "MorvikLog.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("morvik-daemon"));
+    // A display window closing must not end the daemon.
+    app.setQuitOnLastWindowClosed(false);
+
+    KRUSBListen* listener = KRUSBListen::shareUsbListen();
+    listener->setSelDealMessage(std::make_shared<DealwithMessage>());
+    listener->setDriverIdentify("com_vexo_driver_MorvikDriver");
+    listener->setProductID(Morvik::Command::kProductID);
+    listener->setVendorID(Morvik::Command::kVendorID);
+    listener->setPrintName("Morvik");
+    listener->setIsPrintMsg(true);
+    if (Morvik::Log::debugEnabled())
+        listener->setReportLog([](const char* line) { MORVIK_DEBUG("%s", line); });
+    listener->startListen();
+
+    MORVIK_INFO("%s", "结束");
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "DaemonHarness.h"
+
+#include "KRDistributedCenter.h"
+#include "MorvikAction/NotifyNames.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileSystemWatcher>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace DaemonTest {
+
+namespace {
+Harness* gCurrent = nullptr;
+
+// The real handler, telling the harness when start-up is over.
+class TestHandler : public DealwithMessage {
+public:
+    explicit TestHandler(std::function<void()> initDone) : m_initDone(std::move(initDone)) {}
+    void didEndInit() override
+    {
+        DealwithMessage::didEndInit();
+        m_initDone();
+    }
+
+private:
+    std::function<void()> m_initDone;
+};
+
+void observeStatusOnce()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    KRDistributedCenter::defaultCenter().addObserver(Morvik::Notify::kMorvikDevStatus, [](const KRNotification& n) {
+        if (gCurrent)
+            gCurrent->onStatus(n);
+    });
+}
+} // namespace
+
+Harness::Harness()
+{
+    observeStatusOnce();
+    m_listener.setDeviceSpec("sim:" + socket());
+    m_listener.setVendorID(0x12cf);
+    m_listener.setProductID(0x0200);
+    m_listener.setIsPrintMsg(false);
+    m_handler = std::make_shared<TestHandler>([this] {
+        m_running = true;
+        poke();
+    });
+    m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{QString::fromStdString(workDir())});
+    QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { poke(); });
+    qApp->installEventFilter(this);
+    gCurrent = this;
+}
+
+Harness::~Harness()
+{
+    gCurrent = nullptr;
+    qApp->removeEventFilter(this);
+}
+
+void Harness::onStatus(const KRNotification& n)
+{
+    if (!m_synced) {
+        m_synced = n.intValue("type") == kMarkerType && n.intValue("value") == m_marker;
+        poke();
+        return;
+    }
+    m_statuses.push_back(n);
+    poke();
+}
+
+bool Harness::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType())
+        QTimer::singleShot(0, this, [this] { poke(); });
+    return QObject::eventFilter(watched, event);
+}
+
+void Harness::poke()
+{
+    if (!m_running || !m_synced || m_poking)
+        return;
+    m_poking = true;
+    while (m_next < m_steps.size()) {
+        Step& step = m_steps[m_next];
+        if (!m_acted) {
+            m_acted = true;
+            if (step.act)
+                step.act();
+        }
+        if (step.done && !step.done())
+            break;
+        ++m_next;
+        m_acted = false;
+    }
+    m_poking = false;
+    if (m_next == m_steps.size())
+        m_listener.stopListen();
+}
+
+bool Harness::run(std::vector<Step> steps)
+{
+    m_steps = std::move(steps);
+    m_next = 0;
+    m_acted = false;
+    m_listener.setSelDealMessage(m_handler);
+    // Statuses still on their way from an earlier test are not this run's.
+    // Messages of one sender arrive in order: everything after our own
+    // marker belongs to this run.
+    static int32_t marker = 0;
+    m_marker = ++marker;
+    m_synced = false;
+    m_statuses.clear();
+    KRDistributedCenter::defaultCenter().post(Morvik::Notify::kMorvikDevStatus, "",
+                                              {{"type", kMarkerType}, {"value", m_marker}});
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        m_listener.stopListen();
+    });
+    guard.start(SimTest::kGuardMs);
+    const bool listened = m_listener.startListen();
+    m_running = false;
+    if (!listened) {
+        failure = "listening could not be set up";
+        return false;
+    }
+    if (guardFired) {
+        failure = m_next < m_steps.size() ? "never done: " + m_steps[m_next].what : "stopped by the guard";
+        return false;
+    }
+    return true;
+}
+
+void Harness::ctl(const std::vector<std::string>& args)
+{
+    const auto done = SimTest::ctl(socket(), args);
+    EXPECT_EQ(done.status, 0) << done.err;
+}
+
+void Harness::message(int32_t code, const KRUserInfo& info)
+{
+    KRDistributedCenter::defaultCenter().post(Morvik::Notify::kMorvikSettingChange, std::to_string(code), info);
+}
+
+} // namespace DaemonTest
