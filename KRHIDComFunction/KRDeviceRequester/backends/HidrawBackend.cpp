@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -34,8 +35,8 @@ std::optional<long> hexAttribute(struct udev_device* device, const char* name)
 // of the handle; a failed transfer closes it so that the next one looks again.
 class HidrawDevice final : public KRDeviceHandle {
 public:
-    HidrawDevice(UdevPtr udev, std::string syspath, std::string usbNode)
-        : m_udev(std::move(udev)), m_syspath(std::move(syspath)), m_usbNode(std::move(usbNode))
+    HidrawDevice(std::string syspath, std::string usbNode)
+        : m_syspath(std::move(syspath)), m_usbNode(std::move(usbNode))
     {
     }
     ~HidrawDevice() override
@@ -110,18 +111,23 @@ public:
 private:
     int openInterface0()
     {
-        struct udev_device* usb = udev_device_new_from_syspath(m_udev.get(), m_syspath.c_str());
+        // Requests come from worker threads and a udev context must not be
+        // shared between threads: this lookup uses a context of its own.
+        const UdevPtr context(udev_new(), [](struct udev* u) { if (u) udev_unref(u); });
+        if (!context)
+            return ENOMEM;
+        struct udev_device* usb = udev_device_new_from_syspath(context.get(), m_syspath.c_str());
         if (!usb)
             return ENODEV;
         std::string node;
-        struct udev_enumerate* e = udev_enumerate_new(m_udev.get());
+        struct udev_enumerate* e = udev_enumerate_new(context.get());
         udev_enumerate_add_match_subsystem(e, "hidraw");
         udev_enumerate_add_match_parent(e, usb);
         udev_enumerate_scan_devices(e);
         struct udev_list_entry* item;
         udev_list_entry_foreach(item, udev_enumerate_get_list_entry(e))
         {
-            struct udev_device* hid = udev_device_new_from_syspath(m_udev.get(), udev_list_entry_get_name(item));
+            struct udev_device* hid = udev_device_new_from_syspath(context.get(), udev_list_entry_get_name(item));
             if (!hid)
                 continue;
             struct udev_device* intf = udev_device_get_parent_with_subsystem_devtype(hid, "usb", "usb_interface");
@@ -139,7 +145,6 @@ private:
         return m_fd < 0 ? errno : 0;
     }
 
-    UdevPtr m_udev;
     const std::string m_syspath;
     const std::string m_usbNode;
     std::mutex m_mutex;
@@ -180,7 +185,7 @@ KRUsbDevice HidrawBackend::describe(struct udev_device* device)
     if (const char* product = udev_device_get_sysattr_value(device, "product"))
         info.productName = product;
     const char* node = udev_device_get_devnode(device);
-    info.dev = std::make_shared<HidrawDevice>(m_udev, syspath, node ? node : "");
+    info.dev = std::make_shared<HidrawDevice>(syspath, node ? node : "");
     return info;
 }
 
