@@ -7,6 +7,7 @@
 #include "MorvikLog.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,13 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("morvik-daemon"));
     // A display window closing must not end the daemon.
     app.setQuitOnLastWindowClosed(false);
+    // One daemon per session: the autostart entry and the user unit may
+    // both start one.
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && !bus.registerService(QStringLiteral("com.vexo.MorvikDaemon"))) {
+        MORVIK_INFO("another daemon runs in this session");
+        return 0;
+    }
 
     KRUSBListen* listener = KRUSBListen::shareUsbListen();
     listener->setSelDealMessage(std::make_shared<DealwithMessage>());
