@@ -1,0 +1,144 @@
+// The on-screen display on the X server: where the window sits, what the
+// DPI display puts on screen (a screenshot, written to <build>/gallery), and
+// the countdown.
+#include "DaemonHarness.h"
+#include "KRNoTitleWindow.h"
+#include "ShowMsgView.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer guard(SimTest::kGuardMs);
+    while (!done() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+struct WhiteText {
+    int pixels = 0;
+    QRect box;
+};
+
+// The white pixels of `area` on screen: the digits.
+WhiteText whiteIn(const QImage& shot, const QRect& area)
+{
+    WhiteText found;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 230 && c.blue() > 230) {
+                ++found.pixels;
+                found.box |= QRect(x, y, 1, 1);
+            }
+        }
+    return found;
+}
+
+class Osd : public ::testing::Test {
+protected:
+    // The display window, shown with `show` done on its view, as the screen
+    // has it.
+    QImage showAndGrab(const std::function<void(ShowMsgView&)>& show)
+    {
+        ShowMsgView* view = harness.handler().getShowFrmView();
+        EXPECT_NE(view, nullptr);
+        if (!view)
+            return {};
+        show(*view);
+        KRNoTitleWindow* window = harness.handler().showMsgFrm();
+        EXPECT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+        // Let the first paint reach the server.
+        window->repaint();
+        QCoreApplication::processEvents();
+        const QRect g = window->geometry();
+        return QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+    }
+
+    // Where the level picture's text rectangle lands in the window.
+    QRect textAreaInWindow() const
+    {
+        const QSize window(DealwithMessage::kOsdWidth, DealwithMessage::kOsdHeight);
+        const QImage* picture = view()->picture("dpi1");
+        const QPoint origin((window.width() - picture->width()) / 2, (window.height() - picture->height()) / 2);
+        // 56, 12, 273, 71 bottom-up in the picture.
+        return QRect(origin.x() + 56, origin.y() + picture->height() - 12 - 71, 273, 71);
+    }
+    ShowMsgView* view() const
+    {
+        return static_cast<ShowMsgView*>(harness.handler().showMsgFrm()->contentView());
+    }
+
+    mutable DaemonTest::Harness harness;
+};
+
+TEST_F(Osd, SitsCentredAboveTheBottomOfThePrimaryScreen)
+{
+    harness.handler().getShowFrmView();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect g = harness.handler().showMsgFrm()->geometry();
+    EXPECT_EQ(g.size(), QSize(613, 186));
+    EXPECT_EQ(g.x(), screen.x() + (screen.width() - 613) / 2);
+    EXPECT_EQ(g.bottom() + 1, screen.y() + screen.height() - 100);
+    const Qt::WindowFlags flags = harness.handler().showMsgFrm()->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(flags & Qt::WindowDoesNotAcceptFocus);
+    EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+}
+
+TEST_F(Osd, DpiDisplayWritesTheResolutionIntoTheTextArea)
+{
+    const QImage shot = showAndGrab([](ShowMsgView& v) { v.showDpi(1, 16, 16); });
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(MORVIK_GALLERY_DIR);
+    shot.save(QStringLiteral(MORVIK_GALLERY_DIR "/Osd_Dpi1600.png"));
+
+    const QRect area = textAreaInWindow();
+    const WhiteText digits = whiteIn(shot, area);
+    EXPECT_GT(digits.pixels, 400) << "\"1600\" in large white digits";
+    EXPECT_NEAR(digits.box.center().x(), area.center().x(), 6) << "centred in the text area";
+    EXPECT_NEAR(digits.box.center().y(), area.center().y(), 12);
+    // Nothing white beside the text area on the card.
+    EXPECT_EQ(whiteIn(shot, QRect(area.left() - 40, area.top(), 30, area.height())).pixels, 0);
+
+    // X = 8, Y = 16: "800", narrower; Y is not shown.
+    const QImage narrow = showAndGrab([](ShowMsgView& v) { v.showDpi(1, 8, 16); });
+    const WhiteText three = whiteIn(narrow, area);
+    EXPECT_LT(three.box.width(), digits.box.width() * 0.85);
+    EXPECT_GT(three.box.width(), digits.box.width() * 0.6);
+}
+
+TEST_F(Osd, ANewRequestReplacesThePictureAndRestartsTheCountdown)
+{
+    ShowMsgView* v = harness.handler().getShowFrmView();
+    v->showWithImageTag("P1");
+    EXPECT_EQ(v->showImage(), *v->picture("P1"));
+    ASSERT_TRUE(waitUntil([&] { return v->timeSetp() <= ShowMsgView::kTicks - 2; }));
+    harness.handler().getShowFrmView()->showWithImageTag("rate0");
+    EXPECT_EQ(v->showImage(), *v->picture("rate0")) << "replaced at once";
+    EXPECT_EQ(v->timeSetp(), ShowMsgView::kTicks);
+    EXPECT_FALSE(v->isStopped());
+    ASSERT_TRUE(waitUntil([&] { return !harness.handler().showMsgFrm()->isVisible(); }));
+    EXPECT_TRUE(v->isStopped());
+    EXPECT_EQ(v->timeSetp(), 0);
+}
+
+// A level without a picture leaves the display as it was: no picture set,
+// no countdown started.
+TEST_F(Osd, ALevelWithoutPictureStartsNothing)
+{
+    ShowMsgView* v = harness.handler().getShowFrmView();
+    v->showDpi(4, 16, 16);
+    EXPECT_TRUE(v->isStopped());
+    EXPECT_TRUE(v->showImage().isNull());
+}
+
+} // namespace
