@@ -1,0 +1,86 @@
+// The requester on the virtual mouse with a running event loop: it follows
+// unplugging, plugging and the simulator itself going away and coming back,
+// without any further call.
+#include "KRDeviceRequester.h"
+#include "SimProcess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace SimTest;
+
+namespace {
+
+// Runs the event loop until `done` holds; false after the guard time.
+template <typename Pred>
+bool runUntil(Pred done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > kGuardMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+KRServiceHandle selectedService(const KRDeviceRequester& req)
+{
+    const auto cur = req.currDevDic();
+    return cur ? cur->service : 0;
+}
+
+} // namespace
+
+TEST(SimBackend, RequesterFollowsTheVirtualMouse)
+{
+    TempDir dir;
+    const std::string socket = dir.file("mouse.sock");
+    KRDeviceRequester req(KRDeviceBackend::create("sim:" + socket));
+
+    // Listening before the simulator runs: no mouse, and no error.
+    ASSERT_TRUE(req.listenDevWithVid(0x12CF, 0x0200));
+    EXPECT_FALSE(req.isDevOn());
+
+    auto sim = std::make_unique<SimServerProcess>(socket, dir.file("memory.bin"));
+    ASSERT_TRUE(sim->start()) << sim->stderrText();
+    ASSERT_TRUE(runUntil([&] { return req.isDevOn(); })) << "the mouse of a starting simulator arrives";
+    EXPECT_EQ(req.currDevDic()->name, "Morvik Gaming Mouse");
+    const KRServiceHandle first = selectedService(req);
+
+    ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
+    ASSERT_TRUE(runUntil([&] { return !req.isDevOn(); }));
+    ASSERT_EQ(ctl(socket, {"plug"}).status, 0);
+    ASSERT_TRUE(runUntil([&] { return req.isDevOn(); }));
+    EXPECT_NE(selectedService(req), first) << "a replugged mouse is a new device";
+
+    // A request reaches the firmware through the selected device.
+    uint8_t report[8] = {0xDE, 0x41, 0x5A, 0x3B};
+    IOUSBDevRequest set;
+    set.bmRequestType = 0x21;
+    set.bRequest = 9;
+    set.wValue = 0x0300;
+    set.wLength = 8;
+    set.pData = report;
+    EXPECT_TRUE(req.sendDeviceRequest(set));
+    EXPECT_EQ(ctl(socket, {"peek", "0x3b41"}).out, "5a\n");
+
+    // The simulator ends: its mouse goes with it; a new one brings it back.
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    ASSERT_TRUE(runUntil([&] { return !req.isDevOn(); }));
+    EXPECT_FALSE(req.sendDeviceRequest(set));
+    sim = std::make_unique<SimServerProcess>(socket, dir.file("memory.bin"));
+    ASSERT_TRUE(sim->start()) << sim->stderrText();
+    ASSERT_TRUE(runUntil([&] { return req.isDevOn(); }));
+    EXPECT_TRUE(req.sendDeviceRequest(set));
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
