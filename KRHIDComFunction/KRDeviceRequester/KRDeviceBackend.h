@@ -84,6 +84,6 @@ public:
 
     // "hidraw" or "sim:<socket path>"; none for anything else.
     static std::unique_ptr<KRDeviceBackend> create(const std::string& spec);
-    // The spec programs use: MORVIK_DEVICE, else "hidraw".
+    // The backend programs use unless told otherwise: MORVIK_DEVICE, else "hidraw".
     static std::string defaultSpec();
 };
