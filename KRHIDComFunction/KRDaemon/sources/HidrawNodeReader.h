@@ -10,6 +10,7 @@
 #include <string>
 
 class QSocketNotifier;
+class QTimer;
 
 class HidrawNodeReader {
 public:
@@ -28,9 +29,17 @@ public:
     void onReadable();
 
 private:
+    // Reads every waiting report: how many, or -1 when the node is gone
+    // (the reader may then be destroyed already).
+    int drain();
+    // While reports flow the reader wakes once per batch interval
+    // (KRReportPacing.h) instead of once per report.
+    void onRestOver();
+
     int m_fd;
     const std::string m_node;
     ReportFn m_report;
     GoneFn m_gone;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QTimer> m_rest;
 };

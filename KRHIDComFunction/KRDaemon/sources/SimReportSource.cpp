@@ -1,5 +1,6 @@
 #include "SimReportSource.h"
 
+#include "KRReportPacing.h"
 #include "SimWire.h"
 
 #include <QAbstractEventDispatcher>
@@ -149,6 +150,8 @@ ssize_t SimReportSource::receive(std::vector<Device>* present)
 
 void SimReportSource::closeWatch()
 {
+    if (m_rest)
+        m_rest->stop();
     // This can run inside the notifier's own signal: let Qt delete it later.
     if (m_notifier) {
         m_notifier->setEnabled(false);
@@ -164,6 +167,12 @@ void SimReportSource::arm()
 {
     if (!QAbstractEventDispatcher::instance())
         return;
+    if (!m_rest) {
+        m_rest = std::make_unique<QTimer>();
+        m_rest->setSingleShot(true);
+        m_rest->setInterval(kKRReportBatchInterval);
+        QObject::connect(m_rest.get(), &QTimer::timeout, [this] { onRestOver(); });
+    }
     if (m_fd >= 0) {
         m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { onReadable(); });
@@ -221,15 +230,38 @@ void SimReportSource::handleLine(std::string_view line, std::vector<Device>* pre
 
 void SimReportSource::onReadable()
 {
+    if (drain() > 0) {
+        // Reports flow: take them in batches until the socket is quiet again.
+        m_notifier->setEnabled(false);
+        m_rest->start();
+    }
+}
+
+void SimReportSource::onRestOver()
+{
+    const ssize_t n = drain();
+    if (n < 0 || !m_notifier)
+        return;
+    if (n > 0)
+        m_rest->start();
+    else
+        m_notifier->setEnabled(true);
+}
+
+ssize_t SimReportSource::drain()
+{
+    ssize_t total = 0;
     for (int i = 0; i < kReadsPerWake && m_fd >= 0; ++i) {
         const ssize_t n = receive(nullptr);
         if (n < 0) {
             lost();
-            return;
+            return -1;
         }
         if (n == 0)
-            return;  // nothing more to read now
+            break;
+        total += n;
     }
+    return m_fd >= 0 ? total : -1;
 }
 
 void SimReportSource::lost()

@@ -36,6 +36,12 @@ private:
     void closeWatch();
     void arm();
     void onReadable();
+    // While reports flow the source wakes once per batch interval
+    // (KRReportPacing.h) instead of once per report.
+    void onRestOver();
+    // Reads and handles what is waiting: bytes read, -1 when the simulator
+    // has gone.
+    ssize_t drain();
     void onRetry();
     void lost();
 
@@ -46,6 +52,7 @@ private:
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
     std::unique_ptr<QTimer> m_retry;
+    std::unique_ptr<QTimer> m_rest;  // the pause between batches of reports
     std::optional<KRServiceHandle> m_present;
     // Received bytes not yet split into lines. A fixed buffer, so that a
     // stream of reports costs no allocation.

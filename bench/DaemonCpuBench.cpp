@@ -1,0 +1,154 @@
+// The daemon's CPU time while the mouse moves: morvik-daemon on the virtual
+// mouse, which streams 1000 ordinary reports a second for 10 seconds. The
+// daemon's CPU time from /proc, as a share of one core; target
+// under 1 %. One iteration: the figure is the counter cpu_share_percent.
+#include "SimWire.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <spawn.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr int kRate = 1000;
+constexpr int kSeconds = 10;
+
+pid_t spawn(const std::vector<std::string>& args, int stdoutFd)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// Time that all threads of `pid` have run on a CPU, in nanoseconds, from
+// the scheduler's own accounting (/proc/<pid>/task/*/schedstat). utime and
+// stime in /proc/<pid>/stat are sampled at the clock tick, which a process
+// waking a thousand times a second for a few microseconds can dodge or hit
+// by chance.
+long long cpuNanoseconds(pid_t pid)
+{
+    long long total = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long runNs = 0;
+        if (in >> runNs)
+            total += runNs;
+    }
+    return total;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+void BM_DaemonCpuShare(benchmark::State& state)
+{
+    char dir[] = "/tmp/morvik-cpu-XXXXXX";
+    if (!::mkdtemp(dir)) {
+        state.SkipWithError("mkdtemp");
+        return;
+    }
+    const std::string socket = std::string(dir) + "/mouse.sock";
+    ::setenv("XDG_DATA_HOME", dir, 1);
+    ::setenv("XDG_CONFIG_HOME", dir, 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
+    ::unsetenv("MORVIK_DEBUG");
+
+    const pid_t sim = spawn({MORVIK_SIM_PATH, "serve", "--socket", socket, "--memory", std::string(dir) + "/memory.bin",
+                             "--quiet"},
+                            -1);
+    int ctl = -1;
+    for (int i = 0; i < 2000 && ctl < 0; ++i) {
+        ctl = KRSim::connectUnix(socket);
+        if (ctl < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // start-up of the simulator only
+    }
+    int out[2];
+    if (ctl < 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, out) != 0) {
+        stop(sim);
+        state.SkipWithError("simulator did not start");
+        return;
+    }
+    const pid_t daemon = spawn({MORVIK_DAEMON_PATH}, out[1]);
+    ::close(out[1]);
+    // Ready once its loop runs (a socket pair: the line reader reads sockets).
+    KRSim::LineReader daemonOut(out[0]);
+    bool ready = false;
+    while (auto line = daemonOut.readLine(20000))
+        if ((ready = line->find("循环开始") != std::string::npos))
+            break;
+    if (!ready) {
+        stop(daemon);
+        stop(sim);
+        state.SkipWithError("daemon did not start");
+        return;
+    }
+
+    KRSim::LineReader answers(ctl);
+    const std::string report = "REPORT 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
+    for (auto _ : state) {
+        const long long before = cpuNanoseconds(daemon);
+        timespec next{};
+        clock_gettime(CLOCK_MONOTONIC, &next);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRate * kSeconds; ++i) {
+            next.tv_nsec += 1000000000 / kRate;
+            if (next.tv_nsec >= 1000000000) {
+                next.tv_nsec -= 1000000000;
+                ++next.tv_sec;
+            }
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+            KRSim::writeLine(ctl, report);
+            answers.readLine(1000);
+        }
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = static_cast<double>(cpuNanoseconds(daemon) - before) / 1e9;
+        state.counters["cpu_share_percent"] = 100.0 * seconds / wall;
+        state.counters["reports"] = kRate * kSeconds;
+        state.counters["wall_s"] = wall;
+    }
+    ::close(ctl);
+    ::close(out[0]);
+    stop(daemon);
+    stop(sim);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+BENCHMARK(BM_DaemonCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
