@@ -118,8 +118,7 @@ TEST(DaemonReports, EveryValueOfTheStatusBytes)
     handler.setIsOnDev(true);
     for (int byte = 9; byte <= 14; ++byte) {
         for (int value = 0; value < 256; ++value) {
-            if (byte == 12 && value >= 0x80 && value <= 0xAB)
-                continue;  // launcher presses: the launcher test runs them
+            // Launcher presses included: no profile has an application yet.
             uint8_t report[16] = {};
             report[byte] = static_cast<uint8_t>(value);
             report[11] = byte == 10 ? 1 : report[11];  // a DPI switch needs both codes
@@ -153,6 +152,43 @@ TEST(DaemonReports, ProfileSwitchWinsOverDpiAndRateStillCounts)
     EXPECT_EQ(handler.selProfileId(), 2);
     ASSERT_NE(osdView(h), nullptr);
     EXPECT_EQ(osdView(h)->showImage(), *osdView(h)->picture("rate3")) << "rate comes after the profile";
+}
+
+// Message 111 straight into the handler: which picture each kind shows.
+TEST(DaemonMessages, ShowChangeKindsPickTheirPictures)
+{
+    Harness h;
+    auto& handler = h.handler();
+    struct Case {
+        std::vector<int32_t> values;
+        const char* key;  // nullptr: the empty display
+    };
+    const Case cases[] = {
+        {{1, 0}, "P1"},       {{1, 4}, "P5"},         {{1, 5}, nullptr},  {{1, INT32_MAX}, nullptr},
+        {{1, -1}, nullptr},   {{2, 0}, "normal"},     {{2, 1}, "battle"}, {{2, -7}, "battle"},
+        {{4, 0}, "rate0"},    {{4, 3}, "rate3"},      {{4, 4}, nullptr},  {{0}, nullptr},
+        {{}, nullptr},        {{5, 1}, nullptr},
+    };
+    for (const Case& c : cases) {
+        KRNotification n{Morvik::Notify::kMorvikSettingChange, std::string("111"), KRUserInfo{}};
+        for (size_t i = 0; i < c.values.size(); ++i)
+            n.userInfo->emplace("value" + std::to_string(i + 1), c.values[i]);
+        handler.apReportPro(n);
+        ASSERT_NE(osdView(h), nullptr);
+        if (c.key)
+            EXPECT_EQ(osdView(h)->showImage(), *osdView(h)->picture(c.key)) << c.key;
+        else
+            EXPECT_TRUE(osdView(h)->showImage().isNull()) << "kind " << (c.values.empty() ? 0 : c.values[0]);
+        EXPECT_EQ(osdView(h)->timeSetp(), ShowMsgView::kTicks);
+    }
+    // Kind 3 writes X onto the level picture; an extreme X does not overflow.
+    for (int32_t x : {16, INT32_MAX, INT32_MIN}) {
+        KRNotification n{Morvik::Notify::kMorvikSettingChange, std::string("111"),
+                         KRUserInfo{{"value1", 3}, {"value2", 0}, {"value3", x}, {"value4", 1}}};
+        handler.apReportPro(n);
+        EXPECT_EQ(osdView(h)->showImage().size(), osdView(h)->picture("dpi0")->size());
+        EXPECT_NE(osdView(h)->showImage(), *osdView(h)->picture("dpi0"));
+    }
 }
 
 // ---- the whole path: virtual mouse, listener, handler, bus ----
