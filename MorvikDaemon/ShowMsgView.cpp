@@ -8,6 +8,8 @@
 #include "OsdPictures.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QTimer>
 
@@ -21,14 +23,28 @@ ShowMsgView::ShowMsgView(const QRect& frame, QWidget* parent) : QWidget(parent)
 {
     setGeometry(frame);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The display opens on the primary screen: on a dense one take the
+    // pictures drawn at twice the pixels, so nothing is scaled up.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool dense = screen && screen->devicePixelRatio() >= 1.5;
     for (const auto& entry : OsdPictures::kTable) {
-        const QString file = QString::fromStdString(MorvikAction::resourcePath(entry.file).string());
-        QImage picture(file);
+        QImage picture;
+        if (dense) {
+            const std::string name(entry.file);
+            const std::string dense2x = name.substr(0, name.size() - 4) + "@2x.png";
+            picture.load(QString::fromStdString(MorvikAction::resourcePath(dense2x).string()));
+            picture.setDevicePixelRatio(2);
+        }
+        if (picture.isNull())
+            picture.load(QString::fromStdString(MorvikAction::resourcePath(entry.file).string()));
         if (picture.isNull()) {
             MORVIK_WARNING("on-screen display: no picture %s", entry.file);
             continue;
         }
-        m_imageArr.emplace(entry.key, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const qreal ratio = picture.devicePixelRatio();
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        m_imageArr.emplace(entry.key, std::move(picture));
     }
     m_timer = new QTimer(this);
     m_timer->setInterval(std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kTick)));
@@ -74,7 +90,8 @@ void ShowMsgView::showDpi(int32_t level, int32_t x, int32_t)
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF area = KRCoords::toQt(OsdPictures::kDpiTextRect, picture.height());
+        // In layout units: a dense picture has twice the pixels.
+        const QRectF area = KRCoords::toQt(OsdPictures::kDpiTextRect, picture.deviceIndependentSize().height());
         drawStringCenteredIn(painter, area, getStrAtt(OsdPictures::kDpiFontSize), Qt::white,
                              QString::number(static_cast<int64_t>(x) * 100));
     }
@@ -115,6 +132,7 @@ void ShowMsgView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::transparent);
     if (m_showImage.isNull())
         return;
-    const QPointF origin((width() - m_showImage.width()) / 2.0, (height() - m_showImage.height()) / 2.0);
+    const QSizeF size = m_showImage.deviceIndependentSize();
+    const QPointF origin((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
     painter.drawImage(origin, m_showImage);
 }

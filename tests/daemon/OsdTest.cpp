@@ -67,10 +67,11 @@ protected:
     QRect textAreaInWindow() const
     {
         const QSize window(DealwithMessage::kOsdWidth, DealwithMessage::kOsdHeight);
-        const QImage* picture = view()->picture("dpi1");
-        const QPoint origin((window.width() - picture->width()) / 2, (window.height() - picture->height()) / 2);
-        // 56, 12, 273, 71 bottom-up in the picture.
-        return QRect(origin.x() + 56, origin.y() + picture->height() - 12 - 71, 273, 71);
+        const QSizeF picture = view()->picture("dpi1")->deviceIndependentSize();
+        const QPointF origin((window.width() - picture.width()) / 2, (window.height() - picture.height()) / 2);
+        // 56, 12, 273, 71 bottom-up in the picture, in screen pixels.
+        const qreal r = QGuiApplication::primaryScreen()->devicePixelRatio();
+        return QRectF((origin.x() + 56) * r, (origin.y() + picture.height() - 12 - 71) * r, 273 * r, 71 * r).toRect();
     }
     ShowMsgView* view() const
     {
@@ -103,11 +104,12 @@ TEST_F(Osd, DpiDisplayWritesTheResolutionIntoTheTextArea)
 
     const QRect area = textAreaInWindow();
     const WhiteText digits = whiteIn(shot, area);
-    EXPECT_GT(digits.pixels, 400) << "\"1600\" in large white digits";
-    EXPECT_NEAR(digits.box.center().x(), area.center().x(), 6) << "centred in the text area";
-    EXPECT_NEAR(digits.box.center().y(), area.center().y(), 12);
+    const qreal r = QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_GT(digits.pixels, 400 * r * r) << "\"1600\" in large white digits";
+    EXPECT_NEAR(digits.box.center().x(), area.center().x(), 6 * r) << "centred in the text area";
+    EXPECT_NEAR(digits.box.center().y(), area.center().y(), 12 * r);
     // Nothing white beside the text area on the card.
-    EXPECT_EQ(whiteIn(shot, QRect(area.left() - 40, area.top(), 30, area.height())).pixels, 0);
+    EXPECT_EQ(whiteIn(shot, QRect(area.left() - 40 * r, area.top(), 30 * r, area.height())).pixels, 0);
 
     // X = 8, Y = 16: "800", narrower; Y is not shown.
     const QImage narrow = showAndGrab([](ShowMsgView& v) { v.showDpi(1, 8, 16); });
