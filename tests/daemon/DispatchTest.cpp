@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +294,10 @@ TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)
                          << "\" %U\n";
     setAppPath(2, 5, entry.string());
     setAppPath(2, 6, (fs::path(gWorkDir) / "gone").string());
+    // A folder goes to the desktop's default handler (ours, in PATH).
+    markerScript("xdg-open", "launched-folder");
+    fs::create_directories(fs::path(gWorkDir) / "a folder");
+    setAppPath(2, 7, (fs::path(gWorkDir) / "a folder").string());
     ProfieController::getShareProCon().saveToSys();
 
     Harness h;
@@ -310,8 +315,14 @@ TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)
          [] { return exists("launched-dash"); }},
         {"a desktop entry starts its Exec line", [] { Harness::ctl({"press", "launch", "2", "5"}); },
          [] { return exists("launched-entry"); }},
+        {"a folder opens with the default handler", [] { Harness::ctl({"press", "launch", "2", "7"}); },
+         [] { return exists("launched-folder"); }},
     });
     ASSERT_TRUE(ok) << h.failure;
+    std::string handed;
+    std::getline(std::ifstream(fs::path(gWorkDir) / "launched-folder"), handed);
+    EXPECT_EQ(handed, QUrl::fromLocalFile(QString::fromStdString(gWorkDir + "/a folder")).toEncoded().toStdString())
+        << "one argument, the folder as a URL";
     for (const auto& file : fs::directory_iterator(gWorkDir))
         EXPECT_FALSE(file.path().filename().string().starts_with("wrong-")) << file.path();
 }
