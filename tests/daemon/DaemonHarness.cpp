@@ -136,6 +136,9 @@ bool Harness::run(std::vector<Step> steps)
     }
     if (guardFired) {
         failure = m_next < m_steps.size() ? "never done: " + m_steps[m_next].what : "stopped by the guard";
+        failure += m_synced ? "; statuses seen:" : "; the run's marker never came back";
+        for (const auto& n : m_statuses)
+            failure += " " + std::to_string(n.intValue("type"));
         return false;
     }
     return true;
