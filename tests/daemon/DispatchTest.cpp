@@ -81,7 +81,10 @@ std::string markerScript(const std::string& name, const std::string& marker)
 {
     const fs::path path = fs::path(gWorkDir) / "bin" / name;
     fs::create_directories(path.parent_path());
-    std::ofstream(path) << "#!/bin/sh\necho \"$@\" > '" << gWorkDir << "/" << marker << "'\n";
+    // Written aside and renamed, so that the marker appears with its content.
+    const std::string target = gWorkDir + "/" + marker;
+    std::ofstream(path) << "#!/bin/sh\necho \"$@\" > '" << target << ".part' && mv '" << target << ".part' '"
+                        << target << "'\n";
     fs::permissions(path, fs::perms::owner_all);
     return path.string();
 }
