@@ -15,7 +15,8 @@
 #include <unistd.h>
 
 namespace {
-constexpr int kSyncTimeoutMs = 2000;
+// Generous: a simulator starved of CPU on a busy machine still answers.
+constexpr int kSyncTimeoutMs = 10000;
 constexpr int kRetryMs = 250;
 constexpr long kMaxHandle = 0x7fffffff;
 // Reads per wake-up, so that a flood of reports cannot starve the other
