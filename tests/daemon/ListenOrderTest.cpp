@@ -126,12 +126,13 @@ TEST_F(ListenOrder, ReportsAreDroppedWhileTheHandlerCountsTheMouseAbsent)
 {
     class Refuser : public Recorder {
     public:
-        void andDevPro() override { dealWithMsgSeen("add"); }
-        void dealWithMsgSeen(const std::string& e)
+        void andDevPro() override { noteArrival(); }
+        // Hears of the mouse but does not take it as present.
+        void noteArrival()
         {
-            events.push_back(e);
+            events.push_back("add");
             if (step)
-                step(e);
+                step("add");
         }
     };
     auto refuser = std::make_shared<Refuser>();
