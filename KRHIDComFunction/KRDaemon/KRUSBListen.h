@@ -50,7 +50,7 @@ public:
     void setPrintName(std::string name) { m_printName = std::move(name); }
     std::string getDriverIdentifyStr() const { return m_driverIdentify; }
 
-    // The report source: "hidraw" or "sim:<socket>"; by default the spec
+    // The report source: "hidraw" or "sim:<socket>"; by default the one
     // the device requester uses (MORVIK_DEVICE, else "hidraw").
     void setDeviceSpec(std::string spec) { m_deviceSpec = std::move(spec); }
     // Where the per-report line goes; none (the default) formats nothing, so

@@ -31,7 +31,10 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
 
     profile->m_isDefault = image.isDefault;
     profile->m_profileId = static_cast<int64_t>(image.profileId);
-    profile->m_name = KRAction::getStrFromChar(image.profileName, sizeof image.profileName).value_or("");
+    // A name field without its terminator holds at most what a save would
+    // write back: 255 bytes, cut at a character boundary.
+    profile->m_name = KRAction::cutUtf8(
+        KRAction::getStrFromChar(image.profileName, sizeof image.profileName).value_or(""), kMaxNameBytes);
     std::memcpy(profile->m_fwProfileID.data(), image.fwProfileID, sizeof image.fwProfileID);
     profile->m_profileData = image.profile;
     return profile;

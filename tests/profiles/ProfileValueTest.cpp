@@ -102,6 +102,17 @@ TEST_F(ProfileFile, NamesAreCutAtCharacterBoundariesAndInvalidUtf8ReadsAsNoName)
     std::memcpy(bad.data() + 41, "Bad\xFF", 4);
     writeFile(root / "bad.pro", bad);
     EXPECT_EQ(ProfileValue::initWithPath(root / "bad.pro")->name(), "");
+
+    // A name field filled to its end without a terminator reads as what a
+    // save can write back, so reading and saving keep the same name.
+    std::string full(2776, '\0');
+    std::memset(full.data() + 41, 'h', 256);
+    writeFile(root / "full.pro", full);
+    const auto unterminated = ProfileValue::initWithPath(root / "full.pro");
+    ASSERT_TRUE(unterminated);
+    EXPECT_EQ(unterminated->name(), std::string(255, 'h'));
+    ASSERT_TRUE(unterminated->saveToPath(root / "full-again.pro"));
+    EXPECT_EQ(ProfileValue::initWithPath(root / "full-again.pro")->name(), unterminated->name());
 }
 
 TEST_F(ProfileFile, SettersTouchOnlyTheirFields)
