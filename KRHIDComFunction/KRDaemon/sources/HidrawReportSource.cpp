@@ -1,6 +1,7 @@
 #include "HidrawReportSource.h"
 
 #include "HidrawNodeReader.h"
+#include "KRUdevAttributes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
@@ -12,20 +13,6 @@
 #include <fcntl.h>
 #include <libudev.h>
 #include <unistd.h>
-
-namespace {
-std::optional<long> hexAttribute(struct udev_device* device, const char* name)
-{
-    const char* text = udev_device_get_sysattr_value(device, name);
-    if (!text)
-        return std::nullopt;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 16);
-    if (end == text)
-        return std::nullopt;
-    return value;
-}
-} // namespace
 
 HidrawReportSource::HidrawReportSource() = default;
 

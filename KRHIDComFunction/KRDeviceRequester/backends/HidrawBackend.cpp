@@ -1,5 +1,7 @@
 #include "HidrawBackend.h"
 
+#include "KRUdevAttributes.h"
+
 #include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 
@@ -17,18 +19,6 @@
 namespace {
 
 using UdevPtr = std::shared_ptr<struct udev>;
-
-std::optional<long> hexAttribute(struct udev_device* device, const char* name)
-{
-    const char* text = udev_device_get_sysattr_value(device, name);
-    if (!text)
-        return std::nullopt;
-    char* end = nullptr;
-    const long value = std::strtol(text, &end, 16);
-    if (end == text)
-        return std::nullopt;
-    return value;
-}
 
 // One USB device. Its hidraw node is found and opened on the first request
 // (the node appears after the USB device itself) and stays open for the life
