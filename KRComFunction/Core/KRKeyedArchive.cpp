@@ -2,6 +2,7 @@
 
 #include "KRAction.h"
 #include "KRBinaryPlistCheck.h"
+#include "KRPlistValues.h"
 
 #include <algorithm>
 #include <cstring>
@@ -315,16 +316,8 @@ bool KRKeyedUnarchiver::decodeBool(const char* key) const
     plist_t value = P(valueAt(key));
     if (!value)
         return false;
-    if (plist_get_node_type(value) == PLIST_BOOLEAN) {
-        uint8_t b = 0;
-        plist_get_bool_val(value, &b);
-        return b != 0;
-    }
-    if (plist_get_node_type(value) == PLIST_UINT) {
-        uint64_t v = 0;
-        plist_get_uint_val(value, &v);
-        return v != 0;
-    }
+    if (const auto b = plistBoolValue(value))
+        return *b;
     throw KRArchiveError{"value is not a boolean"};
 }
 

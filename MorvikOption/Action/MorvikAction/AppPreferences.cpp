@@ -2,6 +2,7 @@
 
 #include "KRAction.h"
 #include "KRBinaryPlistCheck.h"
+#include "KRPlistValues.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
 
@@ -53,20 +54,7 @@ std::optional<bool> AppPreferences::boolValue(const std::string& key) const
     const PlistPtr dict = readDictionary(m_path);
     if (!dict)
         return std::nullopt;
-    plist_t value = plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str());
-    if (!value)
-        return std::nullopt;
-    if (plist_get_node_type(value) == PLIST_BOOLEAN) {
-        uint8_t b = 0;
-        plist_get_bool_val(value, &b);
-        return b != 0;
-    }
-    if (plist_get_node_type(value) == PLIST_UINT) {
-        uint64_t v = 0;
-        plist_get_uint_val(value, &v);
-        return v != 0;
-    }
-    return std::nullopt;
+    return plistBoolValue(plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()));
 }
 
 bool AppPreferences::setBool(const std::string& key, bool value) const

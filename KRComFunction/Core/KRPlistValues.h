@@ -1,0 +1,27 @@
+// Reading property-list values the way both the preferences and the macro
+// archives accept them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <plist/plist.h>
+
+// A boolean, or an unsigned integer read as one (0 is false); none for any
+// other kind of node.
+inline std::optional<bool> plistBoolValue(plist_t value)
+{
+    if (!value)
+        return std::nullopt;
+    if (plist_get_node_type(value) == PLIST_BOOLEAN) {
+        uint8_t b = 0;
+        plist_get_bool_val(value, &b);
+        return b != 0;
+    }
+    if (plist_get_node_type(value) == PLIST_UINT) {
+        uint64_t v = 0;
+        plist_get_uint_val(value, &v);
+        return v != 0;
+    }
+    return std::nullopt;
+}
