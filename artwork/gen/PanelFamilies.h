@@ -11,6 +11,8 @@
 namespace MorvikArt {
 
 bool writeMainViewPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeMacroViewPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeCreateMacroPictures(const PanelGeometry& geometry, const QString& outDir);
 
 std::span<const PanelFamily> panelFamilies();
 
