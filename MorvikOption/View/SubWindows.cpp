@@ -1,5 +1,7 @@
 #include "SubWindows.h"
 
+#include "MacroView.h"
+
 #include <array>
 #include <optional>
 
@@ -28,9 +30,10 @@ static_assert(tableInEnumOrder(), "one line per sub-window, in the order of the 
 PanelMaker builtInMaker(SubWindow kind)
 {
     switch (kind) {
+    case SubWindow::Macro:
+        return [](const QRect& f) { return LumoImageView::create<MacroView>(f, nullptr); };
     case SubWindow::LightOption:
     case SubWindow::Performance:
-    case SubWindow::Macro:
     case SubWindow::TKey:
     case SubWindow::SingleKey:
         break;
