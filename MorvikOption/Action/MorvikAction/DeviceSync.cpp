@@ -11,8 +11,6 @@
 #include "MorvikTiming.h"
 #include "ProfieController.h"
 
-#include <mutex>
-#include <thread>
 
 namespace MorvikAction {
 
@@ -22,9 +20,6 @@ int32_t currSetProfileID = 0;
 namespace {
 
 using namespace Morvik::MemoryMap;
-
-std::mutex gHookMutex;
-std::function<void()> gLoadViewHook;
 
 void writeAll(const AddrBytes& bytes)
 {
@@ -61,25 +56,7 @@ void loadTransferRecord()
     currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
 }
 
-void runOnWorker(void (*procedure)())
-{
-    std::thread(procedure).detach();
-    std::function<void()> hook;
-    {
-        std::lock_guard lock(gHookMutex);
-        hook = gLoadViewHook;
-    }
-    if (hook)
-        hook();
-}
-
 } // namespace
-
-void setLoadViewHook(std::function<void()> hook)
-{
-    std::lock_guard lock(gHookMutex);
-    gLoadViewHook = std::move(hook);
-}
 
 // ---- writing ----
 
@@ -260,23 +237,6 @@ void getAllFWData()
     if (anyRead)
         controller.saveToSys();
     sendHideLoadView(Morvik::Notify::kHideLoadReadAll);
-}
-
-// ---- worker variants ----
-
-void setCurrBtnInfoToDevicePro()
-{
-    runOnWorker(setCurrBtnInfoToDevice);
-}
-
-void applyFWDataPro()
-{
-    runOnWorker(applyFWData);
-}
-
-void getAllFWDataPro()
-{
-    runOnWorker(getAllFWData);
 }
 
 } // namespace MorvikAction

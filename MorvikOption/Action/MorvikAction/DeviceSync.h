@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace MorvikAction {
 
@@ -46,15 +45,5 @@ void getSettingFromDev();
 // A profile whose bytes the mouse did not all answer keeps what it held,
 // and nothing is saved when the mouse answered none of them.
 void getAllFWData();
-
-// Worker variants: run the procedure on a new detached thread, then call
-// the load-view hook on the calling thread. The end is known only through
-// "Notify_HideLoad_Event".
-void setCurrBtnInfoToDevicePro();
-void applyFWDataPro();
-void getAllFWDataPro();
-// What the worker variants do on the calling thread once the worker runs
-// (the application shows its loading overlay); nothing when unset.
-void setLoadViewHook(std::function<void()> hook);
 
 } // namespace MorvikAction
