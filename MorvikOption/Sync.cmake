@@ -4,5 +4,6 @@ target_sources(MorvikCore PRIVATE
   Action/MorvikAction/DeviceSync.cpp
   Action/MorvikAction/NotifyDaemon.cpp
   Action/MorvikAction/SysPreferences.cpp
+  Action/MorvikAction/SyncResult.cpp
 )
 target_link_libraries(MorvikCore PUBLIC KRNotify KRMouseAction)

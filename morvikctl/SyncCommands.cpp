@@ -93,13 +93,16 @@ int cmdReadAll(Args args)
     connectMouse();
     ProfieController& controller = loadProfiles();
     const uint64_t before = transferFailureCount();
+    SyncResult result;
     {
         TransferProgress progress("read-all", Morvik::kProfileCount * kProfileReads);
         if (Morvik::Timing::scaled(kReadAllWait) >= std::chrono::seconds(1))
             progress.note("waiting for the mouse");
-        getAllFWData();
+        result = getAllFWData();
     }
     requireTransfers(before, "read-all");
+    if (!result.saveError.empty())
+        throw Failure("read-all: " + result.saveError);
     std::printf("read 5 profiles into %s\n", controller.sysProPath().c_str());
     announceSettingsChanged();
     return kOk;

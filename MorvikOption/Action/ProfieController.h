@@ -41,10 +41,17 @@ public:
     void resetCurrFwToDef();
     void resetToDefault();
     // Rewrites the profile folder with exactly the listed profiles. The new
-    // set is written into a folder beside it first and then swapped in, so
-    // a crash never leaves the profiles half deleted.
-    void saveToSys();
-    void saveToPath(const std::filesystem::path& folder);
+    // set is written into a folder beside it first and swapped in only when
+    // every profile was written, so neither a crash nor a failed write (full
+    // disk, file size limit, no permission) ever costs a saved profile.
+    // True when saved. False when nothing changed on disk: the previous
+    // folder is kept as it was, the half-written set is removed, and `why`
+    // (when given) holds one line for the user, e.g. "cannot write
+    // Default2.pro: No space left on device".
+    bool saveToSys(std::string* why = nullptr);
+    // Writes every listed profile into `folder`; stops at the first write
+    // that fails, false with the reason in `why`.
+    bool saveToPath(const std::filesystem::path& folder, std::string* why = nullptr);
     void clearAllProfile();
     ProfilePtr defaultProfile();
     void setDefaultProfile(ProfilePtr profile) { m_defaultProfile = std::move(profile); }

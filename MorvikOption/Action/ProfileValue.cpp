@@ -3,6 +3,7 @@
 #include "KRAction.h"
 #include "MorvikLog.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -51,9 +52,7 @@ bool ProfileValue::saveToPath(const fs::path& path)
     std::memcpy(image.profileName, name.data(), name.size());
     image.profileName[name.size()] = '\0';
 
-    const bool ok = KRAction::writeFileAtomically(
+    // errno tells why a write failed; the caller reports it.
+    return KRAction::writeFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(&image), kFileSize));
-    if (!ok)
-        MORVIK_WARNING("cannot write profile file %s", path.c_str());
-    return ok;
 }

@@ -27,7 +27,7 @@ public:
     static std::shared_ptr<ProfileValue> initWithPath(const std::filesystem::path& path);
     // Updates the image from the fields and writes it atomically. A name
     // longer than 255 bytes is cut at a UTF-8 character boundary. False when
-    // the write failed (the previous file is then unchanged).
+    // the write failed (the previous file is then unchanged; errno says why).
     bool saveToPath(const std::filesystem::path& path);
 
     void setOSD(int32_t value) { m_profileData.enableSrcDes = static_cast<uint32_t>(value); }

@@ -66,6 +66,19 @@ grep -q "transfers failed" <<<"$err" || fail "no reason given: $err"
 expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed read"
 sim fail 0
 
+# A disk that takes no more (a file size limit below one profile file):
+# read-all says so in one line, exits 1, and the saved profiles stay.
+sim poke 0x181 11
+before=$(cat "$profiles"/*.pro | md5sum)
+set +e
+err=$(trap '' XFSZ; ulimit -f 2; "$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "read-all onto a full disk"
+expect_eq "$(wc -l <<<"$err")" 1 "lines said about the full disk: $err"
+grep -q "profiles not saved: cannot write Default1.pro: File too large" <<<"$err" || fail "no reason given: $err"
+expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed save"
+[ ! -e "$profiles.saving" ] || fail "the half-written set was left behind"
+
 # Long transfers show their progress; off a terminal as plain lines.
 err=$(MORVIK_TIME_SCALE=0.2 "$ctl_bin" read-all 2>&1 >/dev/null)
 grep -q "^read-all: 100%" <<<"$err" || fail "no progress shown: $err"

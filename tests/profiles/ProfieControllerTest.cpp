@@ -5,7 +5,10 @@
 #include "ProfieController.h"
 #include "TestHome.h"
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -246,6 +249,67 @@ TEST_F(Controller, FurtherProfilesInTheList)
     c.profileArr()[0]->setCurrProfileId(2);
     c.selectedLast();
     EXPECT_EQ(c.currProfile(), c.profileArr()[2]);
+}
+
+// Writes past `bytes` fail with EFBIG (SIGXFSZ ignored) while it lives: a
+// full disk as the process sees it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(Controller, FailedSaveKeepsTheSavedProfilesAndSaysWhy)
+{
+    ProfieController c(factory);
+    ASSERT_TRUE(c.saveToSys());
+    std::vector<std::string> before;
+    for (int n = 1; n <= 5; ++n)
+        before.push_back(readFile(dataDir() / "Profiles" / ProfieController::slotFileName(n)));
+
+    _Morvik_PROFILE changed{};
+    changed.modeType = 1;
+    for (const auto& p : c.profileArr())
+        p->setProfileData(changed);
+    std::string why;
+    {
+        const FileSizeLimit full(1000);  // a profile file is 2776 bytes
+        EXPECT_FALSE(c.saveToSys(&why));
+    }
+    EXPECT_EQ(why, "profiles not saved: cannot write Default1.pro: File too large");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(readFile(dataDir() / "Profiles" / ProfieController::slotFileName(n)), before[n - 1]) << n;
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
+
+    // Once the disk has room again the same save goes through.
+    EXPECT_TRUE(c.saveToSys(&why));
+    EXPECT_EQ(ProfileValue::initWithPath(dataDir() / "Profiles" / "Default3.pro")->profileData().modeType, 1u);
+}
+
+TEST_F(Controller, ProfilesThatIsAFileIsNeitherReplacedNorReportedSaved)
+{
+    writeFile(dataDir() / "Profiles", "the user's own file");
+    ProfieController c(factory);
+    std::string why;
+    EXPECT_FALSE(c.saveToSys(&why));
+    EXPECT_NE(why.find("is not a folder"), std::string::npos) << why;
+    EXPECT_EQ(readFile(dataDir() / "Profiles"), "the user's own file");
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
 }
 
 TEST_F(Controller, InterruptedSaveIsRecoveredFromTheCompleteSet)

@@ -230,8 +230,9 @@ void getSettingFromDev()
     readSettings(currSetProfileID, reader(), currSetProfile);
 }
 
-void getAllFWData()
+SyncResult getAllFWData()
 {
+    const uint64_t failedBefore = transferFailureCount();
     Morvik::Timing::pause(kReadAllWait);
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
@@ -257,9 +258,12 @@ void getAllFWData()
             entry->setProfileData(currSetProfile);
     }
     controller.refreshSelProfileFromData();
+    SyncResult result;
+    result.failures = static_cast<int>(transferFailureCount() - failedBefore);
     if (anyRead)
-        controller.saveToSys();
-    sendHideLoadView(Morvik::Notify::kHideLoadReadAll);
+        controller.saveToSys(&result.saveError);
+    sendHideLoadView(Morvik::Notify::kHideLoadReadAll, result);
+    return result;
 }
 
 // ---- worker variants ----
@@ -276,7 +280,7 @@ void applyFWDataPro()
 
 void getAllFWDataPro()
 {
-    runOnWorker(getAllFWData);
+    runOnWorker([] { getAllFWData(); });
 }
 
 } // namespace MorvikAction

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "MorvikAction/SyncResult.h"
 
 #include <chrono>
 #include <cstdint>
@@ -42,10 +43,11 @@ void getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFIL
 void getColorFromDevice();
 void getSettingFromDev();
 // Waits 5 seconds, reads all five profiles into the profile controller,
-// reloads the working copy, saves the profiles and posts the end notice 1.
-// A profile whose bytes the mouse did not all answer keeps what it held,
-// and nothing is saved when the mouse answered none of them.
-void getAllFWData();
+// reloads the working copy, saves the profiles and posts the end notice 1
+// with the result. A profile whose bytes the mouse did not all answer keeps
+// what it held, and nothing is saved when the mouse answered none of them;
+// a save that fails leaves the profile folder as it was (saveError).
+SyncResult getAllFWData();
 
 // Worker variants: run the procedure on a new detached thread, then call
 // the load-view hook on the calling thread. The end is known only through
