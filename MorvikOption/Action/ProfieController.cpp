@@ -34,9 +34,10 @@ void syncFolder(const fs::path& folder)
     }
 }
 
-// The file a profile is saved to: its name and ".pro". A stored name comes
-// from a file and may hold anything: it must never lead out of the folder,
-// so separators become "_" and the names "." and ".." are not used as such.
+// The file a further (not slot) profile is saved to: its name and ".pro".
+// A stored name comes from a file and may hold anything: it must never lead
+// out of the folder, so separators become "_" and the names "." and ".."
+// are not used as such; nor may it take a slot's file.
 std::string profileFileName(const std::string& name)
 {
     std::string file = name;
@@ -45,6 +46,9 @@ std::string profileFileName(const std::string& name)
             c = '_';
     if (file.empty() || file == "." || file == "..")
         file = "_" + file;
+    for (int n = 1; n <= Morvik::kProfileCount; ++n)
+        if (file + ".pro" == ProfieController::slotFileName(n))
+            file = "_" + file;
     return file + ".pro";
 }
 
@@ -109,17 +113,28 @@ void ProfieController::refreshProfile()
     std::error_code ec;
     if (!fs::is_directory(m_sysProPath, ec))
         return;
+    // Slot n's profile is the one in slot n's file, whatever name and
+    // identifier are stored inside (a copied or renamed file must never move
+    // another slot): list entry n, identifier n, and the stored name only as
+    // the display name.
     for (int n = 1; n <= Morvik::kProfileCount; ++n) {
         const fs::path file = m_sysProPath / slotFileName(n);
-        if (fs::exists(file, ec)) {
-            addByPath(file);
-        } else {
-            auto blank = std::make_shared<ProfileValue>();
-            blank->setName("Default" + std::to_string(n));
-            blank->setProfileId(n - 1);
-            m_profileArr.push_back(std::move(blank));
-        }
+        ProfilePtr profile = fs::is_regular_file(file, ec) ? ProfileValue::initWithPath(file) : nullptr;
+        if (!profile)
+            profile = std::make_shared<ProfileValue>();
+        if (profile->name().empty())
+            profile->setName("Default" + std::to_string(n));
+        profile->setProfileId(n - 1);
+        m_profileArr.push_back(std::move(profile));
     }
+}
+
+std::string ProfieController::fileNameOf(const ProfilePtr& profile) const
+{
+    const int i = indexOf(profile);
+    if (i >= 0 && i < Morvik::kProfileCount)
+        return slotFileName(i + 1);
+    return profileFileName(profile->name());
 }
 
 int ProfieController::indexOf(const ProfilePtr& profile) const
@@ -251,7 +266,7 @@ bool ProfieController::saveToPath(const fs::path& folder, std::string* why)
 {
     for (const ProfilePtr& profile : m_profileArr) {
         profile->setFwProfileID(m_fwProfileID);
-        const std::string file = profileFileName(profile->name());
+        const std::string file = fileNameOf(profile);
         errno = 0;
         if (!profile->saveToPath(folder / file)) {
             if (why)
@@ -423,7 +438,7 @@ void ProfieController::saveSeltoPath(const fs::path& folder)
     if (!m_currProfile)
         return;
     m_currProfile->setProfileData(selProfile());
-    const fs::path file = folder / profileFileName(m_currProfile->name());
+    const fs::path file = folder / fileNameOf(m_currProfile);
     if (!m_currProfile->saveToPath(file))
         MORVIK_WARNING("cannot write profile file %s: %s", file.c_str(), std::strerror(errno));
 }

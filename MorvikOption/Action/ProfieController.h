@@ -1,5 +1,6 @@
 // The profile controller: the five slot profiles of the mouse (slot n is
-// list entry n, identifier n, file Default<n+1>.pro in sysPath/Profiles),
+// list entry n, identifier n, file Default<n+1>.pro in sysPath/Profiles,
+// whatever name the file stores: the name is only for display),
 // the current slot and its factory default, the working copy `selProfile`
 // that the panels edit, and the on-screen-display preference.
 #pragma once
@@ -106,6 +107,10 @@ public:
 
 private:
     int indexOf(const ProfilePtr& profile) const;
+    // The file a listed profile is saved to: list entries 0 to 4 are the
+    // slot profiles and always go to their slot's file; further profiles go
+    // to their name and ".pro", never to a slot's file.
+    std::string fileNameOf(const ProfilePtr& profile) const;
     void recoverInterruptedSave();
 
     std::vector<ProfilePtr> m_profileArr;
