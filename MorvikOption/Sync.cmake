@@ -5,5 +5,6 @@ target_sources(MorvikCore PRIVATE
   Action/MorvikAction/NotifyDaemon.cpp
   Action/MorvikAction/SysPreferences.cpp
   Action/MorvikAction/SyncResult.cpp
+  Action/MorvikAction/TransferRun.cpp
 )
 target_link_libraries(MorvikCore PUBLIC KRNotify KRMouseAction)

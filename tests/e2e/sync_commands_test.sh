@@ -66,6 +66,37 @@ grep -q "transfers failed" <<<"$err" || fail "no reason given: $err"
 expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed read"
 sim fail 0
 
+# A rejected command is counted and the rest is still written; a mouse that
+# stops answering ends the transfer after a few failures (at real pacing).
+sim log --clear
+sim fail 1
+set +e
+err=$("$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "apply with one rejected command"
+expect_eq "$err" "morvikctl apply: 1 transfer failed (Request failed,OS reported error: Broken pipe)" "one failure told"
+expect_eq "$(sim log | grep -c '^SET de')" 52 "the other writes of apply"
+sim fail 100000
+set +e
+err=$(MORVIK_TIME_SCALE=1 "$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "apply on a failing mouse"
+expect_eq "$err" "morvikctl apply: 3 transfers failed; the mouse stopped answering (Request failed,OS reported error: Broken pipe)" "failing mouse told"
+sim fail 0
+
+# Unplugged while read-all waits for it: read-all gives up at once.
+MORVIK_TIME_SCALE=0.4 "$ctl_bin" read-all 2>"$tmp/read-all.err" >/dev/null &
+reader=$!
+for _ in $(seq 200); do grep -q "waiting for the mouse" "$tmp/read-all.err" && break; sleep 0.05; done
+sim unplug
+set +e
+wait "$reader"; rc=$?
+set -e
+sim plug
+expect_eq "$rc" 1 "read-all from an unplugged mouse"
+grep -q "read-all: [1-3] transfers\? failed; the mouse stopped answering" "$tmp/read-all.err" \
+  || fail "unplug not told: $(cat "$tmp/read-all.err")"
+
 # A disk that takes no more (a file size limit below one profile file):
 # read-all says so in one line, exits 1, and the saved profiles stay.
 sim poke 0x181 11
