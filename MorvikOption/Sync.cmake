@@ -6,5 +6,6 @@ target_sources(MorvikCore PRIVATE
   Action/MorvikAction/SysPreferences.cpp
   Action/MorvikAction/SyncResult.cpp
   Action/MorvikAction/TransferRun.cpp
+  Action/MorvikAction/DeviceLimits.cpp
 )
 target_link_libraries(MorvikCore PUBLIC KRNotify KRMouseAction)

@@ -78,6 +78,12 @@ int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFIL
     const int slot = slotArg(args);
     connectMouse();
     ProfieController& controller = loadProfiles();
+    // A missing, short or unreadable slot file reads as zeros: never give
+    // the mouse those.
+    const auto& profiles = controller.profileArr();
+    if (slot >= static_cast<int>(profiles.size()) || !profiles[slot]->isComplete())
+        throw Failure(ProfieController::slotFileName(slot + 1) + " is missing, short or unreadable in "
+                      + controller.sysProPath().string() + "; nothing written (read-all fetches it)");
     selectSlot(controller, slot);
     SyncResult result;
     {

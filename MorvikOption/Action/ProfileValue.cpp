@@ -28,6 +28,8 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
     if (!in && !in.eof()) {
         MORVIK_WARNING("cannot read profile file %s", path.c_str());
         image = _Morvik_CONFIG{};
+    } else {
+        profile->m_complete = in.gcount() == static_cast<std::streamsize>(kFileSize);
     }
 
     profile->m_isDefault = image.isDefault;

@@ -66,6 +66,27 @@ grep -q "transfers failed" <<<"$err" || fail "no reason given: $err"
 expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed read"
 sim fail 0
 
+# A slot file that is empty, short or missing reads as zeros: writing it is
+# refused before anything reaches the mouse.
+cp "$profiles/Default2.pro" "$tmp/Default2.pro"
+for damage in empty short missing; do
+  case $damage in
+    empty) : > "$profiles/Default2.pro" ;;
+    short) head -c 2000 "$tmp/Default2.pro" > "$profiles/Default2.pro" ;;
+    missing) rm "$profiles/Default2.pro" ;;
+  esac
+  sim log --clear
+  for cmd in apply write-settings; do
+    set +e
+    err=$("$ctl_bin" $cmd 1 2>&1 >/dev/null); rc=$?
+    set -e
+    expect_eq "$rc" 1 "$cmd of a slot file that is $damage"
+    grep -q "Default2.pro is missing, short or unreadable" <<<"$err" || fail "$damage: no reason given: $err"
+  done
+  expect_eq "$(sim log)" "" "bytes written for a slot file that is $damage"
+done
+cp "$tmp/Default2.pro" "$profiles/Default2.pro"
+
 # A rejected command is counted and the rest is still written; a mouse that
 # stops answering ends the transfer after a few failures (at real pacing).
 sim log --clear

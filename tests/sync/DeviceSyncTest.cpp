@@ -264,6 +264,39 @@ TEST_F(DeviceSync, MacroCutToFitIsAWarningOfTheResult)
     EXPECT_EQ(r.warnings[0], "macro 3 \"m3\" does not fit the mouse's 256 bytes: steps 257 to 300 were left out");
 }
 
+// A zero-filled or damaged record reaches the mouse only within what the
+// mouse accepts.
+TEST_F(DeviceSync, WritesClampEveryFieldToWhatTheMouseAccepts)
+{
+    addMacro(9, {{0, 0, 0}});
+    ProfieController::getShareProCon().setCurrFWProfileIndex(1);
+    _Morvik_PROFILE p{};  // zeros, as a truncated profile file reads
+    p.xSensArr[1] = 99;
+    p.currSelectDPI = 7;
+    p.poRate = 9;
+    p.modeType = 4;
+    p.islightOnArr[0] = 5;
+    p.lightColorIndexArr[0] = 12;
+    p.btnInfo[0].FuncTableId = 70;
+    p.btnInfo[1].FuncTableId = Morvik::kTableMacro;
+    p.btnInfo[1].MacroID = 9;
+    p.btnInfo[1].KeyBit[0] = 9;  // play mode
+    p.btnInfo[1].KeyBit[1] = 0;  // repeat count
+    selProfile() = p;
+    ASSERT_TRUE(applyFWData().ok());
+
+    const auto at = [&](int addr) { return fw->memory[static_cast<size_t>(addr)]; };
+    const int block = 256 + 64;  // slot 1
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(at(block + 1 + k), k == 1 ? 63 : 1) << "DPI code " << k;  // 57 and 1
+    EXPECT_EQ(at(block), 0x40 | (0 << 2) | 3);  // 1000 reports/s, stage 3
+    EXPECT_EQ(at(block + 9), 0x10 | 7);          // lit, normal mode, colour code 7
+    EXPECT_EQ(at(block + 14), 61);               // table code
+    const int header = 576 + 4 * (9 * 1 + 1);
+    EXPECT_EQ(at(header + 2), 1);                // repeat count
+    EXPECT_EQ(at(header + 3) & 0x0F, getMacroType(3));
+}
+
 TEST_F(DeviceSync, SettingsAndLightsEndWithTakeOver)
 {
     currSetProfileID = 0;

@@ -1,6 +1,7 @@
 #include "MorvikAction/DeviceSync.h"
 
 #include "MorvikAction/AreaCodecs.h"
+#include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroStream.h"
@@ -59,9 +60,15 @@ void runOnWorker(void (*procedure)())
 
 // ---- the procedures, on one run of transfers ----
 
+// The write procedures send every field within what the mouse accepts.
+_Morvik_PROFILE deviceRecord()
+{
+    return Morvik::Limits::clampToDevice(currSetProfile);
+}
+
 void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
 {
-    const _BTN_INFO& btn = currSetProfile.btnInfo[btnIndex];
+    const _BTN_INFO btn = Morvik::Limits::clampButton(currSetProfile.btnInfo[btnIndex]);
     const auto macro = getMacroById(static_cast<int32_t>(btn.MacroID));
     if (!macro)
         return;  // a macro that is not in the library writes neither header nor data
@@ -80,8 +87,9 @@ void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
 void writeButtons(TransferRun& run)
 {
     const int32_t s = currSetProfileID;
+    const _Morvik_PROFILE record = deviceRecord();
     for (int b = 0; b < Morvik::kButtonCount; ++b) {
-        const _BTN_INFO& btn = currSetProfile.btnInfo[b];
+        const _BTN_INFO& btn = record.btnInfo[b];
         writeAll(run, encodeButton(s, getBtnIndexBy(b), btn));
         // The macro goes right after its button, before the next button.
         if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
@@ -92,13 +100,13 @@ void writeButtons(TransferRun& run)
 
 void writeColors(TransferRun& run)
 {
-    writeAll(run, encodeLights(currSetProfile, currSetProfileID));
+    writeAll(run, encodeLights(deviceRecord(), currSetProfileID));
     run.takeOver();
 }
 
 void writeSettings(TransferRun& run)
 {
-    const AddrBytes bytes = encodeSettings(currSetProfile, currSetProfileID);
+    const AddrBytes bytes = encodeSettings(deviceRecord(), currSetProfileID);
     for (const auto& [addr, value] : bytes) {
         if (addr >= kDpiX.at(currSetProfileID) && addr < kDpiY.at(currSetProfileID))
             MORVIK_DEBUG("%d", value);
@@ -211,7 +219,7 @@ SyncResult setSettingToDev()
 SyncResult setDPILevelToDev()
 {
     return runAlone([](TransferRun& run) {
-        writeAll(run, encodeDpiLevel(currSetProfile, currSetProfileID));
+        writeAll(run, encodeDpiLevel(deviceRecord(), currSetProfileID));
         run.takeOver();
     });
 }

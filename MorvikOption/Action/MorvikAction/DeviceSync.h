@@ -29,7 +29,8 @@ inline constexpr std::chrono::seconds kReadAllWait{5};
 // procedure stops instead of sending the rest. The procedures that end with
 // the end notice ("Notify_HideLoad_Event") carry the same result in it.
 
-// Writing.
+// Writing. Every field goes to the mouse within what it accepts
+// (DeviceLimits.h): a damaged record is clamped, never sent as it stands.
 SyncResult setBtnInfoToDevice();
 // A macro cut to fit the mouse is reported among the result's warnings.
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
