@@ -33,7 +33,7 @@ class ProfieController;
 class QAction;
 class QMenu;
 class TooltipManager;
-namespace MorvikAction { struct TransferOutcome; }
+namespace MorvikAction { struct SyncResult; }
 
 class MainView : public LumoImageView, public KRSetpDelegate, public KRBtnDelege, public PanelHost {
     Q_OBJECT
@@ -167,7 +167,7 @@ private:
     // not take them.
     bool writeButtonsNow();
     void followModeType();
-    void warnTransferFailed(const MorvikAction::TransferOutcome* outcome, const QString& what);
+    void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);
 

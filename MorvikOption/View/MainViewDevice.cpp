@@ -111,8 +111,10 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
     const bool wasApply = m_applyRunning;
     m_applyRunning = false;
     if (code == kHideLoadReadAll) {
-        if (outcome && !MorvikAction::storeReadProfiles(*outcome))
-            KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved."), window());
+        std::string why;
+        if (outcome && !MorvikAction::storeReadProfiles(*outcome, &why))
+            KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved: %1")
+                                          .arg(QString::fromStdString(why)), window());
         int32_t active = MorvikAction::getFWProfile();
         if (active < 0 || active > 4) {
             MORVIK_WARNING("the mouse names profile slot %d as active; showing slot 1", active);
@@ -129,24 +131,28 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
         MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
     }
     MorvikAction::hideLoadViewPro();
+    if (outcome && !MorvikAction::isAppEnding())
+        for (const std::string& line : outcome->result.warnings)
+            KRAction::showInfoMessage(QString::fromStdString(line), window());
     if (outcome && !outcome->ok() && !MorvikAction::isAppEnding()) {
         if (wasApply) {
             // The mouse did not get the buttons: they still wait to be applied.
             isNeedSave = true;
             refreshApplyBtn();
         }
-        warnTransferFailed(&*outcome, code == kHideLoadReadAll ? tr("reading the profiles") : tr("writing to the mouse"));
+        warnTransferFailed(&outcome->result, code == kHideLoadReadAll ? tr("reading the profiles") : tr("writing to the mouse"));
     }
 }
 
-void MainView::warnTransferFailed(const MorvikAction::TransferOutcome* outcome, const QString& what)
+void MainView::warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what)
 {
     QString text = tr("The mouse did not take everything while %1").arg(what);
-    if (outcome && outcome->deviceGone)
+    if (result && result->failures == 0 && !result->saveError.empty())
+        text = tr("The profiles could not be saved: %1").arg(QString::fromStdString(result->saveError));
+    else if (result && result->deviceGone)
         text += tr(": it is no longer connected.");
-    else if (outcome)
-        text += tr(" (%n transfer(s) failed). Check the connection and try again.", nullptr,
-                   static_cast<int>(outcome->failures));
+    else if (result)
+        text += tr(" (%n transfer(s) failed). Check the connection and try again.", nullptr, result->failures);
     else
         text += tr(". Check the connection and try again.");
     MORVIK_WARNING("%s", qPrintable(text));
@@ -157,7 +163,9 @@ void MainView::applyPro()
 {
     ProfieController& controller = ProfieController::getShareProCon();
     controller.saveSelProfileToData();
-    controller.saveToSys();
+    MorvikAction::SyncResult saved;
+    if (!controller.saveToSys(&saved.saveError))
+        warnTransferFailed(&saved, QString());
     MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
     controller.refreshSelProfileFromData();
     raiseBusy();
@@ -173,20 +181,21 @@ void MainView::applyPro()
 
 bool MainView::writeButtonsNow()
 {
-    const uint64_t before = MorvikAction::transferFailureCount();
     MorvikAction::showLoadViewPro();
-    MorvikAction::setCurrBtnInfoToDevice();
+    MorvikAction::SyncResult result = MorvikAction::setCurrBtnInfoToDevice();
     MorvikAction::hideLoadViewPro();
-    MorvikAction::TransferOutcome outcome;
-    outcome.failures = MorvikAction::transferFailureCount() - before;
-    outcome.deviceGone = !MorvikAction::checkListenDev();
-    if (!outcome.ok()) {
-        warnTransferFailed(&outcome, tr("writing the buttons"));
+    for (const std::string& line : result.warnings)
+        KRAction::showInfoMessage(QString::fromStdString(line), window());
+    if (!result.ok()) {
+        warnTransferFailed(&result, tr("writing the buttons"));
         return false;
     }
     ProfieController& controller = ProfieController::getShareProCon();
     controller.saveSelProfileToData();
-    controller.saveToSys();
+    if (!controller.saveToSys(&result.saveError)) {
+        warnTransferFailed(&result, QString());
+        return false;
+    }
     MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
     isNeedSave = false;
     refreshApplyBtn();
@@ -210,7 +219,9 @@ void MainView::resetPro()
     ProfieController& controller = ProfieController::getShareProCon();
     controller.resetCurrFwToDef();
     controller.refreshSelProfileFromData();
-    controller.saveToSys();
+    MorvikAction::SyncResult saved;
+    if (!controller.saveToSys(&saved.saveError))
+        warnTransferFailed(&saved, QString());
     fillSettingData();
     displayBtnInfo();
     if (!MorvikAction::applyFWDataPro())

@@ -55,17 +55,14 @@ bool start(int32_t code, std::function<void(TransferOutcome&)> job)
         w.thread = std::thread([code, job = std::move(job)] {
             TransferOutcome outcome;
             outcome.code = code;
-            const uint64_t before = transferFailureCount();
             job(outcome);
-            outcome.failures = transferFailureCount() - before;
-            outcome.deviceGone = !checkListenDev();
             {
                 Worker& self = worker();
                 std::lock_guard lock(self.mutex);
                 self.outcome = outcome;
                 self.running = false;
             }
-            sendHideLoadView(code);
+            sendHideLoadView(code, outcome.result);
         });
     }
     if (hook)
@@ -88,7 +85,7 @@ bool setCurrBtnInfoToDevicePro()
     if (isTransferRunning())
         return false;
     takeWriteSnapshot();
-    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome&) { setBtnInfoToDevice(); });
+    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome& o) { o.result += setBtnInfoToDevice(); });
 }
 
 bool applyFWDataPro()
@@ -96,10 +93,13 @@ bool applyFWDataPro()
     if (isTransferRunning())
         return false;
     takeWriteSnapshot();
-    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome&) {
-        setBtnInfoToDevice();
-        setColorToDevice();
-        setSettingToDev();
+    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome& o) {
+        o.result += setBtnInfoToDevice();
+        // A mouse that has gone takes nothing more.
+        if (!o.result.deviceGone)
+            o.result += setColorToDevice();
+        if (!o.result.deviceGone)
+            o.result += setSettingToDev();
     });
 }
 
@@ -118,14 +118,16 @@ bool getAllFWDataPro()
         for (int32_t s = 0; s < static_cast<int32_t>(startRecords.size()); ++s) {
             currSetProfileID = s;
             currSetProfile = startRecords[static_cast<size_t>(s)];
-            const uint64_t before = transferFailureCount();
-            getBtnInfoFromDevice();
-            getColorFromDevice();
-            getSettingFromDev();
-            if (transferFailureCount() != before) {
+            SyncResult slot = getBtnInfoFromDevice();
+            if (!slot.deviceGone)
+                slot += getColorFromDevice();
+            if (!slot.deviceGone)
+                slot += getSettingFromDev();
+            outcome.result += slot;
+            if (!slot.ok()) {
                 MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
                 // A mouse that has gone answers nothing more: stop here.
-                if (!checkListenDev())
+                if (slot.deviceGone)
                     break;
                 continue;
             }
@@ -160,7 +162,7 @@ std::optional<TransferOutcome> takeTransferOutcome()
     return outcome;
 }
 
-bool storeReadProfiles(const TransferOutcome& outcome)
+bool storeReadProfiles(const TransferOutcome& outcome, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
@@ -174,8 +176,7 @@ bool storeReadProfiles(const TransferOutcome& outcome)
     controller.refreshSelProfileFromData();
     if (!anyRead)
         return true;
-    controller.saveToSys();
-    return true;
+    return controller.saveToSys(why);
 }
 
 void setLoadViewHook(std::function<void()> hook)

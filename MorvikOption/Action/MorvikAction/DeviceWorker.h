@@ -15,6 +15,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "MorvikAction/SyncResult.h"
 
 #include <array>
 #include <cstdint>
@@ -25,13 +26,12 @@ namespace MorvikAction {
 
 struct TransferOutcome {
     int32_t code = 0;           // 0 a write, 1 all profiles read
-    uint64_t failures = 0;      // commands and reads the mouse did not take
-    bool deviceGone = false;    // the mouse was no longer there at the end
+    SyncResult result;          // failed transfers, the mouse gone, warnings
     // The read: each slot's record, none where the mouse did not answer
     // every byte of it.
     std::array<std::optional<_Morvik_PROFILE>, 5> profiles{};
 
-    bool ok() const { return failures == 0 && !deviceGone; }
+    bool ok() const { return result.ok(); }
 };
 
 // Start a transfer; false (and nothing started) while one is running.
@@ -49,8 +49,8 @@ std::optional<TransferOutcome> takeTransferOutcome();
 
 // Main thread, after a read: puts the profiles the mouse answered into the
 // profile controller, reloads the working copy and, when any was read,
-// saves the profile files. False when the save failed.
-bool storeReadProfiles(const TransferOutcome& outcome);
+// saves the profile files. False (with `why`) when the save failed.
+bool storeReadProfiles(const TransferOutcome& outcome, std::string* why = nullptr);
 
 // What a transfer does on the calling thread once its worker runs (the
 // application shows its loading overlay); nothing when unset.
