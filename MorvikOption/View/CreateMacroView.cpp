@@ -57,7 +57,7 @@ bool CreateMacroView::checkMacroName(const QString& name)
 bool CreateMacroView::saveMacroName()
 {
     const QString name = m_nameTxt->text();
-    if (name.isEmpty() || !checkMacroName(name))
+    if (name.isEmpty() || (name != m_current && !checkMacroName(name)))
         return false;
     m_nameStr = name;
     return true;
@@ -73,7 +73,7 @@ void CreateMacroView::buttonAction(KRButton* sender)
     }
 }
 
-std::optional<QString> CreateMacroView::askName(QWidget* parent)
+std::optional<QString> CreateMacroView::askName(QWidget* parent, const QString& current)
 {
     const auto& g = panelGeometryOf();
     const QSize size = g.size.toSize();
@@ -84,6 +84,9 @@ std::optional<QString> CreateMacroView::askName(QWidget* parent)
     window->setIsCanDrag(true);
     window->setDragHeight(g.root.value(QStringLiteral("dragHeight")).toInt(50));
     window->center();
+    view->m_current = current;
+    view->m_nameTxt->setText(current);
+    view->m_nameTxt->selectAll();
     view->m_nameTxt->setFocus();
     const int code = window->runModal();
     std::optional<QString> name;

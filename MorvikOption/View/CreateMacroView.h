@@ -25,8 +25,9 @@ public:
     static bool checkMacroName(const QString& name);
 
     // Runs the dialog application-modally over `parent`'s window; the
-    // accepted name, or none when cancelled.
-    static std::optional<QString> askName(QWidget* parent);
+    // accepted name, or none when cancelled. With `current` (renaming) the
+    // field starts with it, and it is accepted as it stands.
+    static std::optional<QString> askName(QWidget* parent, const QString& current = {});
 
 protected:
     void initData() override;
@@ -37,6 +38,7 @@ private:
     bool saveMacroName();
 
     QString m_nameStr;
+    QString m_current;  // the macro's own name when renaming
     KRTextField* m_nameTxt = nullptr;
     KRButton* m_okBtn = nullptr;
     KRButton* m_cancelBtn = nullptr;

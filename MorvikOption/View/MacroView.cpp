@@ -130,12 +130,13 @@ void MacroView::initNotify()
 {
     // Closing the window in any other way than OK (Cancel, the window
     // manager, the application ending) drops the work.
+    disconnect(m_closeConnection);
     if (auto* w = qobject_cast<KRNoTitleWindow*>(window()))
-        connect(w, &KRNoTitleWindow::willClose, this, [this] {
+        m_closeConnection = connect(w, &KRNoTitleWindow::willClose, this, [this] {
             setRecState(false);
             if (m_endTag != 1)
                 restoreLibrary();
-        }, Qt::UniqueConnection);
+        });
 }
 
 void MacroView::deallocNotify()
@@ -182,6 +183,7 @@ void MacroView::buttonAction(KRButton* sender)
     case kKeyUp: moveCom(-1); break;
     case kKeyDown: moveCom(1); break;
     case kNewMacro: showCreatProfileView(); break;
+    case kRenameMacro: renameMacro(); break;
     case kLoadMacro: importMacro(); break;
     case kSaveMacro: extentMacro(); break;
     case kDelMacro: delMacro(); break;
@@ -253,7 +255,7 @@ void MacroView::setConEnableWithDelayTxt()
 void MacroView::setConEnableWithMacro()
 {
     const bool on = m_currMacroInfo && !m_isRecord;
-    for (int tag : {kRecord, kDelKey, kKeyUp, kKeyDown, kInsertDelay, kInsertCom, kSaveMacro, kDelMacro})
+    for (int tag : {kRecord, kDelKey, kKeyUp, kKeyDown, kInsertDelay, kInsertCom, kSaveMacro, kDelMacro, kRenameMacro})
         button(tag)->setIsEnable(on);
     button(kStop)->setIsEnable(m_isRecord);
     setConEnableWithKey();

@@ -49,6 +49,7 @@ public:
         kRecord = 5100, kStop, kDelKey, kKeyUp, kKeyDown, kNewMacro, kLoadMacro, kSaveMacro, kDelMacro,
         kMacroName, kInsertDelay, kInsertDefDelay, kInsertCom, kAdjustUp, kAdjustDown, kIgnoreDelayChk,
         kDefDelayChk, kComSel, kOk, kCancel, kApply, kDelLock,
+        kRenameMacro,  // renames the chosen macro (name dialog)
     };
 
     ~MacroView() override;
@@ -110,6 +111,7 @@ private:
     KRTreeNode::Ptr getNodeByData(const std::shared_ptr<MacroInfo>& macro) const;
     void showCreatProfileView();
     void addMacorByName(const QString& name);
+    void renameMacro();
     void addMacroPro(const std::shared_ptr<MacroInfo>& macro);
     void delMacro();
     void extentMacro();
@@ -150,4 +152,5 @@ private:
     // objects and a copy of each one's contents.
     std::vector<std::pair<std::shared_ptr<MacroInfo>, MacroInfo>> m_keptLibrary;
     std::set<int32_t> m_changedIds;
+    QMetaObject::Connection m_closeConnection;  // to the window's willClose
 };

@@ -89,6 +89,19 @@ void MacroView::addMacorByName(const QString& name)
     addMacroPro(macro);
 }
 
+void MacroView::renameMacro()
+{
+    if (!m_currMacroInfo)
+        return;
+    const QString current = QString::fromStdString(m_currMacroInfo->nameStr);
+    const auto name = CreateMacroView::askName(this, current);
+    if (!name || *name == current)
+        return;
+    m_currMacroInfo->nameStr = name->toStdString();
+    m_libraryMenu->refresh();
+    button(kMacroName)->setText(*name);
+}
+
 void MacroView::addMacroPro(const std::shared_ptr<MacroInfo>& macro)
 {
     MorvikAction::macroListArrs().push_back(macro);

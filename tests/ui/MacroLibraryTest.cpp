@@ -139,11 +139,31 @@ TEST_F(MacroPanel, OkSavesTheLibraryCancelRestoresMemoryAndFile)
     key(view->stepList(), KEY_B, true, 0);
     QTest::mouseClick(btn(MacroView::kStop), Qt::LeftButton);
     createByName("dropped");
+    // Renaming: a taken name keeps the dialog open, a new one is taken.
+    view->setSelMacroByName("kept");
+    withNameDialog([&] { QTest::mouseClick(btn(MacroView::kRenameMacro), Qt::LeftButton); },
+                   [&](CreateMacroView* d) {
+                       EXPECT_EQ(d->nameField()->text(), "kept");
+                       d->nameField()->setText(QStringLiteral("dropped"));
+                       QTest::mouseClick(d->okButton(), Qt::LeftButton);
+                       EXPECT_TRUE(d->isVisible());
+                       d->nameField()->setText(QStringLiteral("renamed"));
+                       QTest::mouseClick(d->okButton(), Qt::LeftButton);
+                   });
+    EXPECT_EQ(names(), (std::vector<std::string>{"renamed", "dropped"}));
+    EXPECT_EQ(btn(MacroView::kMacroName)->text(), "renamed");
     QTest::mouseClick(btn(MacroView::kCancel), Qt::LeftButton);
     ASSERT_TRUE(MorvikUiTest::waitUntil([&] { return !window || !window->isVisible(); }));
     EXPECT_EQ(readFile(dataDir() / "MenuInfo.xml"), fileBefore);
     EXPECT_EQ(names(), std::vector<std::string>{"kept"});
     EXPECT_EQ(MorvikAction::macroListArrs()[0], kept);  // the same object, its steps restored
+    EXPECT_EQ(kept->keyInfoArr, (Steps{{0, 0, 0}}));
+    // Closed by the window manager: the same as Cancel.
+    openEditor();
+    view->setSelMacroByName("kept");
+    QTest::mouseClick(btn(MacroView::kRecord), Qt::LeftButton);
+    key(view->stepList(), KEY_C, true, 0);
+    window->close();
     EXPECT_EQ(kept->keyInfoArr, (Steps{{0, 0, 0}}));
 
     openEditor();
