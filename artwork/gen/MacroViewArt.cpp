@@ -43,8 +43,9 @@ void drawGlyph(QPainter& p, const QString& icon, const QPointF& c, const QColor&
     p.save();
     p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (icon == QLatin1String("record")) {
+        // The red dot, dimmed with the rest of a disabled button.
         p.setPen(Qt::NoPen);
-        p.setBrush(P::accentBright());
+        p.setBrush(ink == P::textDisabled() ? P::textDisabled() : P::accentBright());
         p.drawEllipse(c, 4.5, 4.5);
     } else if (icon == QLatin1String("stop")) {
         p.setPen(Qt::NoPen);
