@@ -131,6 +131,14 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
         MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
     }
     MorvikAction::hideLoadViewPro();
+    // The mouse went away under the transfer: that is an unplug while busy
+    // (the daemon's report of it may come later): end at once and have the
+    // daemon start the application again, without a dialog.
+    if (outcome && outcome->result.deviceGone && !MorvikAction::checkListenDev() && !MorvikAction::isAppEnding()) {
+        isOutPlus = true;
+        reluanchAppPro();
+        return;
+    }
     if (outcome && !MorvikAction::isAppEnding())
         for (const std::string& line : outcome->result.warnings)
             KRAction::showInfoMessage(QString::fromStdString(line), window());

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -65,8 +68,34 @@ MainWindowHarness::MainWindowHarness(int activeSlot) : m_socket(m_dir.file("mous
 
 MainWindowHarness::~MainWindowHarness()
 {
+    if (m_daemon) {
+        m_daemon->terminate();
+        m_daemon->waitForFinished(5000);
+    }
     MorvikAction::joinTransfer();
     MorvikAction::setPopViewObserver(nullptr);
+}
+
+bool MainWindowHarness::startDaemon()
+{
+    m_daemon = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), QStringLiteral(MORVIK_OPTION_DIR ":") + env.value(QStringLiteral("PATH")));
+    m_daemon->setProcessEnvironment(env);
+    m_daemon->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_daemon->start(QStringLiteral(MORVIK_DAEMON_PATH), {});
+    if (!m_daemon->waitForStarted(5000))
+        return false;
+    return waitUntil([] { return busNameOwner(QStringLiteral("com.vexo.MorvikDaemon")) != 0; }, 20000);
+}
+
+qint64 MainWindowHarness::busNameOwner(const QString& busName)
+{
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    if (!bus || !bus->isServiceRegistered(busName))
+        return 0;
+    const QDBusReply<uint> pid = bus->servicePid(busName);
+    return pid.isValid() ? pid.value() : 0;
 }
 
 bool MainWindowHarness::startApp()

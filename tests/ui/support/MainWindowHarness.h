@@ -10,6 +10,7 @@
 #include "QtTestApp.h"
 #include "SimProcess.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,14 @@ public:
     std::vector<BusMessage> busMessages;
     bool sawBusMessage(int code) const;
 
+    // The daemon (morvik-daemon of this build) on the test's bus, the same
+    // mouse and folders; the build folder of morvik-option is on its PATH,
+    // so it can start the application again. Waits until it owns its bus
+    // name. Stopped with the harness.
+    bool startDaemon();
+    // The process id of the owner of `busName` on the session bus; 0 none.
+    static qint64 busNameOwner(const QString& busName);
+
     std::string dataDir() const { return m_dir.file("data"); }
     std::string configDir() const { return m_dir.file("config"); }
     std::string profileFile(int slot) const;
@@ -64,6 +73,7 @@ private:
     std::string m_socket;
     std::unique_ptr<SimTest::SimServerProcess> m_sim;
     std::function<bool(const QString&)> m_answer;
+    std::unique_ptr<QProcess> m_daemon;
 };
 
 } // namespace MorvikUiTest
