@@ -2,6 +2,7 @@
 # system pointer preferences.
 target_sources(MorvikCore PRIVATE
   Action/MorvikAction/DeviceSync.cpp
+  Action/MorvikAction/DeviceWorker.cpp
   Action/MorvikAction/NotifyDaemon.cpp
   Action/MorvikAction/SysPreferences.cpp
   Action/MorvikAction/SyncResult.cpp

@@ -55,6 +55,7 @@ public:
     void setMenuNode(KRTreeNode::Ptr node);
     const KRTreeNode::Ptr& menuNode() const { return m_node; }
     void setDelegate(KRMenulistDelegate* delegate) { m_delegate = delegate; }
+    KRMenulistDelegate* delegate() const { return m_delegate; }
     void setMenulistFontColor(const QColor& fontColor, const QColor& bgColor, const QColor& selFontColor,
                               const QColor& selBgColor, const QColor& borderColor,
                               const QColor& sepreColor, const QFont& textFont);

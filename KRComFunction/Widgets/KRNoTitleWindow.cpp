@@ -123,4 +123,6 @@ void KRNoTitleWindow::closeEvent(QCloseEvent* event)
 {
     stopModal(0);
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit willClose();
 }

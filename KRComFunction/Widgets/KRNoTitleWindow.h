@@ -49,6 +49,10 @@ public:
 signals:
     // The window has been shown on screen (for whoever waits for it).
     void shown();
+    // The window is closing, whoever asked (close(), the window manager's
+    // close button, the end of the application): sent once per close,
+    // while the content view still exists.
+    void willClose();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

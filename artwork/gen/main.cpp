@@ -2,6 +2,7 @@
 // artwork/ into the resource folder. Run by the build; also by hand:
 //   morvik-artgen <geometry folder> <output folder>
 #include "Art.h"
+#include "PanelArt.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const bool ok = MorvikArt::writeDialogPictures(geometry, out) && MorvikArt::writeMarkerPictures(geometry, out)
-        && MorvikArt::writeLoadingAnimation(geometry, out) && MorvikArt::writeOsdPictures(geometry, out);
+        && MorvikArt::writeLoadingAnimation(geometry, out) && MorvikArt::writeOsdPictures(geometry, out)
+        && MorvikArt::writePanelFamilies(geometry, out) && MorvikArt::writeAppIcon(out);
     return ok ? 0 : 1;
 }

@@ -13,8 +13,6 @@
 #include "MorvikTiming.h"
 #include "ProfieController.h"
 
-#include <mutex>
-#include <thread>
 
 namespace MorvikAction {
 
@@ -24,9 +22,6 @@ int32_t currSetProfileID = 0;
 namespace {
 
 using namespace Morvik::MemoryMap;
-
-std::mutex gHookMutex;
-std::function<void()> gLoadViewHook;
 
 void writeAll(TransferRun& run, const AddrBytes& bytes)
 {
@@ -44,18 +39,6 @@ void loadTransferRecord()
 {
     currSetProfile = selProfile();
     currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
-}
-
-void runOnWorker(void (*procedure)())
-{
-    std::thread(procedure).detach();
-    std::function<void()> hook;
-    {
-        std::lock_guard lock(gHookMutex);
-        hook = gLoadViewHook;
-    }
-    if (hook)
-        hook();
 }
 
 // ---- the procedures, on one run of transfers ----
@@ -186,12 +169,6 @@ SyncResult runAlone(void (*procedure)(TransferRun&))
 
 } // namespace
 
-void setLoadViewHook(std::function<void()> hook)
-{
-    std::lock_guard lock(gHookMutex);
-    gLoadViewHook = std::move(hook);
-}
-
 // ---- writing ----
 
 SyncResult setBtnInfoToDevice()
@@ -318,23 +295,6 @@ SyncResult getAllFWData()
         controller.saveToSys(&result.saveError);
     sendHideLoadView(Morvik::Notify::kHideLoadReadAll, result);
     return result;
-}
-
-// ---- worker variants ----
-
-void setCurrBtnInfoToDevicePro()
-{
-    runOnWorker([] { setCurrBtnInfoToDevice(); });
-}
-
-void applyFWDataPro()
-{
-    runOnWorker([] { applyFWData(); });
-}
-
-void getAllFWDataPro()
-{
-    runOnWorker([] { getAllFWData(); });
 }
 
 } // namespace MorvikAction

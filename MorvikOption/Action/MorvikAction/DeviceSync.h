@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace MorvikAction {
 
@@ -57,15 +56,5 @@ SyncResult getSettingFromDev();
 // once the mouse is gone the remaining slots are not tried; a save that
 // fails leaves the profile folder as it was (saveError).
 SyncResult getAllFWData();
-
-// Worker variants: run the procedure on a new detached thread, then call
-// the load-view hook on the calling thread. The end is known only through
-// "Notify_HideLoad_Event".
-void setCurrBtnInfoToDevicePro();
-void applyFWDataPro();
-void getAllFWDataPro();
-// What the worker variants do on the calling thread once the worker runs
-// (the application shows its loading overlay); nothing when unset.
-void setLoadViewHook(std::function<void()> hook);
 
 } // namespace MorvikAction

@@ -5,8 +5,10 @@
 #include "KRFont.h"
 #include "MorvikPalette.h"
 #include "Mode/NodeData.h"
+#include "MorvikAction/MenuCatalogue.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 namespace MorvikAction {
@@ -63,6 +65,45 @@ void setBtnAtr(KRButton* btn)
     btn->setBtnColor(Qt::white);
     btn->setBtnTextAlignment(2);
     btn->setBtnFont(KRFont::systemFont(12));
+}
+
+KRMenulist* macroMenuList()
+{
+    static QPointer<KRMenulist> list;
+    if (!list) {
+        list = KRMenulist::menulistWithNode(macroNode());
+        applyMenuListStyle(list, 147);
+    }
+    list->setMenuNode(macroNode());
+    return list;
+}
+
+MacroMenuListUse::MacroMenuListUse(KRMenulistDelegate* delegate, int width) : m_delegate(delegate), m_width(width)
+{
+    refresh();
+}
+
+MacroMenuListUse::~MacroMenuListUse()
+{
+    KRMenulist* menu = macroMenuList();
+    if (menu->delegate() == m_delegate) {
+        menu->hide();
+        menu->setDelegate(nullptr);
+    }
+}
+
+void MacroMenuListUse::refresh()
+{
+    refreshMenuList();
+    KRMenulist* menu = macroMenuList();
+    menu->setDelegate(m_delegate);
+    menu->menulistAtt().setMenuWidth(m_width);
+    menu->setMenuNode(macroNode());
+}
+
+KRMenulist* MacroMenuListUse::list() const
+{
+    return macroMenuList();
 }
 
 } // namespace MorvikAction

@@ -26,4 +26,31 @@ void showMenulistWithBtn(KRButton* btn, KRMenulist* menuList);
 // centred, system font 12.
 void setBtnAtr(KRButton* btn);
 
+// The one menu list of the macro library (every panel that offers macros
+// shows this list): created on first call with the shared look and width
+// 147, kept for the life of the process, and pointed at the library menu
+// `macroNode` on every call. Main thread only.
+KRMenulist* macroMenuList();
+
+// A panel's use of the shared macro menu list while it is open: rebuilds
+// the library menu (refreshMenuList), makes the panel the list's delegate
+// with its own width, and on destruction hides the list and lets go of the
+// delegate again when it is still this panel's, so the list never calls a
+// panel that has gone. Keep one as a member of the panel.
+class MacroMenuListUse {
+public:
+    MacroMenuListUse(KRMenulistDelegate* delegate, int width);
+    ~MacroMenuListUse();
+    MacroMenuListUse(const MacroMenuListUse&) = delete;
+    MacroMenuListUse& operator=(const MacroMenuListUse&) = delete;
+
+    // Rebuilds the library menu after the library changed.
+    void refresh();
+    KRMenulist* list() const;
+
+private:
+    KRMenulistDelegate* m_delegate;
+    int m_width;
+};
+
 } // namespace MorvikAction

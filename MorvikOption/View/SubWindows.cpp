@@ -1,0 +1,71 @@
+#include "SubWindows.h"
+
+#include <array>
+#include <optional>
+
+namespace MorvikAction {
+
+namespace {
+
+constexpr SubWindowDef kSubWindows[] = {
+    {SubWindow::LightOption, "LightOptionView", {{680, 580}, 60}, true},
+    {SubWindow::Performance, "PerformanceView", {{603, 536}, 60}, true},
+    {SubWindow::Macro, "MacroView", {{603, 474}, 60}, false},
+    {SubWindow::TKey, "TkeyView", {{281, 324}, 40}, false},
+    {SubWindow::SingleKey, "SingleKeyView", {{282, 181}, 40}, false},
+};
+
+constexpr bool tableInEnumOrder()
+{
+    for (size_t i = 0; i < std::size(kSubWindows); ++i)
+        if (static_cast<size_t>(kSubWindows[i].kind) != i)
+            return false;
+    return true;
+}
+static_assert(tableInEnumOrder(), "one line per sub-window, in the order of the enum");
+
+// The panels of this build, one line each.
+PanelMaker builtInMaker(SubWindow kind)
+{
+    switch (kind) {
+    case SubWindow::LightOption:
+    case SubWindow::Performance:
+    case SubWindow::Macro:
+    case SubWindow::TKey:
+    case SubWindow::SingleKey:
+        break;
+    }
+    return {};
+}
+
+std::array<std::optional<PanelMaker>, std::size(kSubWindows)>& replaced()
+{
+    static std::array<std::optional<PanelMaker>, std::size(kSubWindows)> makers;
+    return makers;
+}
+
+} // namespace
+
+const SubWindowDef& subWindowDef(SubWindow kind)
+{
+    return kSubWindows[static_cast<size_t>(kind)];
+}
+
+PanelMaker subWindowMaker(SubWindow kind)
+{
+    const auto& maker = replaced()[static_cast<size_t>(kind)];
+    return maker ? *maker : builtInMaker(kind);
+}
+
+PanelMaker setSubWindowMaker(SubWindow kind, PanelMaker maker)
+{
+    auto& slot = replaced()[static_cast<size_t>(kind)];
+    PanelMaker previous = subWindowMaker(kind);
+    if (maker)
+        slot = std::move(maker);
+    else
+        slot.reset();
+    return previous;
+}
+
+} // namespace MorvikAction

@@ -1,0 +1,17 @@
+// The panels the generator draws, one line each: the geometry file and the
+// drawing function of the panel (in <Panel>Art.cpp). A new panel adds its
+// JSON file, its drawing function and one line to the table in
+// PanelFamilies.cpp.
+#pragma once
+
+#include "PanelArt.h"
+
+#include <span>
+
+namespace MorvikArt {
+
+bool writeMainViewPictures(const PanelGeometry& geometry, const QString& outDir);
+
+std::span<const PanelFamily> panelFamilies();
+
+} // namespace MorvikArt
