@@ -41,8 +41,9 @@ int exportMacro(Args args)
     const auto macro = MorvikAction::getMacroById(static_cast<int32_t>(id));
     if (!macro)
         throw Failure("no macro with identifier " + args[0]);
-    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(*macro), args[1]))
-        throw Failure("cannot write " + args[1]);
+    std::string why;
+    if (!MorvikAction::writeMacroFile(*macro, args[1], &why))
+        throw Failure(args[1] + ": " + why);
     return kOk;
 }
 

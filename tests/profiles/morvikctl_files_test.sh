@@ -52,6 +52,15 @@ XML
 "$ctl" macros export 4 "$home/Copy of it.mac"
 head -c 8 "$home/Copy of it.mac" | grep -q bplist00 || fail "export: not a binary property list"
 expect_fail 1 "no macro with identifier 9" "$ctl" macros export 9 "$home/x.mac"
+# Only a regular file or a new path is written: a FIFO, a link or a folder
+# at the path stays as it is.
+mkfifo "$home/fifo.mac"
+ln -s "$home/Copy of it.mac" "$home/link.mac"
+mkdir "$home/folder.mac"
+for target in fifo.mac link.mac folder.mac; do
+  expect_fail 1 "not a regular file" "$ctl" macros export 4 "$home/$target"
+done
+[ -p "$home/fifo.mac" ] && [ -L "$home/link.mac" ] && [ -d "$home/folder.mac" ] || fail "export replaced a special file"
 
 "$ctl" macros import "$home/Copy of it.mac" | grep -qF 'imported "Copy of it" as macro 5' || fail "import"
 steps() { awk -v t="title=\"$1\"" 'index($0, t) {on=1; next} on && /<\/Item>/ {exit} on' "$data/MenuInfo.xml"; }
