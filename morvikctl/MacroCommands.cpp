@@ -1,5 +1,6 @@
 #include "MacroCommands.h"
 
+#include "KRAction.h"
 #include "KRKeyedArchive.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroValidation.h"
@@ -16,10 +17,9 @@ namespace {
 
 void loadLibrary()
 {
-    MorvikAction::initMenuList();
-    std::error_code ec;
-    if (!fs::exists(MorvikAction::sysPath() / MorvikAction::kMenuFileName, ec))
-        throw Failure("no menu file in " + MorvikAction::sysPath().string());
+    std::string why;
+    if (!MorvikAction::initMenuList(&why))
+        throw Failure(why);
 }
 
 int list(Args args)
@@ -61,6 +61,8 @@ int importMacro(Args args)
     std::string name = file.filename().string();
     if (file.extension() == ".mac")
         name = file.stem().string();
+    if (!KRAction::isValidUtf8(name))
+        throw Failure(args[0] + ": the file name is not valid UTF-8");
     if (MorvikAction::getMacroByName(name))
         throw Failure("A macro of this name already exists.");
     macro->nameStr = name;

@@ -76,4 +76,17 @@ expect_fail 1 "not a macro file" "$ctl" macros import "$home/cut.mac"
 head -c 3000000 /dev/zero > "$home/huge.mac"
 expect_fail 1 "too large for a macro file" "$ctl" macros import "$home/huge.mac"
 [ "$("$ctl" macros list | wc -l)" -eq 2 ] || fail "refused imports changed the library"
+
+# A menu file that does not parse is an error, not an empty library.
+cp "$data/MenuInfo.xml" "$home/MenuInfo.good"
+printf '<MenuInfo><MacroList>' > "$data/MenuInfo.xml"
+expect_fail 1 "does not parse" "$ctl" macros list
+# ... and a shipped one that does not parse is never copied to the user.
+rm "$data/MenuInfo.xml"
+mkdir "$home/res"
+cp -r "$res"/. "$home/res/"
+printf '<MenuInfo><MacroList>' > "$home/res/MenuInfo.xml"
+expect_fail 1 "does not parse" env MORVIK_RESOURCES="$home/res" "$ctl" macros list
+[ ! -e "$data/MenuInfo.xml" ] || fail "a shipped menu file that does not parse was copied"
+cp "$home/MenuInfo.good" "$data/MenuInfo.xml"
 echo "morvikctl file commands: ok"
