@@ -37,6 +37,12 @@ bool openPath(const std::string& path)
 {
     if (path.empty())
         return false;
+    // A relative path would resolve against whatever folder the daemon was
+    // started in: only absolute paths are opened.
+    if (!std::filesystem::path(path).is_absolute()) {
+        MORVIK_WARNING("launcher path \"%s\" is not absolute; not opened", path.c_str());
+        return false;
+    }
     const QFileInfo info(QString::fromStdString(path));
     if (!info.exists())
         return false;

@@ -20,9 +20,9 @@ bool isOptionAppRunning();
 std::optional<std::filesystem::path> findOptionApp();
 // Opens what is at `path`: a .desktop entry by its Exec line, an
 // executable by spawning it, anything else (a document, a folder) with the
-// desktop's default handler. Nothing for an empty path or one where
-// nothing exists. The path is made absolute first, so it never reaches a
-// program as an option, and no shell ever sees it.
+// desktop's default handler. Nothing for an empty or relative path (it
+// would depend on the daemon's working folder) or one where nothing
+// exists. No shell ever sees the path.
 bool openPath(const std::string& path);
 
 } // namespace AppLauncher

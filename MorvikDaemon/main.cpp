@@ -4,6 +4,7 @@
 #include "DealwithMessage.h"
 #include "KRUSBListen.h"
 #include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceLock.h"
 #include "MorvikLog.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The daemon's one thread runs its event loop: a transfer never waits
+    // for another program holding the mouse (it fails at once instead).
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
     app.setApplicationName(QStringLiteral("morvik-daemon"));
     // A display window closing must not end the daemon.
     app.setQuitOnLastWindowClosed(false);

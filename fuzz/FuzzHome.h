@@ -10,12 +10,24 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace FuzzHome {
 
+// In memory (/dev/shm) where there is such a folder: readers that write
+// their files atomically sync them, which on a disk would cost more than the
+// parsing that is being fuzzed.
+inline std::filesystem::path scratchRoot()
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
 inline std::filesystem::path setUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvik-fuzz-XXXXXX").string();
+    std::string pattern = (scratchRoot() / "morvik-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         std::abort();
     ::setenv("XDG_DATA_HOME", pattern.c_str(), 1);

@@ -46,6 +46,8 @@ void connectMouse()
 
 std::string lastTransferError()
 {
+    if (MorvikAction::lastFailureWasBusy())
+        return MorvikAction::kMouseBusyText;
     std::lock_guard lock(gErrorMutex);
     return gLastError;
 }

@@ -1,8 +1,10 @@
 #include "MacroCommands.h"
 
+#include "KRAction.h"
 #include "KRKeyedArchive.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroRules.h"
+#include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/SysPath.h"
 
@@ -16,10 +18,9 @@ namespace {
 
 void loadLibrary()
 {
-    MorvikAction::initMenuList();
-    std::error_code ec;
-    if (!fs::exists(MorvikAction::sysPath() / MorvikAction::kMenuFileName, ec))
-        throw Failure("no menu file in " + MorvikAction::sysPath().string());
+    std::string why;
+    if (!MorvikAction::initMenuList(&why))
+        throw Failure(why);
 }
 
 int list(Args args)
@@ -41,8 +42,9 @@ int exportMacro(Args args)
     const auto macro = MorvikAction::getMacroById(static_cast<int32_t>(id));
     if (!macro)
         throw Failure("no macro with identifier " + args[0]);
-    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(*macro), args[1]))
-        throw Failure("cannot write " + args[1]);
+    std::string why;
+    if (!MorvikAction::writeMacroFile(*macro, args[1], &why))
+        throw Failure(args[1] + ": " + why);
     return kOk;
 }
 

@@ -65,7 +65,7 @@ void report(const SyncResult& result)
     if (result.ok())
         return;
     std::string text = result.failureText();
-    if (result.failures > 0) {
+    if (result.failures > 0 && !result.deviceBusy) {
         if (const std::string why = lastTransferError(); !why.empty())
             text += " (" + why + ")";
     }

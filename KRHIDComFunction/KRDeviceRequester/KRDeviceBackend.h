@@ -49,9 +49,11 @@ public:
     virtual int openExclusive() = 0;
     virtual int resetDevice() = 0;
     virtual int reEnumerate() = 0;
-    // Names the physical device for locks shared between processes: the
-    // same device gives the same key in every process.
-    virtual std::string lockKey() const = 0;
+    // The file whose advisory lock keeps the transfers of all programs on
+    // this device apart: the device itself (every program that can reach
+    // the device finds it, whatever its environment), never a file in a
+    // folder another user could prepare. Empty: nothing to lock.
+    virtual std::string lockPath() const = 0;
 };
 
 // One USB device as the bus reports it on arrival.

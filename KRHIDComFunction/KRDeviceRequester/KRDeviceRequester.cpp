@@ -224,12 +224,15 @@ bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
     return true;
 }
 
-std::optional<std::string> KRDeviceRequester::currentLockKey() const
+std::optional<std::string> KRDeviceRequester::currentLockPath() const
 {
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
         return std::nullopt;
-    return dev->lockKey();
+    std::string path = dev->lockPath();
+    if (path.empty())
+        return std::nullopt;
+    return path;
 }
 
 bool KRDeviceRequester::resetCurrDevice()

@@ -46,7 +46,7 @@ public:
     bool sendDeviceRequest(IOUSBDevRequest& req);
     bool resetCurrDevice();
     // The lock key of the selected device; none when nothing is selected.
-    std::optional<std::string> currentLockKey() const;
+    std::optional<std::string> currentLockPath() const;
 
     // Arrival and removal handling; the backend's callbacks end here.
     void deviceAdded(const std::vector<KRUsbDevice>& iterator);

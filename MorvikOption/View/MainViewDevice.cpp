@@ -154,15 +154,18 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
 
 void MainView::warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what)
 {
-    QString text = tr("The mouse did not take everything while %1").arg(what);
+    QString text;
     if (result && result->failures == 0 && !result->saveError.empty())
         text = tr("The profiles could not be saved: %1").arg(QString::fromStdString(result->saveError));
+    else if (result && result->deviceBusy)
+        text = tr("The mouse is busy with another program while %1. Try again when it has finished.").arg(what);
     else if (result && result->deviceGone)
-        text += tr(": it is no longer connected.");
+        text = tr("The mouse stopped answering while %1. Check the connection and try again.").arg(what);
     else if (result)
-        text += tr(" (%n transfer(s) failed). Check the connection and try again.", nullptr, result->failures);
+        text = tr("The mouse did not take everything while %1 (%2). Check the connection and try again.")
+                   .arg(what, QString::fromStdString(result->failureText()));
     else
-        text += tr(". Check the connection and try again.");
+        text = tr("The mouse did not take everything while %1. Check the connection and try again.").arg(what);
     MORVIK_WARNING("%s", qPrintable(text));
     KRAction::showInfoMessage(text, window());
 }

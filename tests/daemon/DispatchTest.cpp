@@ -289,8 +289,9 @@ TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)
             setAppPath(slot, button, markerScript("app-" + std::to_string(slot) + std::to_string(button),
                                                   "wrong-" + std::to_string(slot) + std::to_string(button)));
     setAppPath(2, 3, markerScript("app-23", "launched-23"));
-    // A path that looks like an option, and a desktop entry.
-    const std::string dash = markerScript("-n", "launched-dash");
+    // A relative path (which would depend on the daemon's working folder,
+    // and here looks like an option too), and a desktop entry.
+    markerScript("-n", "launched-dash");
     setAppPath(2, 4, "-n");
     const fs::path entry = fs::path(gWorkDir) / "bin" / "app.desktop";
     std::ofstream(entry) << "[Desktop Entry]\nType=Application\nName=App\nExec=\"" << markerScript("app-entry", "launched-entry")
@@ -311,11 +312,10 @@ TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)
              Harness::ctl({"report", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00",
                            hex(0x80 + 8)});
              Harness::ctl({"press", "launch", "2", "6"});  // a path that is gone: nothing
+             Harness::ctl({"press", "launch", "2", "4"});  // a relative path: nothing
              Harness::ctl({"press", "launch", "2", "3"});
          },
          [] { return exists("launched-23"); }},
-        {"a path beginning with - is a file, not an option", [] { Harness::ctl({"press", "launch", "2", "4"}); },
-         [] { return exists("launched-dash"); }},
         {"a desktop entry starts its Exec line", [] { Harness::ctl({"press", "launch", "2", "5"}); },
          [] { return exists("launched-entry"); }},
         {"a folder opens with the default handler", [] { Harness::ctl({"press", "launch", "2", "7"}); },
@@ -328,6 +328,7 @@ TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)
         << "one argument, the folder as a URL";
     for (const auto& file : fs::directory_iterator(gWorkDir))
         EXPECT_FALSE(file.path().filename().string().starts_with("wrong-")) << file.path();
+    EXPECT_FALSE(exists("launched-dash")) << "a relative path was opened against the working folder";
 }
 
 TEST(DaemonEndToEnd, ApplicationMessages)

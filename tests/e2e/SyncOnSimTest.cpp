@@ -3,6 +3,7 @@
 #include "KRDeviceRequester.h"
 #include "KRNotificationCenter.h"
 #include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/TransferRun.h"
 #include "MorvikAction/MacroLibrary.h"
@@ -12,6 +13,10 @@
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +128,31 @@ TEST_F(SyncOnSim, ReadingTurnsOddCodesIntoFunctions)
     const auto lines = logLines(socket);
     EXPECT_EQ(lines.front(), "SET df 0e 00 01 00 00 00 00");
     EXPECT_EQ(lines[1].substr(0, 9), "GET df 46");
+}
+
+// The lock belongs to the device (a file beside the socket, whatever the
+// environment says), and a program that holds it for ever makes the others
+// fail with a reason instead of hanging; the daemon's wait of 0 never waits.
+TEST_F(SyncOnSim, AHeldLockMakesTransfersFailAsBusy)
+{
+    const std::string lockFile = socket + ".lock";
+    ASSERT_TRUE(std::filesystem::is_regular_file(lockFile));
+    const int holder = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
+    EXPECT_FALSE(tryGetAdrrData(0x3b00));
+    EXPECT_TRUE(lastFailureWasBusy());
+    currSetProfileID = 0;
+    const SyncResult result = getSettingFromDev();
+    EXPECT_TRUE(result.deviceBusy);
+    EXPECT_EQ(result.failures, 1);  // stopped at the first busy transaction
+    EXPECT_TRUE(logLines(socket).empty());
+
+    ::close(holder);
+    EXPECT_TRUE(tryGetAdrrData(0x3b00));
+    Morvik::DeviceTransferLock::setWaitLimit(Morvik::DeviceTransferLock::kDefaultWait);
 }
 
 TEST_F(SyncOnSim, ReadingAllWithoutTheMouseStillEnds)

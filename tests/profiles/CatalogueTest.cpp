@@ -6,6 +6,7 @@
 #include "TestHome.h"
 #include "TooltipManager.h"
 
+#include <set>
 #include <sstream>
 
 using namespace MorvikAction;
@@ -127,8 +128,8 @@ TEST_F(Catalogue, LibraryReadsTheFirstSectionAsItStands)
     EXPECT_EQ(lib[0]->loopTime, 2);
     const std::vector<MacroKeyInfo> steps{{0, 0, 50}, {0, 1, 0}};  // missing delay reads 0
     EXPECT_EQ(lib[0]->keyInfoArr, steps);
-    EXPECT_EQ(lib[1]->macroId, 0);  // missing MacroID
-    EXPECT_EQ(lib[1]->loopTime, -4);
+    EXPECT_EQ(lib[1]->macroId, 4);  // missing MacroID: a new one, after the largest so far
+    EXPECT_EQ(lib[1]->loopTime, 0);  // held to 0..255
     EXPECT_EQ(getMacroNameById(7), "Third");
     EXPECT_EQ(getMacroByName("first"), nullptr);  // case-sensitive
     EXPECT_EQ(getMacroByName("First"), lib[0]);
@@ -169,7 +170,7 @@ TEST_F(Catalogue, SavingRewritesOnlyTheLibrary)
     ASSERT_EQ(lib.size(), 2u);
     EXPECT_EQ(lib[0]->nameStr, "Alpha");
     EXPECT_EQ(lib[0]->macroId, 1);
-    EXPECT_EQ(lib[0]->loopTime, -3);
+    EXPECT_EQ(lib[0]->loopTime, 0);  // -3 is held to 0..255 when loaded
     EXPECT_EQ(lib[0]->keyInfoArr, a->keyInfoArr);
     EXPECT_EQ(lib[1]->nameStr, "Beta");
     EXPECT_TRUE(lib[1]->keyInfoArr.empty());
@@ -205,6 +206,49 @@ TEST_F(Catalogue, SavingWithoutASectionAddsOne)
     EXPECT_NE(readFile(dataDir() / "MenuInfo.xml").find("<Item title=\"x\""), std::string::npos);
     writeFile(dataDir() / "MenuInfo.xml", "not xml");
     EXPECT_FALSE(saveMenuList());
+}
+
+// Identifiers stay unique and at least 1, loop values within 0..255, at most
+// 100 macros are loaded, and no name that is not UTF-8 reaches the file.
+TEST_F(Catalogue, LibraryValuesOutOfRangeAreMendedOnLoad)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<Menu><MacroList>"
+                      "<Item title=\"Neg\" MacroID=\"-3\"><LoopTime>999</LoopTime></Item>"
+                      "<Item title=\"Five\" MacroID=\"5\"><LoopTime>-1</LoopTime></Item>"
+                      "<Item title=\"Five again\" MacroID=\"5\"/>"
+                      "<Item title=\"Bad\xff\xfe name\" MacroID=\"9\"/>";
+    for (int i = 0; i < 100; ++i)
+        xml += "<Item title=\"m" + std::to_string(i) + "\" MacroID=\"" + std::to_string(100 + i) + "\"/>";
+    xml += "</MacroList></Menu>\n";
+    writeFile(dataDir() / "MenuInfo.xml", xml);
+    ASSERT_TRUE(initMenuList());
+
+    const auto& lib = macroListArrs();
+    ASSERT_EQ(lib.size(), kMaxMacroCount);
+    EXPECT_EQ(lib[0]->macroId, 1);
+    EXPECT_EQ(lib[0]->loopTime, 255);
+    EXPECT_EQ(lib[1]->macroId, 5);
+    EXPECT_EQ(lib[1]->loopTime, 0);
+    EXPECT_EQ(lib[2]->macroId, 6);
+    EXPECT_EQ(lib[3]->nameStr, "Macro 9");
+    std::set<int32_t> ids;
+    for (const auto& m : lib)
+        EXPECT_TRUE(ids.insert(m->macroId).second) << m->macroId;
+
+    lib[4]->nameStr = "From a file name \xc3";  // set by hand, as an import could
+    ASSERT_TRUE(saveMenuList());
+    const std::string saved = readFile(dataDir() / "MenuInfo.xml");
+    EXPECT_TRUE(KRAction::isValidUtf8(saved));
+    EXPECT_NE(saved.find("title=\"Macro 100\""), std::string::npos);
+}
+
+TEST_F(Catalogue, UnparseableFileIsAFailureNotAnEmptyLibrary)
+{
+    writeFile(dataDir() / "MenuInfo.xml", "<Menu><MacroList>");
+    std::string why;
+    EXPECT_FALSE(initMenuList(&why));
+    EXPECT_NE(why.find("does not parse"), std::string::npos) << why;
+    EXPECT_TRUE(macroListArrs().empty());
 }
 
 TEST_F(Catalogue, MissingUserFileIsCopiedFromTheShippedOne)

@@ -55,6 +55,15 @@ XML
 "$ctl" macros export 4 "$home/Copy of it.mac"
 head -c 8 "$home/Copy of it.mac" | grep -q bplist00 || fail "export: not a binary property list"
 expect_fail 1 "no macro with identifier 9" "$ctl" macros export 9 "$home/x.mac"
+# Only a regular file or a new path is written: a FIFO, a link or a folder
+# at the path stays as it is.
+mkfifo "$home/fifo.mac"
+ln -s "$home/Copy of it.mac" "$home/link.mac"
+mkdir "$home/folder.mac"
+for target in fifo.mac link.mac folder.mac; do
+  expect_fail 1 "not a regular file" "$ctl" macros export 4 "$home/$target"
+done
+[ -p "$home/fifo.mac" ] && [ -L "$home/link.mac" ] && [ -d "$home/folder.mac" ] || fail "export replaced a special file"
 
 "$ctl" macros import "$home/Copy of it.mac" | grep -qF 'imported "Copy of it" as macro 5' || fail "import"
 steps() { awk -v t="title=\"$1\"" 'index($0, t) {on=1; next} on && /<\/Item>/ {exit} on' "$data/MenuInfo.xml"; }
@@ -76,4 +85,17 @@ keys=$(for i in $(seq 41); do printf '<KeyItem keyCode="0" keyFlag="%d" delay="0
 sed -i "s|</MacroList>|<Item title=\"Long\" MacroID=\"9\"><LoopTime>0</LoopTime>$keys</Item></MacroList>|" "$data/MenuInfo.xml"
 "$ctl" macros export 9 "$home/Long copy.mac"
 expect_fail 1 "41 steps" "$ctl" macros import "$home/Long copy.mac"
+
+# A menu file that does not parse is an error, not an empty library.
+cp "$data/MenuInfo.xml" "$home/MenuInfo.good"
+printf '<MenuInfo><MacroList>' > "$data/MenuInfo.xml"
+expect_fail 1 "does not parse" "$ctl" macros list
+# ... and a shipped one that does not parse is never copied to the user.
+rm "$data/MenuInfo.xml"
+mkdir "$home/res"
+cp -r "$res"/. "$home/res/"
+printf '<MenuInfo><MacroList>' > "$home/res/MenuInfo.xml"
+expect_fail 1 "does not parse" env MORVIK_RESOURCES="$home/res" "$ctl" macros list
+[ ! -e "$data/MenuInfo.xml" ] || fail "a shipped menu file that does not parse was copied"
+cp "$home/MenuInfo.good" "$data/MenuInfo.xml"
 echo "morvikctl file commands: ok"

@@ -41,7 +41,7 @@ public:
     int openExclusive() override { return openError; }
     int resetDevice() override { return resetError; }
     int reEnumerate() override { return 0; }
-    std::string lockKey() const override { return "fake"; }
+    std::string lockPath() const override { return {}; }
 
     std::mutex mutex;
     std::vector<RecordedRequest> requests;

@@ -44,7 +44,7 @@ public:
     int openExclusive() override { return 0; }
     int resetDevice() override { return 0; }
     int reEnumerate() override { return 0; }
-    std::string lockKey() const override { return "fake-firmware"; }
+    std::string lockPath() const override { return {}; }
 
     // The addresses written, in order (write commands only).
     std::vector<uint16_t> writtenAddresses() const

@@ -191,8 +191,13 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
         }
     }
     h.sim({"delay", "0"});
-    // The relaunched instance finds no mouse and ends by itself; make sure.
-    if (const qint64 fresh = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
-        fresh > 0 && fresh != QCoreApplication::applicationPid())
+    // The daemon starts a fresh instance (which then finds no mouse and
+    // warns); it is not this test's to keep.
+    qint64 fresh = 0;
+    EXPECT_TRUE(waitUntil([&] {
+        fresh = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
+        return fresh != 0 && fresh != QCoreApplication::applicationPid();
+    }, 20000));
+    if (fresh > 0)
         ::kill(static_cast<pid_t>(fresh), SIGTERM);
 }

@@ -96,19 +96,36 @@ public:
     // the device's interfaces.
     int reEnumerate() override { return 0; }
 
-    std::string lockKey() const override { return "usb:" + m_syspath; }
+    // The hidraw node of interface 0 that carries the transfers.
+    std::string lockPath() const override
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_node.empty())
+            m_node = findInterface0Node();
+        return m_node;
+    }
 
 private:
     int openInterface0()
+    {
+        m_node = findInterface0Node();  // a port reset may give a new node
+        if (m_node.empty())
+            return ENODEV;
+        m_fd = ::open(m_node.c_str(), O_RDWR | O_CLOEXEC);
+        return m_fd < 0 ? errno : 0;
+    }
+
+    // The hidraw node of the mouse's interface 0; empty when there is none.
+    std::string findInterface0Node() const
     {
         // Requests come from worker threads and a udev context must not be
         // shared between threads: this lookup uses a context of its own.
         const UdevPtr context(udev_new(), [](struct udev* u) { if (u) udev_unref(u); });
         if (!context)
-            return ENOMEM;
+            return {};
         struct udev_device* usb = udev_device_new_from_syspath(context.get(), m_syspath.c_str());
         if (!usb)
-            return ENODEV;
+            return {};
         std::string node;
         struct udev_enumerate* e = udev_enumerate_new(context.get());
         udev_enumerate_add_match_subsystem(e, "hidraw");
@@ -129,15 +146,13 @@ private:
         }
         udev_enumerate_unref(e);
         udev_device_unref(usb);
-        if (node.empty())
-            return ENODEV;
-        m_fd = ::open(node.c_str(), O_RDWR | O_CLOEXEC);
-        return m_fd < 0 ? errno : 0;
+        return node;
     }
 
     const std::string m_syspath;
     const std::string m_usbNode;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
+    mutable std::string m_node;  // hidraw node of interface 0, once found
     int m_fd = -1;
     int m_usbFd = -1;
 };

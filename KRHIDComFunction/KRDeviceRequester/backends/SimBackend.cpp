@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <unistd.h>
@@ -76,7 +77,16 @@ namespace {
 // when it arrived, so after a replug they fail like a vanished USB device.
 class SimDevice final : public KRDeviceHandle {
 public:
-    SimDevice(std::shared_ptr<SimLink> link, KRServiceHandle handle) : m_link(std::move(link)), m_handle(handle) {}
+    SimDevice(std::shared_ptr<SimLink> link, KRServiceHandle handle)
+        : m_link(std::move(link)), m_handle(handle),
+          m_lockPath(std::filesystem::absolute(m_link->path()).lexically_normal().string() + ".lock")
+    {
+        // The lock file is made here, once, so that taking the lock never
+        // creates files; a symbolic link in its place is not followed.
+        const int fd = ::open(m_lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
 
     int deviceRequest(IOUSBDevRequest& req) override
     {
@@ -124,14 +134,14 @@ public:
     }
     int reEnumerate() override { return 0; }
 
-    std::string lockKey() const override
-    {
-        return "sim:" + std::filesystem::absolute(m_link->path()).lexically_normal().string();
-    }
+    // Beside the socket: every program that reaches the virtual mouse
+    // reaches its folder.
+    std::string lockPath() const override { return m_lockPath; }
 
 private:
     std::shared_ptr<SimLink> m_link;
     const KRServiceHandle m_handle;
+    const std::string m_lockPath;
 };
 
 } // namespace

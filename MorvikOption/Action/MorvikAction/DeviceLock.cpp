@@ -4,38 +4,20 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cinttypes>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Morvik {
 
 namespace {
 
-std::filesystem::path lockDir()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime)
-        return std::filesystem::path(runtime) / "morvik";
-    return std::filesystem::path("/tmp") / ("morvik-" + std::to_string(::getuid()));
-}
+std::atomic<int64_t> gWaitMs{DeviceTransferLock::kDefaultWait.count()};
+constexpr std::chrono::milliseconds kRetryEvery{5};
 
-uint64_t fnv1a(const std::string& text)
-{
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : text) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
-}
-
-void warnOnce(const std::filesystem::path& path, int err)
+void warnOnce(const std::string& path, int err)
 {
     static std::atomic<bool> warned{false};
     if (!warned.exchange(true))
@@ -45,36 +27,46 @@ void warnOnce(const std::filesystem::path& path, int err)
 
 } // namespace
 
-std::filesystem::path DeviceTransferLock::lockFileFor(const std::string& key)
+void DeviceTransferLock::setWaitLimit(std::chrono::milliseconds wait)
 {
-    char name[40];
-    std::snprintf(name, sizeof name, "device-%016" PRIx64 ".lock", fnv1a(key));
-    return lockDir() / name;
+    gWaitMs = wait.count();
 }
 
-DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& key)
+std::chrono::milliseconds DeviceTransferLock::waitLimit()
 {
-    if (!key)
+    return std::chrono::milliseconds(gWaitMs.load());
+}
+
+DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
+{
+    if (!path)
         return;
-    const std::filesystem::path path = lockFileFor(*key);
-    ::mkdir(path.parent_path().c_str(), 0700);
     // Each transaction opens its own file description, so the lock also
-    // keeps apart threads of one process.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // keeps apart threads of one process. Nothing is created here (a device
+    // node that vanished must not come back as a file), and a symbolic link
+    // in the file's place is refused.
+    const int fd = ::open(path->c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        warnOnce(path, errno);
+        warnOnce(*path, errno);
         return;
     }
-    int r;
-    do {
-        r = ::flock(fd, LOCK_EX);
-    } while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        warnOnce(path, errno);
-        ::close(fd);
-        return;
+    const auto deadline = std::chrono::steady_clock::now() + waitLimit();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            m_fd = fd;
+            return;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            warnOnce(*path, errno);
+            ::close(fd);
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(kRetryEvery);
     }
-    m_fd = fd;
+    ::close(fd);
+    m_busy = true;
 }
 
 DeviceTransferLock::~DeviceTransferLock()

@@ -32,14 +32,17 @@ bool transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t len
 }
 
 std::atomic<uint64_t> gFailures{0};
+std::atomic<bool> gLastFailureBusy{false};
 std::mutex gObserverMutex;
 std::function<void()> gObserver;
 
 // Counts a finished transaction and tells the observer about it.
-bool finished(bool ok)
+bool finished(bool ok, bool busy = false)
 {
-    if (!ok)
+    if (!ok) {
         ++gFailures;
+        gLastFailureBusy = busy;
+    }
     std::function<void()> observer;
     {
         std::lock_guard lock(gObserverMutex);
@@ -54,7 +57,7 @@ bool finished(bool ok)
 Morvik::DeviceTransferLock lockTransaction()
 {
     KRDeviceRequester* req = sysDeviceReq.load();
-    return Morvik::DeviceTransferLock(req ? req->currentLockKey() : std::nullopt);
+    return Morvik::DeviceTransferLock(req ? req->currentLockPath() : std::nullopt);
 }
 
 } // namespace
@@ -87,6 +90,8 @@ bool trySetAdrrData(uint8_t value, uint16_t addr)
 {
     Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
     const auto lock = lockTransaction();
+    if (lock.busy())
+        return finished(false, true);
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
     return finished(ok);
@@ -96,6 +101,10 @@ std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
 {
     Morvik::Command::Report buffer = Morvik::Command::readByte(addr);
     const auto lock = lockTransaction();
+    if (lock.busy()) {
+        finished(false, true);
+        return std::nullopt;
+    }
     const bool asked = SetCommand(buffer.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
     if (!finished(asked && GetCommand(buffer.data(), Morvik::Command::kReportLength)))
@@ -107,6 +116,8 @@ bool trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);
     const auto lock = lockTransaction();
+    if (lock.busy())
+        return finished(false, true);
     const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
@@ -116,6 +127,11 @@ bool trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 uint64_t transferFailureCount()
 {
     return gFailures.load();
+}
+
+bool lastFailureWasBusy()
+{
+    return gLastFailureBusy.load();
 }
 
 void setTransferObserver(std::function<void()> observer)

@@ -46,6 +46,10 @@ bool trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true)
 // How many commands and reads have failed in this process so far, so that a
 // tool can tell whether a whole procedure reached the mouse.
 uint64_t transferFailureCount();
+// The last failed transaction was never sent: another program held the
+// mouse longer than the lock's wait (DeviceLock.h).
+inline constexpr const char* kMouseBusyText = "the mouse is busy with another program";
+bool lastFailureWasBusy();
 // Called after every command or read, on the thread that made it (progress
 // displays); none to remove.
 void setTransferObserver(std::function<void()> observer);

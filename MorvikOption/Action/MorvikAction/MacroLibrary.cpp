@@ -1,6 +1,7 @@
 #include "MorvikAction/MacroLibrary.h"
 
 #include "KRAction.h"
+#include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
@@ -25,16 +26,32 @@ std::vector<std::shared_ptr<MacroInfo>>& macroListArrs()
 
 void initMacroList(const pugi::xml_node& section)
 {
-    for (const pugi::xml_node& item : section.children("Item"))
+    size_t count = 0;
+    for (const pugi::xml_node& item : section.children("Item")) {
+        if (++count > kMaxMacroCount) {
+            MORVIK_WARNING("the macro library holds more than %zu macros; the rest are not loaded", kMaxMacroCount);
+            break;
+        }
         addMacroInfoByEle(item);
+    }
 }
 
 void addMacroInfoByEle(const pugi::xml_node& item)
 {
     auto macro = std::make_shared<MacroInfo>();
-    macro->loopTime = decimal(KRAction::getNodeValue(item, "LoopTime"));
+    // A loop value outside what a macro can carry is held to its range.
+    macro->loopTime = std::clamp(decimal(KRAction::getNodeValue(item, "LoopTime")), 0, kMaxMacroLoop);
     macro->nameStr = KRAction::getNodeAtrValue(item, "title").value_or("");
     macro->macroId = decimal(KRAction::getNodeAtrValue(item, "MacroID"));
+    // Identifiers are unique and at least 1: a macro with another one's (or
+    // none) gets a new one rather than shadow it or be lost.
+    if (macro->macroId < 1 || getMacroById(macro->macroId)) {
+        const int32_t fresh = getNewMacorId();
+        MORVIK_WARNING("macro \"%s\" had identifier %d; it is now %d", macro->nameStr.c_str(), macro->macroId, fresh);
+        macro->macroId = fresh;
+    }
+    if (!KRAction::isValidUtf8(macro->nameStr))
+        macro->nameStr = "Macro " + std::to_string(macro->macroId);
     for (const pugi::xml_node& step : item.children("KeyItem")) {
         macro->keyInfoArr.push_back({decimal(KRAction::getNodeAtrValue(step, "keyCode")),
                                      decimal(KRAction::getNodeAtrValue(step, "keyFlag")),
@@ -46,7 +63,11 @@ void addMacroInfoByEle(const pugi::xml_node& item)
 pugi::xml_node addElementByNode(const MacroInfo& macro, pugi::xml_node parent, const char* itemName)
 {
     pugi::xml_node element = parent.append_child(itemName ? itemName : "Item");
-    element.append_attribute("title").set_value(macro.nameStr.c_str());
+    // The file is UTF-8: a name that is not (a file name from another
+    // system) is written as "Macro <id>" rather than as bytes no reader takes.
+    const std::string title = KRAction::isValidUtf8(macro.nameStr) ? macro.nameStr
+                                                                   : "Macro " + std::to_string(macro.macroId);
+    element.append_attribute("title").set_value(title.c_str());
     element.append_attribute("MacroID").set_value(macro.macroId);
     SaveMacroInfoToEle(element, macro);
     return element;

@@ -1,5 +1,7 @@
 #include "MorvikAction/MacroRules.h"
 
+#include "KRAction.h"
+
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MemoryMap.h"
@@ -91,6 +93,10 @@ std::shared_ptr<MacroInfo> prepareMacroImport(const std::filesystem::path& path,
     }
     // The file's name is the macro's name; the name stored inside is not used.
     macro->nameStr = path.extension() == ".mac" ? path.stem().string() : path.filename().string();
+    if (!KRAction::isValidUtf8(macro->nameStr)) {
+        fail(why, "the file name is not valid UTF-8");
+        return nullptr;
+    }
     if (getMacroByName(macro->nameStr)) {
         fail(why, "A macro of this name already exists.");
         return nullptr;

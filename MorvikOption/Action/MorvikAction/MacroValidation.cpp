@@ -89,4 +89,15 @@ std::shared_ptr<MacroInfo> readMacroFile(const std::filesystem::path& path, std:
     return macro;
 }
 
+bool writeMacroFile(const MacroInfo& macro, const std::filesystem::path& path, std::string* why)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return fail(why, "not a regular file; left as it is");
+    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(macro), path))
+        return fail(why, "cannot write it");
+    return true;
+}
+
 } // namespace MorvikAction

@@ -43,4 +43,9 @@ bool checkMacroFileSize(const std::filesystem::path& path, std::string* why = nu
 // The name and identifier of the result are left for the caller to set.
 std::shared_ptr<MacroInfo> readMacroFile(const std::filesystem::path& path, std::string* why = nullptr);
 
+// Writes a macro file for export. Only a regular file or a new path is
+// written (atomically); anything else at `path` (a FIFO, a symbolic link, a
+// device node, a folder) is left alone: false with the reason in `why`.
+bool writeMacroFile(const MacroInfo& macro, const std::filesystem::path& path, std::string* why = nullptr);
+
 } // namespace MorvikAction

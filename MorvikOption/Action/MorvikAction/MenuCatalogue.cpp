@@ -61,19 +61,29 @@ std::shared_ptr<MenuInfo> menuInfoOf(const KRTreeNode::Ptr& node)
     return node ? std::dynamic_pointer_cast<MenuInfo>(node->nodeData()) : nullptr;
 }
 
-void initMenuList()
+bool initMenuList(std::string* why)
 {
     macroListArrs().clear();
     const auto folder = sysPath();
-    if (!KRAction::checkAddCopyFileFromResourceWithPath(folder, kMenuFileName, resourceDir())) {
-        MORVIK_WARNING("no menu file in %s and no shipped copy", folder.c_str());
-        return;
-    }
+    // Tells the caller, or the log when no caller asks.
+    const auto failed = [why](const std::string& text) {
+        if (why)
+            *why = text;
+        else
+            MORVIK_WARNING("%s", text.c_str());
+        return false;
+    };
+    std::error_code ec;
+    // A shipped file that does not parse is never copied: the user's folder
+    // would keep it after the shipped file is mended.
+    if (!std::filesystem::exists(folder / kMenuFileName, ec)
+        && !KRAction::loadXmlFromPath(resourceDir() / kMenuFileName))
+        return failed("no menu file in " + folder.string() + " and the shipped one is missing or does not parse");
+    if (!KRAction::checkAddCopyFileFromResourceWithPath(folder, kMenuFileName, resourceDir()))
+        return failed("no menu file in " + folder.string() + " and no shipped copy");
     const auto doc = KRAction::loadXmlFromPath(folder / kMenuFileName);
-    if (!doc) {
-        MORVIK_WARNING("cannot parse %s", (folder / kMenuFileName).c_str());
-        return;
-    }
+    if (!doc)
+        return failed((folder / kMenuFileName).string() + " cannot be read or does not parse");
     const pugi::xml_node root = doc->document_element();
     if (const auto section = root.child("MacroList"))
         initMacroList(section);
@@ -81,6 +91,7 @@ void initMenuList()
         initMacroInsertMenulist(section);
     if (const auto section = root.child("SingleMenu"))
         initSingleMenulist(section);
+    return true;
 }
 
 void refreshMenuList()

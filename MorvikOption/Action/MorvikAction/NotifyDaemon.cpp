@@ -77,6 +77,7 @@ void sendHideLoadView(int32_t value, const SyncResult& result)
         warnings += (warnings.empty() ? "" : "\n") + line;
     KRUserInfo info{{"failures", int32_t{result.failures}},
                     {"deviceGone", result.deviceGone},
+                    {"deviceBusy", result.deviceBusy},
                     {"warnings", warnings},
                     {"saveError", result.saveError}};
     KRNotificationCenter::defaultCenter().post({kNotify_HideLoad_Event, value, std::move(info)});

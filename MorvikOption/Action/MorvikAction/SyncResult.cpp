@@ -11,7 +11,9 @@ std::string SyncResult::failureText() const
     if (ok())
         return {};
     std::string text = std::to_string(failures) + (failures == 1 ? " transfer" : " transfers") + " failed";
-    if (deviceGone)
+    if (deviceBusy)
+        text += "; the mouse is busy with another program";
+    else if (deviceGone)
         text += "; the mouse stopped answering";
     return text;
 }
@@ -20,6 +22,7 @@ SyncResult& SyncResult::operator+=(const SyncResult& later)
 {
     failures += later.failures;
     deviceGone = deviceGone || later.deviceGone;
+    deviceBusy = deviceBusy || later.deviceBusy;
     warnings.insert(warnings.end(), later.warnings.begin(), later.warnings.end());
     if (saveError.empty())
         saveError = later.saveError;
@@ -31,6 +34,7 @@ SyncResult SyncResult::fromNotification(const KRNotification& notification)
     SyncResult result;
     result.failures = notification.intValue("failures");
     result.deviceGone = notification.intValue("deviceGone") != 0;
+    result.deviceBusy = notification.intValue("deviceBusy") != 0;
     if (!notification.userInfo)
         return result;
     const auto text = [&](const char* key) -> std::string {

@@ -25,6 +25,9 @@ struct SyncResult {
     // the procedure gave up instead of sending its remaining commands, so
     // the mouse may hold part of the data. failures > 0 whenever this is set.
     bool deviceGone = false;
+    // Another program held the mouse longer than the lock's wait: the
+    // procedure stopped at once, the rest was not sent.
+    bool deviceBusy = false;
     // Lines the user should see even though the data reached the mouse,
     // e.g. "macro 3 "Combo" does not fit the mouse: steps 41 to 60 left
     // out". Empty normally.
@@ -36,7 +39,7 @@ struct SyncResult {
 
     // True when every transfer went through and the profiles (if any) were
     // saved; warnings do not make a result fail.
-    bool ok() const { return failures == 0 && !deviceGone && saveError.empty(); }
+    bool ok() const { return failures == 0 && !deviceGone && !deviceBusy && saveError.empty(); }
     // One line saying what went wrong ("" when ok()): the save error, else
     // the count of failed transfers and whether the mouse is gone.
     std::string failureText() const;
@@ -45,6 +48,7 @@ struct SyncResult {
 
     // The user-info keys under which the result travels with
     // "Notify_HideLoad_Event": "failures" (int32), "deviceGone" (bool),
+    // "deviceBusy" (bool),
     // "warnings" (the lines joined with '\n'), "saveError" (text).
     static SyncResult fromNotification(const KRNotification& notification);
 };

@@ -12,7 +12,9 @@ void TransferRun::note(bool ok)
         return;
     }
     ++m_result.failures;
-    if (++m_inARow >= kGiveUpAfter || !checkListenDev())
+    if (lastFailureWasBusy())
+        m_result.deviceBusy = true;  // waiting again would only wait again
+    else if (++m_inARow >= kGiveUpAfter || !checkListenDev())
         m_result.deviceGone = true;
 }
 

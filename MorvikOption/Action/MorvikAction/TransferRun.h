@@ -24,7 +24,8 @@ public:
     std::optional<uint8_t> read(uint16_t addr);
     void takeOver();
 
-    bool gone() const { return m_result.deviceGone; }
+    // Nothing more is sent: the mouse is gone or busy with another program.
+    bool gone() const { return m_result.deviceGone || m_result.deviceBusy; }
     SyncResult& result() { return m_result; }
 
 private:

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdlib>
 #include <sstream>
 
@@ -68,6 +69,10 @@ MainWindowHarness::MainWindowHarness(int activeSlot) : m_socket(m_dir.file("mous
 
 MainWindowHarness::~MainWindowHarness()
 {
+    // An instance the daemon started again is never left running.
+    if (const qint64 other = busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
+        other > 0 && other != QCoreApplication::applicationPid())
+        ::kill(static_cast<pid_t>(other), SIGTERM);
     if (m_daemon) {
         m_daemon->terminate();
         m_daemon->waitForFinished(5000);
