@@ -1,5 +1,10 @@
 #include "SubWindows.h"
 
+#include "LightOptionView.h"
+#include "PerformanceView.h"
+#include "SingleKeyView.h"
+#include "TkeyView.h"
+
 #include <array>
 #include <optional>
 
@@ -29,11 +34,15 @@ PanelMaker builtInMaker(SubWindow kind)
 {
     switch (kind) {
     case SubWindow::LightOption:
+        return [](const QRect& f) { return LumoImageView::create<LightOptionView>(f, nullptr); };
     case SubWindow::Performance:
+        return [](const QRect& f) { return LumoImageView::create<PerformanceView>(f, nullptr); };
     case SubWindow::Macro:
-    case SubWindow::TKey:
-    case SubWindow::SingleKey:
         break;
+    case SubWindow::TKey:
+        return [](const QRect& f) { return LumoImageView::create<TkeyView>(f, nullptr); };
+    case SubWindow::SingleKey:
+        return [](const QRect& f) { return LumoImageView::create<SingleKeyView>(f, nullptr); };
     }
     return {};
 }

@@ -5,6 +5,11 @@ namespace MorvikArt {
 namespace {
 constexpr PanelFamily kFamilies[] = {
     {"MainView.json", writeMainViewPictures},
+    {"SingleKeyView.json", writeSingleKeyViewPictures},
+    {"TkeyView.json", writeTkeyViewPictures},
+    {"RepeatCountView.json", writeRepeatCountViewPictures},
+    {"LightOption.json", writeLightOptionPictures},
+    {"Performance.json", writePerformancePictures},
 };
 } // namespace
 
