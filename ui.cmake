@@ -2,3 +2,5 @@
 # its geometry files and pictures), then the panel base and shared dialogs.
 add_subdirectory(artwork)
 add_subdirectory(MorvikOption/View)
+# The configuration application, on the panels.
+include(MorvikOption/Application.cmake)

@@ -32,7 +32,12 @@ int main(int argc, char** argv)
     listener->setIsPrintMsg(true);
     if (Morvik::Log::debugEnabled())
         listener->setReportLog([](const char* line) { MORVIK_DEBUG("%s", line); });
-    listener->startListen();
+    // Without a way to watch the mouse the daemon is of no use: end with a
+    // failure, so that the user unit's restart tries again.
+    if (!listener->startListen()) {
+        MORVIK_ERROR("cannot watch the mouse; ending");
+        return 1;
+    }
 
     MORVIK_INFO("%s", "结束");
     return 0;

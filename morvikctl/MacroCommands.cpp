@@ -2,6 +2,7 @@
 
 #include "KRKeyedArchive.h"
 #include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/SysPath.h"
 
@@ -50,12 +51,10 @@ int importMacro(Args args)
     if (args.size() != 1)
         throw UsageError("wrong number of arguments");
     const fs::path file = args[0];
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        throw Failure(args[0] + ": no such file");
-    const auto macro = KRAction::CopyObject<MacroInfo>(file);
+    std::string why;
+    const auto macro = MorvikAction::readMacroFile(file, &why);
     if (!macro)
-        throw Failure(args[0] + ": not a macro file");
+        throw Failure(args[0] + ": " + why);
     loadLibrary();
     // The file's name is the macro's name; the name stored inside is not used.
     std::string name = file.filename().string();

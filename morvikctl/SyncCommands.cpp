@@ -55,19 +55,42 @@ void selectSlot(ProfieController& controller, int slot)
     controller.setSelectByIndex(slot);
 }
 
+// Tells the user what a procedure's result says: its warnings as lines on
+// standard error, and its failure as the one line of a Failure (which main
+// prefixes with the command's name).
+void report(const SyncResult& result)
+{
+    for (const std::string& line : result.warnings)
+        std::fprintf(stderr, "morvikctl: warning: %s\n", line.c_str());
+    if (result.ok())
+        return;
+    std::string text = result.failureText();
+    if (result.failures > 0) {
+        if (const std::string why = lastTransferError(); !why.empty())
+            text += " (" + why + ")";
+    }
+    throw Failure(text);
+}
+
 // Runs one write procedure on the saved profile of the slot.
-int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFILE&), void (*procedure)())
+int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFILE&), SyncResult (*procedure)())
 {
     const int slot = slotArg(args);
     connectMouse();
     ProfieController& controller = loadProfiles();
+    // A missing, short or unreadable slot file reads as zeros: never give
+    // the mouse those.
+    const auto& profiles = controller.profileArr();
+    if (slot >= static_cast<int>(profiles.size()) || !profiles[slot]->isComplete())
+        throw Failure(ProfieController::slotFileName(slot + 1) + " is missing, short or unreadable in "
+                      + controller.sysProPath().string() + "; nothing written (read-all fetches it)");
     selectSlot(controller, slot);
-    const uint64_t before = transferFailureCount();
+    SyncResult result;
     {
         TransferProgress progress(label, commands(selProfile()));
-        procedure();
+        result = procedure();
     }
-    requireTransfers(before, label);
+    report(result);
     return kOk;
 }
 
@@ -92,14 +115,14 @@ int cmdReadAll(Args args)
         throw UsageError("read-all takes no arguments");
     connectMouse();
     ProfieController& controller = loadProfiles();
-    const uint64_t before = transferFailureCount();
+    SyncResult result;
     {
         TransferProgress progress("read-all", Morvik::kProfileCount * kProfileReads);
         if (Morvik::Timing::scaled(kReadAllWait) >= std::chrono::seconds(1))
             progress.note("waiting for the mouse");
-        getAllFWData();
+        result = getAllFWData();
     }
-    requireTransfers(before, "read-all");
+    report(result);
     std::printf("read 5 profiles into %s\n", controller.sysProPath().c_str());
     announceSettingsChanged();
     return kOk;

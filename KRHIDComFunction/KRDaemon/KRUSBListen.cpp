@@ -1,5 +1,6 @@
 #include "KRUSBListen.h"
 
+#include <cstring>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -88,7 +89,7 @@ bool KRUSBListen::startListen()
     std::vector<KRReportSource::Device> present;
     if (const auto error = m_source->start(m_vendorID, m_productID, std::move(callbacks), present)) {
         if (m_isPrintMsg)
-            print("ERR: Couldn't watch the mouse: %s(%08x)\n", error->call, static_cast<unsigned>(error->code));
+            print("ERR: Couldn't watch the mouse: %s(): %s\n", error->call, std::strerror(error->code));
         m_source.reset();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "KRDeviceRequester.h"
 
+#include <cstring>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -85,7 +86,7 @@ bool KRDeviceRequester::listenForDevices()
         m_hasDeviceArray = true;
     }
     if (!m_backend) {
-        print("%s(): %s() returned %08x\n", kListenName, "KRDeviceBackend::create", EINVAL);
+        print("%s(): %s() returned %s\n", kListenName, "KRDeviceBackend::create", std::strerror(EINVAL));
         return false;
     }
 
@@ -95,7 +96,7 @@ bool KRDeviceRequester::listenForDevices()
     };
     std::vector<KRUsbDevice> present;
     if (const auto error = m_backend->start(std::move(callbacks), present)) {
-        print("%s(): %s() returned %08x\n", kListenName, error->call, static_cast<unsigned>(error->code));
+        print("%s(): %s() returned %s\n", kListenName, error->call, std::strerror(error->code));
         return false;
     }
     deviceAdded(present);
@@ -121,7 +122,7 @@ void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
     for (const KRUsbDevice& device : iterator) {
         print("%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
         if (!device.dev) {
-            print("%s(): Unable to create a plug-in (%08x)\n", kAddedName, static_cast<unsigned>(device.devError));
+            print("%s(): Unable to create a plug-in (%s)\n", kAddedName, std::strerror(device.devError));
             continue;
         }
         if (!device.productName || device.productName->empty())
@@ -217,7 +218,7 @@ bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
         return false;
     const int result = dev->deviceRequest(req);
     if (result != 0) {
-        print("Request failed,OS reported error code %08x", static_cast<unsigned>(result));
+        print("Request failed,OS reported error: %s", std::strerror(result));
         return false;
     }
     return true;
@@ -237,15 +238,15 @@ bool KRDeviceRequester::resetCurrDevice()
     if (!dev)
         return false;
     if (const int r = dev->openExclusive()) {
-        print("Exclusive Device open failed,OS reported error code %08x", static_cast<unsigned>(r));
+        print("Exclusive Device open failed,OS reported error: %s", std::strerror(r));
         return false;
     }
     if (const int r = dev->resetDevice()) {
-        print("Device reset failed,OS reported error code %08x", static_cast<unsigned>(r));
+        print("Device reset failed,OS reported error: %s", std::strerror(r));
         return false;
     }
     if (const int r = dev->reEnumerate()) {
-        print("USBDeviceReEnumerate failed,OS reported error code %08x", static_cast<unsigned>(r));
+        print("USBDeviceReEnumerate failed,OS reported error: %s", std::strerror(r));
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "MorvikLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -33,9 +34,10 @@ void syncFolder(const fs::path& folder)
     }
 }
 
-// The file a profile is saved to: its name and ".pro". A stored name comes
-// from a file and may hold anything: it must never lead out of the folder,
-// so separators become "_" and the names "." and ".." are not used as such.
+// The file a further (not slot) profile is saved to: its name and ".pro".
+// A stored name comes from a file and may hold anything: it must never lead
+// out of the folder, so separators become "_" and the names "." and ".."
+// are not used as such; nor may it take a slot's file.
 std::string profileFileName(const std::string& name)
 {
     std::string file = name;
@@ -44,6 +46,9 @@ std::string profileFileName(const std::string& name)
             c = '_';
     if (file.empty() || file == "." || file == "..")
         file = "_" + file;
+    for (int n = 1; n <= Morvik::kProfileCount; ++n)
+        if (file + ".pro" == ProfieController::slotFileName(n))
+            file = "_" + file;
     return file + ".pro";
 }
 
@@ -108,17 +113,28 @@ void ProfieController::refreshProfile()
     std::error_code ec;
     if (!fs::is_directory(m_sysProPath, ec))
         return;
+    // Slot n's profile is the one in slot n's file, whatever name and
+    // identifier are stored inside (a copied or renamed file must never move
+    // another slot): list entry n, identifier n, and the stored name only as
+    // the display name.
     for (int n = 1; n <= Morvik::kProfileCount; ++n) {
         const fs::path file = m_sysProPath / slotFileName(n);
-        if (fs::exists(file, ec)) {
-            addByPath(file);
-        } else {
-            auto blank = std::make_shared<ProfileValue>();
-            blank->setName("Default" + std::to_string(n));
-            blank->setProfileId(n - 1);
-            m_profileArr.push_back(std::move(blank));
-        }
+        ProfilePtr profile = fs::is_regular_file(file, ec) ? ProfileValue::initWithPath(file) : nullptr;
+        if (!profile)
+            profile = std::make_shared<ProfileValue>();
+        if (profile->name().empty())
+            profile->setName("Default" + std::to_string(n));
+        profile->setProfileId(n - 1);
+        m_profileArr.push_back(std::move(profile));
     }
+}
+
+std::string ProfieController::fileNameOf(const ProfilePtr& profile) const
+{
+    const int i = indexOf(profile);
+    if (i >= 0 && i < Morvik::kProfileCount)
+        return slotFileName(i + 1);
+    return profileFileName(profile->name());
 }
 
 int ProfieController::indexOf(const ProfilePtr& profile) const
@@ -183,42 +199,82 @@ void ProfieController::resetToDefault()
     m_currProfile->setProfileData(def ? def->profileData() : _Morvik_PROFILE{});
 }
 
-void ProfieController::saveToSys()
-{
-    std::error_code ec;
-    const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
-    fs::remove_all(staging, ec);
-    if (!KRAction::creatDirectoryPro(staging)) {
-        MORVIK_WARNING("profiles not saved: cannot create %s", staging.c_str());
-        return;
-    }
-    saveToPath(staging);
-    syncFolder(staging);
+namespace {
 
-    if (!fs::exists(m_sysProPath, ec)) {
-        fs::rename(staging, m_sysProPath, ec);
-    } else if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, m_sysProPath.c_str(), RENAME_EXCHANGE) == 0) {
-        fs::remove_all(staging, ec);  // now the previous set
-    } else {
-        const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
-        fs::remove_all(old, ec);
-        fs::rename(m_sysProPath, old, ec);
-        if (!ec)
-            fs::rename(staging, m_sysProPath, ec);
-        if (!ec)
-            fs::remove_all(old, ec);
-    }
-    if (ec)
-        MORVIK_WARNING("profiles not saved to %s: %s", m_sysProPath.c_str(), ec.message().c_str());
-    syncFolder(m_sysProPath.parent_path());
+// "what: reason" with the reason of the last failed call, when it left one.
+std::string failureLine(const std::string& what, int err)
+{
+    return err ? what + ": " + std::strerror(err) : what;
 }
 
-void ProfieController::saveToPath(const fs::path& folder)
+} // namespace
+
+bool ProfieController::saveToSys(std::string* why)
+{
+    std::string reason;
+    const bool saved = [&] {
+        std::error_code ec;
+        if (fs::exists(m_sysProPath, ec) && !fs::is_directory(m_sysProPath, ec)) {
+            reason = m_sysProPath.string() + " is not a folder";
+            return false;
+        }
+        const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
+        fs::remove_all(staging, ec);
+        if (!KRAction::creatDirectoryPro(staging)) {
+            reason = failureLine("cannot create " + staging.string(), errno);
+            return false;
+        }
+        if (!saveToPath(staging, &reason)) {
+            fs::remove_all(staging, ec);
+            return false;
+        }
+        syncFolder(staging);
+
+        if (!fs::exists(m_sysProPath, ec)) {
+            fs::rename(staging, m_sysProPath, ec);
+        } else if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, m_sysProPath.c_str(), RENAME_EXCHANGE) == 0) {
+            fs::remove_all(staging, ec);  // now the previous set
+            ec.clear();                   // a leftover of the old set costs nothing
+        } else {
+            const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
+            fs::remove_all(old, ec);
+            fs::rename(m_sysProPath, old, ec);
+            if (!ec) {
+                fs::rename(staging, m_sysProPath, ec);
+                if (ec)
+                    fs::rename(old, m_sysProPath, ec);  // put the previous set back
+                else
+                    fs::remove_all(old, ec);
+            }
+        }
+        if (ec) {
+            fs::remove_all(staging, ec);
+            reason = "cannot replace " + m_sysProPath.string() + ": " + ec.message();
+            return false;
+        }
+        syncFolder(m_sysProPath.parent_path());
+        return true;
+    }();
+    if (!saved && why)
+        *why = "profiles not saved: " + reason;  // the caller tells the user
+    else if (!saved)
+        MORVIK_WARNING("profiles not saved: %s", reason.c_str());
+    return saved;
+}
+
+bool ProfieController::saveToPath(const fs::path& folder, std::string* why)
 {
     for (const ProfilePtr& profile : m_profileArr) {
         profile->setFwProfileID(m_fwProfileID);
-        profile->saveToPath(folder / profileFileName(profile->name()));
+        const std::string file = fileNameOf(profile);
+        errno = 0;
+        if (!profile->saveToPath(folder / file)) {
+            if (why)
+                *why = failureLine("cannot write " + file, errno);
+            return false;
+        }
     }
+    return true;
 }
 
 void ProfieController::clearAllProfile()
@@ -382,7 +438,9 @@ void ProfieController::saveSeltoPath(const fs::path& folder)
     if (!m_currProfile)
         return;
     m_currProfile->setProfileData(selProfile());
-    m_currProfile->saveToPath(folder / profileFileName(m_currProfile->name()));
+    const fs::path file = folder / fileNameOf(m_currProfile);
+    if (!m_currProfile->saveToPath(file))
+        MORVIK_WARNING("cannot write profile file %s: %s", file.c_str(), std::strerror(errno));
 }
 
 void ProfieController::saveSelProfile()

@@ -1,5 +1,6 @@
 // The profile controller: the five slot profiles of the mouse (slot n is
-// list entry n, identifier n, file Default<n+1>.pro in sysPath/Profiles),
+// list entry n, identifier n, file Default<n+1>.pro in sysPath/Profiles,
+// whatever name the file stores: the name is only for display),
 // the current slot and its factory default, the working copy `selProfile`
 // that the panels edit, and the on-screen-display preference.
 #pragma once
@@ -41,10 +42,17 @@ public:
     void resetCurrFwToDef();
     void resetToDefault();
     // Rewrites the profile folder with exactly the listed profiles. The new
-    // set is written into a folder beside it first and then swapped in, so
-    // a crash never leaves the profiles half deleted.
-    void saveToSys();
-    void saveToPath(const std::filesystem::path& folder);
+    // set is written into a folder beside it first and swapped in only when
+    // every profile was written, so neither a crash nor a failed write (full
+    // disk, file size limit, no permission) ever costs a saved profile.
+    // True when saved. False when nothing changed on disk: the previous
+    // folder is kept as it was, the half-written set is removed, and `why`
+    // (when given) holds one line for the user, e.g. "cannot write
+    // Default2.pro: No space left on device".
+    bool saveToSys(std::string* why = nullptr);
+    // Writes every listed profile into `folder`; stops at the first write
+    // that fails, false with the reason in `why`.
+    bool saveToPath(const std::filesystem::path& folder, std::string* why = nullptr);
     void clearAllProfile();
     ProfilePtr defaultProfile();
     void setDefaultProfile(ProfilePtr profile) { m_defaultProfile = std::move(profile); }
@@ -99,6 +107,10 @@ public:
 
 private:
     int indexOf(const ProfilePtr& profile) const;
+    // The file a listed profile is saved to: list entries 0 to 4 are the
+    // slot profiles and always go to their slot's file; further profiles go
+    // to their name and ".pro", never to a slot's file.
+    std::string fileNameOf(const ProfilePtr& profile) const;
     void recoverInterruptedSave();
 
     std::vector<ProfilePtr> m_profileArr;

@@ -3,6 +3,7 @@
 #include "KRAction.h"
 #include "MorvikLog.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -27,6 +28,8 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
     if (!in && !in.eof()) {
         MORVIK_WARNING("cannot read profile file %s", path.c_str());
         image = _Morvik_CONFIG{};
+    } else {
+        profile->m_complete = in.gcount() == static_cast<std::streamsize>(kFileSize);
     }
 
     profile->m_isDefault = image.isDefault;
@@ -51,9 +54,7 @@ bool ProfileValue::saveToPath(const fs::path& path)
     std::memcpy(image.profileName, name.data(), name.size());
     image.profileName[name.size()] = '\0';
 
-    const bool ok = KRAction::writeFileAtomically(
+    // errno tells why a write failed; the caller reports it.
+    return KRAction::writeFileAtomically(
         path, std::string_view(reinterpret_cast<const char*>(&image), kFileSize));
-    if (!ok)
-        MORVIK_WARNING("cannot write profile file %s", path.c_str());
-    return ok;
 }

@@ -27,8 +27,12 @@ public:
     static std::shared_ptr<ProfileValue> initWithPath(const std::filesystem::path& path);
     // Updates the image from the fields and writes it atomically. A name
     // longer than 255 bytes is cut at a UTF-8 character boundary. False when
-    // the write failed (the previous file is then unchanged).
+    // the write failed (the previous file is then unchanged; errno says why).
     bool saveToPath(const std::filesystem::path& path);
+    // True when the profile was read from a whole profile file; false for a
+    // blank profile and for one read from a short, empty or unreadable file,
+    // whose record is (partly) zeros that the mouse must never be given.
+    bool isComplete() const { return m_complete; }
 
     void setOSD(int32_t value) { m_profileData.enableSrcDes = static_cast<uint32_t>(value); }
     void setProRate(int32_t value) { m_profileData.poRate = static_cast<uint32_t>(value); }
@@ -59,4 +63,5 @@ private:
     _Morvik_PROFILE m_profileData{};
     _Morvik_CONFIG m_configPro{};
     std::array<uint64_t, 5> m_fwProfileID{};
+    bool m_complete = false;
 };

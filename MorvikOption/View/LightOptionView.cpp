@@ -7,6 +7,7 @@
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/Geometry.h"
 #include "MorvikAction/Pictures.h"
+#include "MorvikAction/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
 #include "ProfieController.h"
@@ -294,9 +295,10 @@ void LightOptionView::setLightSelImage(KRButton* sender, bool show)
 
 void LightOptionView::writeLights()
 {
-    MorvikAction::setCurrColorToDev();
-    m_hasSaved = false;
+    // A write that did not go through stays to be done: Apply tries again.
     m_mouseDiffers = true;
+    if (MorvikAction::checkTransfer(this, MorvikAction::setCurrColorToDev(), tr("writing the lights")))
+        m_hasSaved = false;
 }
 
 // The stored profile's lights back into the working copy (and nothing else:
@@ -329,7 +331,9 @@ void LightOptionView::buttonAction(KRButton* sender)
             std::copy(std::begin(p.lightColorIndexArr), std::end(p.lightColorIndexArr),
                       std::begin(record.lightColorIndexArr));
             profile->setProfileData(record);
-            controller.saveToSys();
+            std::string why;
+            if (!controller.saveToSys(&why))
+                MorvikAction::checkTransfer(this, MorvikAction::SyncResult{0, false, {}, why}, tr("saving"));
         }
         MorvikAction::endPanelWindow(this, 1);
         break;
@@ -339,7 +343,7 @@ void LightOptionView::buttonAction(KRButton* sender)
             restoreStoredLights();
         // Only an Apply has changed the mouse; put the stored lights back there.
         if (m_mouseDiffers)
-            MorvikAction::setCurrColorToDev();
+            MorvikAction::checkTransfer(this, MorvikAction::setCurrColorToDev(), tr("writing the lights"));
         MorvikAction::endPanelWindow(this, 0);
         break;
     case kApplyTag:

@@ -1,10 +1,13 @@
 #include "PanelControls.h"
 
+#include "KRActionUI.h"
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
 #include "MorvikAction/ControlFactory.h"
+#include "MorvikAction/SyncResult.h"
+#include "MorvikLog.h"
 
 namespace MorvikAction {
 
@@ -39,6 +42,22 @@ KRTextField* addPanelMessage(LumoImageView* panel, const MorvikArt::PanelGeometr
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->hide();
     return label;
+}
+
+bool checkTransfer(QWidget* panel, const SyncResult& result, const QString& what)
+{
+    if (result.ok())
+        return true;
+    QString text = QObject::tr("The mouse did not take everything while %1").arg(what);
+    if (!result.saveError.empty() && result.failures == 0)
+        text = QObject::tr("The profiles could not be saved: %1").arg(QString::fromStdString(result.saveError));
+    else if (result.deviceGone)
+        text += QObject::tr(": it is no longer connected.");
+    else
+        text += QObject::tr(" (%1 transfer(s) failed). Check the connection and try again.").arg(result.failures);
+    MORVIK_WARNING("%s", qPrintable(text));
+    KRAction::showInfoMessage(text, panel ? panel->window() : nullptr);
+    return false;
 }
 
 } // namespace MorvikAction

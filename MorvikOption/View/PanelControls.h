@@ -11,6 +11,8 @@ class LumoImageView;
 
 namespace MorvikAction {
 
+struct SyncResult;
+
 // A button (or check box) cut out of `panel`'s pictures at the rectangle of
 // control `name`, tagged as the file says.
 KRButton* addPanelButton(LumoImageView* panel, const MorvikArt::PanelGeometry& g, const QString& name,
@@ -25,5 +27,9 @@ void setMenuButtonLook(KRButton* button);
 // `colour`, not taking the pointer (it may lie in a drag band); hidden.
 KRTextField* addPanelMessage(LumoImageView* panel, const MorvikArt::PanelGeometry& g, const QString& name,
                              const QString& text, const QColor& colour);
+
+// Tells the user when a write to the mouse (`what`, e.g. "writing the
+// lights") did not go through, and logs it; true when it did.
+bool checkTransfer(QWidget* panel, const SyncResult& result, const QString& what);
 
 } // namespace MorvikAction

@@ -15,6 +15,7 @@
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/Pictures.h"
 #include "MorvikAction/SysPreferences.h"
+#include "MorvikAction/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
 #include "ProfieController.h"
@@ -260,7 +261,7 @@ void PerformanceView::onSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj*)
 void PerformanceView::writeSettings()
 {
     clampDpiStages(selProfile());
-    MorvikAction::setCurrSettingToDev();
+    MorvikAction::checkTransfer(this, MorvikAction::setCurrSettingToDev(), tr("writing the DPI stages and the rate"));
     m_mouseRate = selProfile().poRate;
     m_touched = true;
 }
@@ -272,7 +273,7 @@ void PerformanceView::writeStage()
     MorvikAction::currSetProfile = selProfile();
     MorvikAction::currSetProfile.poRate = m_mouseRate;
     MorvikAction::currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
-    MorvikAction::setDPILevelToDev();
+    MorvikAction::checkTransfer(this, MorvikAction::setDPILevelToDev(), tr("writing the DPI stage"));
     m_touched = true;
 }
 
@@ -310,7 +311,8 @@ void PerformanceView::buttonAction(KRButton* sender)
             writeSettings();
         controller.saveSelProfileToData();
         MorvikAction::applySysPreSettingToDef();
-        controller.saveToSys();
+        if (std::string why; !controller.saveToSys(&why))
+            MorvikAction::checkTransfer(this, MorvikAction::SyncResult{0, false, {}, why}, tr("saving"));
         MorvikAction::removeEndCleanup(this);
         MorvikAction::endPanelWindow(this, 1);
         break;

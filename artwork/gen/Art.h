@@ -11,5 +11,6 @@ bool writeDialogPictures(const QString& geometryDir, const QString& outDir);
 bool writeMarkerPictures(const QString& geometryDir, const QString& outDir);
 bool writeLoadingAnimation(const QString& geometryDir, const QString& outDir);
 bool writeOsdPictures(const QString& geometryDir, const QString& outDir);
+bool writeAppIcon(const QString& outDir);
 
 } // namespace MorvikArt

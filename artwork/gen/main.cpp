@@ -26,6 +26,6 @@ int main(int argc, char** argv)
     }
     const bool ok = MorvikArt::writeDialogPictures(geometry, out) && MorvikArt::writeMarkerPictures(geometry, out)
         && MorvikArt::writeLoadingAnimation(geometry, out) && MorvikArt::writeOsdPictures(geometry, out)
-        && MorvikArt::writePanelFamilies(geometry, out);
+        && MorvikArt::writePanelFamilies(geometry, out) && MorvikArt::writeAppIcon(out);
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "KRNotificationCenter.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/TransferRun.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NotifyNames.h"
@@ -133,11 +134,14 @@ TEST_F(SyncOnSim, ReadingAllWithoutTheMouseStillEnds)
         Morvik::Notify::kNotify_HideLoad_Event, [&](const KRNotification& n) { ends.push_back(n.objectInt()); });
     ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
     const uint64_t failures = transferFailureCount();
-    getAllFWData();
+    const SyncResult result = getAllFWData();
     KRNotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(ends, std::vector<int32_t>{Morvik::Notify::kHideLoadReadAll});
-    // Every read was attempted and failed; the profiles are as they were.
-    EXPECT_GE(transferFailureCount() - failures, 5u * 53u);
+    // The reading gave up after a few failed reads instead of trying all
+    // 265, said so, and the profiles are as they were.
+    EXPECT_TRUE(result.deviceGone);
+    EXPECT_EQ(result.failures, TransferRun::kGiveUpAfter);
+    EXPECT_EQ(transferFailureCount() - failures, static_cast<uint64_t>(TransferRun::kGiveUpAfter));
     EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &before, sizeof before), 0);
     EXPECT_TRUE(logLines(socket).empty());
     ASSERT_EQ(ctl(socket, {"plug"}).status, 0);

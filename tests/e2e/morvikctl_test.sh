@@ -47,7 +47,7 @@ set +e
 err=$(ctl poke 1 1 2>&1 >/dev/null); rc=$?
 set -e
 expect_eq "$rc" 1 "failed transfer exit"
-grep -q "Request failed,OS reported error code 00000020" <<<"$err" || fail "failed transfer message: $err"
+grep -q "Request failed,OS reported error: Broken pipe" <<<"$err" || fail "failed transfer message: $err"
 
 # Unplugged and absent mice.
 sim unplug

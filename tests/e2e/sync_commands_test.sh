@@ -66,6 +66,71 @@ grep -q "transfers failed" <<<"$err" || fail "no reason given: $err"
 expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed read"
 sim fail 0
 
+# A slot file that is empty, short or missing reads as zeros: writing it is
+# refused before anything reaches the mouse.
+cp "$profiles/Default2.pro" "$tmp/Default2.pro"
+for damage in empty short missing; do
+  case $damage in
+    empty) : > "$profiles/Default2.pro" ;;
+    short) head -c 2000 "$tmp/Default2.pro" > "$profiles/Default2.pro" ;;
+    missing) rm "$profiles/Default2.pro" ;;
+  esac
+  sim log --clear
+  for cmd in apply write-settings; do
+    set +e
+    err=$("$ctl_bin" $cmd 1 2>&1 >/dev/null); rc=$?
+    set -e
+    expect_eq "$rc" 1 "$cmd of a slot file that is $damage"
+    grep -q "Default2.pro is missing, short or unreadable" <<<"$err" || fail "$damage: no reason given: $err"
+  done
+  expect_eq "$(sim log)" "" "bytes written for a slot file that is $damage"
+done
+cp "$tmp/Default2.pro" "$profiles/Default2.pro"
+
+# A rejected command is counted and the rest is still written; a mouse that
+# stops answering ends the transfer after a few failures (at real pacing).
+sim log --clear
+sim fail 1
+set +e
+err=$("$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "apply with one rejected command"
+expect_eq "$err" "morvikctl apply: 1 transfer failed (Request failed,OS reported error: Broken pipe)" "one failure told"
+expect_eq "$(sim log | grep -c '^SET de')" 52 "the other writes of apply"
+sim fail 100000
+set +e
+err=$(MORVIK_TIME_SCALE=1 "$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "apply on a failing mouse"
+expect_eq "$err" "morvikctl apply: 3 transfers failed; the mouse stopped answering (Request failed,OS reported error: Broken pipe)" "failing mouse told"
+sim fail 0
+
+# Unplugged while read-all waits for it: read-all gives up at once.
+MORVIK_TIME_SCALE=0.4 "$ctl_bin" read-all 2>"$tmp/read-all.err" >/dev/null &
+reader=$!
+for _ in $(seq 200); do grep -q "waiting for the mouse" "$tmp/read-all.err" && break; sleep 0.05; done
+sim unplug
+set +e
+wait "$reader"; rc=$?
+set -e
+sim plug
+expect_eq "$rc" 1 "read-all from an unplugged mouse"
+grep -q "read-all: [1-3] transfers\? failed; the mouse stopped answering" "$tmp/read-all.err" \
+  || fail "unplug not told: $(cat "$tmp/read-all.err")"
+
+# A disk that takes no more (a file size limit below one profile file):
+# read-all says so in one line, exits 1, and the saved profiles stay.
+sim poke 0x181 11
+before=$(cat "$profiles"/*.pro | md5sum)
+set +e
+err=$(trap '' XFSZ; ulimit -f 2; "$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "read-all onto a full disk"
+expect_eq "$(wc -l <<<"$err")" 1 "lines said about the full disk: $err"
+grep -q "profiles not saved: cannot write Default1.pro: File too large" <<<"$err" || fail "no reason given: $err"
+expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed save"
+[ ! -e "$profiles.saving" ] || fail "the half-written set was left behind"
+
 # Long transfers show their progress; off a terminal as plain lines.
 err=$(MORVIK_TIME_SCALE=0.2 "$ctl_bin" read-all 2>&1 >/dev/null)
 grep -q "^read-all: 100%" <<<"$err" || fail "no progress shown: $err"

@@ -98,7 +98,7 @@ TEST(DeviceRequester, DevicesWithoutProductNameOrHandleAreNotListed)
     EXPECT_FALSE(bus.req->isDevOn());
     bool sawPluginError = false;
     for (const auto& line : bus.printed)
-        sawPluginError |= line.find("Unable to create a plug-in (0000000d)") != std::string::npos;
+        sawPluginError |= line.find("Unable to create a plug-in (Permission denied)") != std::string::npos;
     EXPECT_TRUE(sawPluginError);
 }
 
@@ -118,7 +118,7 @@ TEST(DeviceRequester, FailedRequestsArePrintedAndReturnFalse)
     Bus bus({FakeBackend::mouse(1, dev)});
     ASSERT_TRUE(bus.listen());
     EXPECT_FALSE(sendSet(*bus.req));
-    EXPECT_EQ(bus.printed.back(), "Request failed,OS reported error code 00000020");
+    EXPECT_EQ(bus.printed.back(), "Request failed,OS reported error: Broken pipe");
 
     // A failed GET leaves the caller's buffer as it was.
     std::array<uint8_t, 8> buffer{0xDF, 0x0E, 0, 0x01};
@@ -140,10 +140,10 @@ TEST(DeviceRequester, ResetReportsEachFailingStep)
     EXPECT_TRUE(bus.req->resetCurrDevice());
     dev->resetError = 5;
     EXPECT_FALSE(bus.req->resetCurrDevice());
-    EXPECT_EQ(bus.printed.back(), "Device reset failed,OS reported error code 00000005");
+    EXPECT_EQ(bus.printed.back(), "Device reset failed,OS reported error: Input/output error");
     dev->openError = 13;
     EXPECT_FALSE(bus.req->resetCurrDevice());
-    EXPECT_EQ(bus.printed.back(), "Exclusive Device open failed,OS reported error code 0000000d");
+    EXPECT_EQ(bus.printed.back(), "Exclusive Device open failed,OS reported error: Permission denied");
 
     Bus empty;
     ASSERT_TRUE(empty.listen());
@@ -156,7 +156,7 @@ TEST(DeviceRequester, StartFailureIsPrintedAndLeavesNothingSelected)
     bus.backend->startError = KRDeviceBackend::StartError{"udev_new", 12};
     EXPECT_FALSE(bus.listen());
     EXPECT_FALSE(bus.req->isDevOn());
-    EXPECT_EQ(bus.printed.back(), "-[KRDeviceRequester listenForDevices](): udev_new() returned 0000000c\n");
+    EXPECT_EQ(bus.printed.back(), "-[KRDeviceRequester listenForDevices](): udev_new() returned Cannot allocate memory\n");
 
     KRDeviceRequester none(nullptr);
     EXPECT_FALSE(none.listenDevWithVid(0x12CF, 0x0200));

@@ -5,7 +5,11 @@
 #include "ProfieController.h"
 #include "TestHome.h"
 
+#include <csignal>
+#include <optional>
 #include <cstring>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -141,23 +145,90 @@ TEST_F(Controller, MissingFactoryFileIsAPlaceholderThatGivesZeros)
     EXPECT_EQ(c.defaultProfile()->name(), "Default4");
 }
 
+// A slot's profile is the one in its slot's file: the stored name is only
+// its display name and the stored identifier is the slot's.
 TEST_F(Controller, SlotFileWithAnotherStoredName)
 {
-    ProfileValue foo;
-    foo.setName("Foo");
-    foo.setProfileId(1);
+    struct Case {
+        const char* what;
+        std::optional<std::string> storedName;  // none: the slot's "file" is a folder
+        std::string listedName;
+        bool empty = false;                     // a 0-byte file instead
+    };
+    const Case cases[] = {
+        {"another name", "Foo", "Foo"},
+        {"a name that is a folder's", "..", ".."},
+        {"no name", "", "Default2"},
+        {"a 0-byte file", "", "Default2", true},
+        {"a folder in the file's place", std::nullopt, "Default2"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dataDir() / "Profiles");
+        ASSERT_TRUE(KRAction::creatDirectoryPro(dataDir() / "Profiles"));
+        _Morvik_PROFILE rec{};
+        rec.modeType = 1;
+        if (c.empty) {
+            writeFile(dataDir() / "Profiles" / "Default2.pro", "");
+        } else if (c.storedName) {
+            ProfileValue stored;
+            stored.setName(*c.storedName);
+            stored.setProfileId(7);
+            stored.setProfileData(rec);
+            ASSERT_TRUE(stored.saveToPath(dataDir() / "Profiles" / "Default2.pro"));
+        } else {
+            fs::create_directories(dataDir() / "Profiles" / "Default2.pro");
+        }
+
+        ProfieController c1(factory);
+        ASSERT_EQ(c1.getProfileCount(), 5) << c.what;
+        EXPECT_EQ(c1.profileArr()[1]->name(), c.listedName) << c.what;
+        EXPECT_EQ(c1.profileArr()[1]->profileId(), 1) << c.what;
+        ASSERT_TRUE(c1.saveToSys()) << c.what;
+        const std::vector<std::string> slots{"Default1.pro", "Default2.pro", "Default3.pro", "Default4.pro",
+                                             "Default5.pro"};
+        EXPECT_EQ(profileFolderNames(), slots) << c.what;
+
+        ProfieController c2(factory);  // the next start
+        EXPECT_EQ(c2.profileArr()[1]->name(), c.listedName) << c.what;
+        EXPECT_EQ(c2.profileArr()[1]->profileData().modeType, c.storedName && !c.empty ? 1u : 0u) << c.what;
+    }
+}
+
+// `cp Default2.pro Default1.pro`: slot 0 shows the copy, every other slot
+// keeps its own file, and a save keeps all five files.
+TEST_F(Controller, DuplicatedSlotFileMovesNoOtherSlot)
+{
     ASSERT_TRUE(KRAction::creatDirectoryPro(dataDir() / "Profiles"));
-    ASSERT_TRUE(foo.saveToPath(dataDir() / "Profiles" / "Default2.pro"));
+    for (int n = 1; n <= 5; ++n) {
+        ProfileValue p;
+        p.setName("Default" + std::to_string(n));
+        p.setProfileId(n - 1);
+        _Morvik_PROFILE rec{};
+        rec.xSensArr[0] = static_cast<uint32_t>(10 * n);
+        p.setProfileData(rec);
+        ASSERT_TRUE(p.saveToPath(dataDir() / "Profiles" / ProfieController::slotFileName(n)));
+    }
+    fs::copy_file(dataDir() / "Profiles" / "Default2.pro", dataDir() / "Profiles" / "Default1.pro",
+                  fs::copy_options::overwrite_existing);
+    writeFile(dataDir() / "Profiles" / "Default2 copy.pro", readFile(dataDir() / "Profiles" / "Default4.pro"));
 
     ProfieController c(factory);
-    EXPECT_EQ(c.profileArr()[1]->name(), "Foo");
-    c.saveToSys();
-    EXPECT_TRUE(fs::exists(dataDir() / "Profiles" / "Foo.pro"));
-    EXPECT_FALSE(fs::exists(dataDir() / "Profiles" / "Default2.pro"));
-    c.refreshProfile();
     ASSERT_EQ(c.getProfileCount(), 5);
-    EXPECT_EQ(c.profileArr()[1]->name(), "Default2");
-    EXPECT_EQ(c.profileArr()[1]->profileId(), 1);
+    const uint32_t expected[] = {20, 20, 30, 40, 50};
+    for (int s = 0; s < 5; ++s) {
+        EXPECT_EQ(c.profileArr()[s]->profileId(), s);
+        EXPECT_EQ(c.getProfileByFWProId(s), c.profileArr()[s]) << s;
+        c.setCurrFWProfileIndex(s);
+        EXPECT_EQ(selProfile().xSensArr[0], expected[s]) << s;
+    }
+    ASSERT_TRUE(c.saveToSys());
+    for (int n = 1; n <= 5; ++n) {
+        const auto saved = ProfileValue::initWithPath(dataDir() / "Profiles" / ProfieController::slotFileName(n));
+        ASSERT_TRUE(saved) << n;
+        EXPECT_EQ(saved->profileData().xSensArr[0], expected[n - 1]) << n;
+        EXPECT_EQ(saved->profileId(), n - 1) << n;
+    }
+    EXPECT_EQ(profileFolderNames().size(), 5u);
 }
 
 TEST_F(Controller, StoredNamesNeverLeadOutOfTheFolder)
@@ -246,6 +317,67 @@ TEST_F(Controller, FurtherProfilesInTheList)
     c.profileArr()[0]->setCurrProfileId(2);
     c.selectedLast();
     EXPECT_EQ(c.currProfile(), c.profileArr()[2]);
+}
+
+// Writes past `bytes` fail with EFBIG (SIGXFSZ ignored) while it lives: a
+// full disk as the process sees it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+TEST_F(Controller, FailedSaveKeepsTheSavedProfilesAndSaysWhy)
+{
+    ProfieController c(factory);
+    ASSERT_TRUE(c.saveToSys());
+    std::vector<std::string> before;
+    for (int n = 1; n <= 5; ++n)
+        before.push_back(readFile(dataDir() / "Profiles" / ProfieController::slotFileName(n)));
+
+    _Morvik_PROFILE changed{};
+    changed.modeType = 1;
+    for (const auto& p : c.profileArr())
+        p->setProfileData(changed);
+    std::string why;
+    {
+        const FileSizeLimit full(1000);  // a profile file is 2776 bytes
+        EXPECT_FALSE(c.saveToSys(&why));
+    }
+    EXPECT_EQ(why, "profiles not saved: cannot write Default1.pro: File too large");
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(readFile(dataDir() / "Profiles" / ProfieController::slotFileName(n)), before[n - 1]) << n;
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
+
+    // Once the disk has room again the same save goes through.
+    EXPECT_TRUE(c.saveToSys(&why));
+    EXPECT_EQ(ProfileValue::initWithPath(dataDir() / "Profiles" / "Default3.pro")->profileData().modeType, 1u);
+}
+
+TEST_F(Controller, ProfilesThatIsAFileIsNeitherReplacedNorReportedSaved)
+{
+    writeFile(dataDir() / "Profiles", "the user's own file");
+    ProfieController c(factory);
+    std::string why;
+    EXPECT_FALSE(c.saveToSys(&why));
+    EXPECT_NE(why.find("is not a folder"), std::string::npos) << why;
+    EXPECT_EQ(readFile(dataDir() / "Profiles"), "the user's own file");
+    EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
 }
 
 TEST_F(Controller, InterruptedSaveIsRecoveredFromTheCompleteSet)

@@ -63,5 +63,8 @@ printf 'bplist00 but not really' > "$home/broken.mac"
 expect_fail 1 "not a macro file" "$ctl" macros import "$home/broken.mac"
 head -c 200 "$home/Copy of it.mac" > "$home/cut.mac"
 expect_fail 1 "not a macro file" "$ctl" macros import "$home/cut.mac"
+# refused by its size before any parsing (no macro comes near 64 KiB)
+head -c 3000000 /dev/zero > "$home/huge.mac"
+expect_fail 1 "too large for a macro file" "$ctl" macros import "$home/huge.mac"
 [ "$("$ctl" macros list | wc -l)" -eq 2 ] || fail "refused imports changed the library"
 echo "morvikctl file commands: ok"

@@ -1,6 +1,7 @@
 // The mouse's firmware in process, for synchronisation tests: 64 KiB of
 // memory, the write, read and control commands, and a log of every report
-// received. Can be made to go silent (every transfer fails).
+// received. Can be made to go silent (every transfer fails) or to fail the
+// next few transfers.
 #pragma once
 
 #include "FakeBackend.h"
@@ -15,8 +16,13 @@ public:
     int deviceRequest(IOUSBDevRequest& req) override
     {
         std::lock_guard lock(mutex);
+        ++attempts;
         if (silent)
             return 32;
+        if (failNext > 0) {
+            --failNext;
+            return 32;
+        }
         auto* data = static_cast<uint8_t*>(req.pData);
         if (req.bmRequestType == 0x21) {
             std::array<uint8_t, 8> report{};
@@ -55,4 +61,6 @@ public:
     std::array<uint8_t, 8> answer{};
     std::vector<std::array<uint8_t, 8>> sets;
     std::atomic<bool> silent{false};
+    int failNext = 0;   // so many transfers fail, then it answers again
+    int attempts = 0;   // transfers tried, failed ones included
 };

@@ -11,6 +11,7 @@
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/TransferRun.h"
 #include "ProfieController.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,97 @@ TEST_F(DeviceSync, SilentMouseLeavesTheSavedProfilesAlone)
     const auto after = ProfileValue::initWithPath(file);
     ASSERT_TRUE(after);
     EXPECT_EQ(std::memcmp(&after->configPro(), &before->configPro(), sizeof(_Morvik_CONFIG)), 0);
+}
+
+// A rejected command is counted and the transfer goes on; a mouse that
+// stops answering ends the transfer after a few failures instead of every
+// remaining command failing with its pause. The end notice carries the same
+// result.
+TEST_F(DeviceSync, FailedTransfersAreToldAndAGoneMouseEndsTheTransfer)
+{
+    std::vector<SyncResult> told;
+    const auto token = KRNotificationCenter::defaultCenter().addObserver(
+        Morvik::Notify::kNotify_HideLoad_Event,
+        [&](const KRNotification& n) { told.push_back(SyncResult::fromNotification(n)); });
+    ProfieController::getShareProCon().setCurrFWProfileIndex(0);
+    selProfile() = {};
+
+    fw->failNext = 1;
+    SyncResult r = applyFWData();
+    EXPECT_EQ(r.failures, 1);
+    EXPECT_FALSE(r.deviceGone);
+    EXPECT_FALSE(r.ok());
+    const int whole = fw->attempts;  // every command was tried
+    EXPECT_EQ(static_cast<int>(fw->sets.size()), whole - 1);
+
+    fw->attempts = 0;
+    fw->silent = true;
+    r = applyFWData();
+    EXPECT_EQ(r.failures, TransferRun::kGiveUpAfter);
+    EXPECT_TRUE(r.deviceGone);
+    EXPECT_EQ(fw->attempts, TransferRun::kGiveUpAfter);
+    EXPECT_NE(r.failureText().find("the mouse stopped answering"), std::string::npos) << r.failureText();
+
+    fw->attempts = 0;
+    r = getAllFWData();
+    EXPECT_TRUE(r.deviceGone);
+    EXPECT_EQ(fw->attempts, TransferRun::kGiveUpAfter);
+
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told[0].failures, 1);
+    EXPECT_TRUE(told[1].deviceGone);
+    EXPECT_EQ(told[2].failures, TransferRun::kGiveUpAfter);
+    KRNotificationCenter::defaultCenter().removeObserver(token);
+}
+
+// A macro too long for the mouse's 256 bytes is cut, and the user is told.
+TEST_F(DeviceSync, MacroCutToFitIsAWarningOfTheResult)
+{
+    addMacro(3, std::vector<MacroKeyInfo>(300, {0, 0, 0}));
+    addMacro(4, std::vector<MacroKeyInfo>(10, {0, 0, 0}));
+    currSetProfileID = 0;
+    currSetProfile = {};
+    for (int b : {1, 2}) {
+        currSetProfile.btnInfo[b].FuncTableId = Morvik::kTableMacro;
+        currSetProfile.btnInfo[b].MacroID = static_cast<uint32_t>(b + 2);
+    }
+    const SyncResult r = setBtnInfoToDevice();
+    EXPECT_TRUE(r.ok());
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_EQ(r.warnings[0], "macro 3 \"m3\" does not fit the mouse's 256 bytes: steps 257 to 300 were left out");
+}
+
+// A zero-filled or damaged record reaches the mouse only within what the
+// mouse accepts.
+TEST_F(DeviceSync, WritesClampEveryFieldToWhatTheMouseAccepts)
+{
+    addMacro(9, {{0, 0, 0}});
+    ProfieController::getShareProCon().setCurrFWProfileIndex(1);
+    _Morvik_PROFILE p{};  // zeros, as a truncated profile file reads
+    p.xSensArr[1] = 99;
+    p.currSelectDPI = 7;
+    p.poRate = 9;
+    p.modeType = 4;
+    p.islightOnArr[0] = 5;
+    p.lightColorIndexArr[0] = 12;
+    p.btnInfo[0].FuncTableId = 70;
+    p.btnInfo[1].FuncTableId = Morvik::kTableMacro;
+    p.btnInfo[1].MacroID = 9;
+    p.btnInfo[1].KeyBit[0] = 9;  // play mode
+    p.btnInfo[1].KeyBit[1] = 0;  // repeat count
+    selProfile() = p;
+    ASSERT_TRUE(applyFWData().ok());
+
+    const auto at = [&](int addr) { return fw->memory[static_cast<size_t>(addr)]; };
+    const int block = 256 + 64;  // slot 1
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(at(block + 1 + k), k == 1 ? 63 : 1) << "DPI code " << k;  // 57 and 1
+    EXPECT_EQ(at(block), 0x40 | (0 << 2) | 3);  // 1000 reports/s, stage 3
+    EXPECT_EQ(at(block + 9), 0x10 | 7);          // lit, normal mode, colour code 7
+    EXPECT_EQ(at(block + 14), 61);               // table code
+    const int header = 576 + 4 * (9 * 1 + 1);
+    EXPECT_EQ(at(header + 2), 1);                // repeat count
+    EXPECT_EQ(at(header + 3) & 0x0F, getMacroType(3));
 }
 
 TEST_F(DeviceSync, SettingsAndLightsEndWithTakeOver)

@@ -21,7 +21,7 @@ TEST(PopDialogGeometry, TheShippedFileListsEveryDialog)
         EXPECT_FALSE(d.title.isEmpty()) << d.name.toStdString();
         EXPECT_FALSE(d.message.isEmpty()) << d.name.toStdString();
     }
-    EXPECT_EQ(names, (QStringList{"WarningReset", "WarningNeedSave", "WarningBattle", "WarningPlusIn", "WarningNeedLeft"}));
+    EXPECT_EQ(names, (QStringList{"WarningReset", "WarningNeedSave", "WarningBattle", "WarningPlusIn", "WarningNeedLeft", "AboutMorvik"}));
 }
 
 TEST(PopDialogGeometry, ButtonFramesAreMeasuredFromTheTop)

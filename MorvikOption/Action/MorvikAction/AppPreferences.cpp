@@ -1,5 +1,7 @@
 #include "MorvikAction/AppPreferences.h"
 
+#include <cstdlib>
+
 #include "KRAction.h"
 #include "KRBinaryPlistCheck.h"
 #include "KRPlistValues.h"
@@ -55,6 +57,23 @@ std::optional<bool> AppPreferences::boolValue(const std::string& key) const
     if (!dict)
         return std::nullopt;
     return plistBoolValue(plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()));
+}
+
+std::optional<std::string> AppPreferences::stringValue(const std::string& key) const
+{
+    const PlistPtr dict = readDictionary(m_path);
+    if (!dict)
+        return std::nullopt;
+    const plist_t item = plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str());
+    if (!item || plist_get_node_type(item) != PLIST_STRING)
+        return std::nullopt;
+    char* text = nullptr;
+    plist_get_string_val(item, &text);
+    if (!text)
+        return std::nullopt;
+    std::string value(text);
+    std::free(text);
+    return value;
 }
 
 bool AppPreferences::setBool(const std::string& key, bool value) const

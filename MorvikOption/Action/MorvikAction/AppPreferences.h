@@ -12,6 +12,8 @@ namespace MorvikAction {
 
 inline constexpr const char* kPrefOSDTag = "OSDTag";
 inline constexpr const char* kPrefFirstUp = "FirstUp";
+// The maker's web site, when the user points the application elsewhere.
+inline constexpr const char* kPrefWebSite = "WebSite";
 
 class AppPreferences {
 public:
@@ -22,6 +24,9 @@ public:
     // The boolean under `key`; none when the file, the key or a boolean
     // (or integer) value is missing.
     std::optional<bool> boolValue(const std::string& key) const;
+    // The string under `key`; none when the file, the key or a string value
+    // is missing.
+    std::optional<std::string> stringValue(const std::string& key) const;
     // Stores the boolean under `key`; false when the file cannot be written.
     bool setBool(const std::string& key, bool value) const;
 

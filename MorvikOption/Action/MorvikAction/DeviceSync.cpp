@@ -1,18 +1,18 @@
 #include "MorvikAction/DeviceSync.h"
 
 #include "MorvikAction/AreaCodecs.h"
+#include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroStream.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NotifyDaemon.h"
 #include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/TransferRun.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 #include "ProfieController.h"
 
-#include <mutex>
-#include <thread>
 
 namespace MorvikAction {
 
@@ -23,36 +23,16 @@ namespace {
 
 using namespace Morvik::MemoryMap;
 
-std::mutex gHookMutex;
-std::function<void()> gLoadViewHook;
-
-void writeAll(const AddrBytes& bytes)
+void writeAll(TransferRun& run, const AddrBytes& bytes)
 {
     for (const auto& [addr, value] : bytes)
-        setAdrrData(value, addr);
+        run.write(value, addr);
 }
 
-// Reads bytes of the mouse and remembers whether any read went unanswered.
-struct DeviceReader {
-    bool failed = false;
-    ByteSource source()
-    {
-        return [this](uint16_t addr) {
-            const auto value = tryGetAdrrData(addr);
-            if (!value)
-                failed = true;
-            return value.value_or(0);
-        };
-    }
-};
-// The reader of the procedure running now.
-DeviceReader* gReader = nullptr;
-
-ByteSource reader()
+// Bytes the run did not get read as 0; the caller looks at the run's count.
+ByteSource reader(TransferRun& run)
 {
-    if (gReader)
-        return gReader->source();
-    return [](uint16_t addr) { return getAdrrDataWithAddr(addr); };
+    return [&run](uint16_t addr) { return run.read(addr).value_or(0); };
 }
 
 void loadTransferRecord()
@@ -61,113 +41,77 @@ void loadTransferRecord()
     currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
 }
 
-void runOnWorker(void (*procedure)())
+// ---- the procedures, on one run of transfers ----
+
+// The write procedures send every field within what the mouse accepts.
+_Morvik_PROFILE deviceRecord()
 {
-    std::thread(procedure).detach();
-    std::function<void()> hook;
-    {
-        std::lock_guard lock(gHookMutex);
-        hook = gLoadViewHook;
-    }
-    if (hook)
-        hook();
+    return Morvik::Limits::clampToDevice(currSetProfile);
 }
 
-} // namespace
-
-void setLoadViewHook(std::function<void()> hook)
+void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
 {
-    std::lock_guard lock(gHookMutex);
-    gLoadViewHook = std::move(hook);
-}
-
-// ---- writing ----
-
-void setBtnInfoToDevice()
-{
-    const int32_t s = currSetProfileID;
-    for (int b = 0; b < Morvik::kButtonCount; ++b) {
-        const _BTN_INFO& btn = currSetProfile.btnInfo[b];
-        writeAll(encodeButton(s, getBtnIndexBy(b), btn));
-        // The macro goes right after its button, before the next button.
-        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
-            setMacroInfoToDevice(s, b, currSetProfile);
-    }
-    refreshDeviceData();
-}
-
-void setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
-{
-    const _BTN_INFO& btn = currSetProfile.btnInfo[btnIndex];
+    const _BTN_INFO btn = Morvik::Limits::clampButton(currSetProfile.btnInfo[btnIndex]);
     const auto macro = getMacroById(static_cast<int32_t>(btn.MacroID));
     if (!macro)
         return;  // a macro that is not in the library writes neither header nor data
-    writeAll(encodeMacro(slot, getBtnIndexBy(btnIndex), btn, *macro, macroCommandLookup()));
+    MacroStream stream;
+    writeAll(run, encodeMacro(slot, getBtnIndexBy(btnIndex), btn, *macro, macroCommandLookup(), &stream));
+    if (stream.truncated) {
+        const std::string text = "macro " + std::to_string(macro->macroId) + " \"" + macro->nameStr
+                                 + "\" does not fit the mouse's " + std::to_string(kMacroAreaSize)
+                                 + " bytes: steps " + std::to_string(stream.stepsKept + 1) + " to "
+                                 + std::to_string(macro->keyInfoArr.size()) + " were left out";
+        MORVIK_WARNING("%s", text.c_str());
+        run.result().warnings.push_back(text);
+    }
 }
 
-void setColorToDevice()
+void writeButtons(TransferRun& run)
 {
-    writeAll(encodeLights(currSetProfile, currSetProfileID));
-    refreshDeviceData();
+    const int32_t s = currSetProfileID;
+    const _Morvik_PROFILE record = deviceRecord();
+    for (int b = 0; b < Morvik::kButtonCount; ++b) {
+        const _BTN_INFO& btn = record.btnInfo[b];
+        writeAll(run, encodeButton(s, getBtnIndexBy(b), btn));
+        // The macro goes right after its button, before the next button.
+        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
+            writeMacro(run, s, b);
+    }
+    run.takeOver();
 }
 
-void setSettingToDev()
+void writeColors(TransferRun& run)
 {
-    const AddrBytes bytes = encodeSettings(currSetProfile, currSetProfileID);
+    writeAll(run, encodeLights(deviceRecord(), currSetProfileID));
+    run.takeOver();
+}
+
+void writeSettings(TransferRun& run)
+{
+    const AddrBytes bytes = encodeSettings(deviceRecord(), currSetProfileID);
     for (const auto& [addr, value] : bytes) {
         if (addr >= kDpiX.at(currSetProfileID) && addr < kDpiY.at(currSetProfileID))
             MORVIK_DEBUG("%d", value);
-        setAdrrData(value, addr);
+        run.write(value, addr);
     }
-    refreshDeviceData();
+    run.takeOver();
 }
 
-void setDPILevelToDev()
+void readMacroHeaderInto(TransferRun& run, int32_t slot, int32_t btnIndex)
 {
-    writeAll(encodeDpiLevel(currSetProfile, currSetProfileID));
-    refreshDeviceData();
+    const MacroHeader header = readMacroHeader(slot, getBtnIndexBy(btnIndex), reader(run));
+    // The reader of the buttons stores its own copy of the button afterwards,
+    // so the parameter bytes of the profile block, which carry the same play
+    // mode and repeat count, are what remains.
+    currSetProfile.btnInfo[btnIndex].KeyBit[0] = header.playMode;
+    currSetProfile.btnInfo[btnIndex].KeyBit[1] = header.repeat;
 }
 
-void setCurrBtnInfoToDevice()
-{
-    loadTransferRecord();
-    setBtnInfoToDevice();
-    sendHideLoadView(Morvik::Notify::kHideLoadWrite);
-}
-
-void setCurrColorToDev()
-{
-    loadTransferRecord();
-    setColorToDevice();
-}
-
-void setCurrSettingToDev()
-{
-    loadTransferRecord();
-    setSettingToDev();
-}
-
-void setCurrDPILevelToDev()
-{
-    loadTransferRecord();
-    setDPILevelToDev();
-}
-
-void applyFWData()
-{
-    loadTransferRecord();
-    setBtnInfoToDevice();
-    setColorToDevice();
-    setSettingToDev();
-    sendHideLoadView(Morvik::Notify::kHideLoadWrite);
-}
-
-// ---- reading ----
-
-void getBtnInfoFromDevice()
+void readButtons(TransferRun& run)
 {
     const int32_t s = currSetProfileID;
-    const ByteSource read = reader();
+    const ByteSource read = reader(run);
     for (int b = 0; b < Morvik::kButtonCount; ++b) {
         // Fields the mouse does not hold keep what the record had.
         _BTN_INFO btn = currSetProfile.btnInfo[b];
@@ -181,7 +125,7 @@ void getBtnInfoFromDevice()
         btn.btnType = getBtnTypePro(t);
 
         if (t == Morvik::kTableMacro) {
-            getMacroInfoFromDevice(s, b, currSetProfile);
+            readMacroHeaderInto(run, s, b);
             btn.MacroID = btn.KeyBit[2];
             btn.FuncID = btn.MacroID >= 1 ? Morvik::kFuncIdMacro : Morvik::kFuncIdTKey;
         } else if (t == Morvik::kTableLauncher) {
@@ -203,20 +147,10 @@ void getBtnInfoFromDevice()
     }
 }
 
-void getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
-{
-    const MacroHeader header = readMacroHeader(slot, getBtnIndexBy(btnIndex), reader());
-    // The reader of the buttons stores its own copy of the button afterwards,
-    // so the parameter bytes of the profile block, which carry the same play
-    // mode and repeat count, are what remains.
-    currSetProfile.btnInfo[btnIndex].KeyBit[0] = header.playMode;
-    currSetProfile.btnInfo[btnIndex].KeyBit[1] = header.repeat;
-}
-
-void getColorFromDevice()
+void readColors(TransferRun& run)
 {
     const int32_t s = currSetProfileID;
-    const ByteSource read = reader();
+    const ByteSource read = reader(run);
     readLights(s, [&](uint16_t addr) {
         const uint8_t b = read(addr);
         if (b & 0x30)
@@ -225,30 +159,129 @@ void getColorFromDevice()
     }, currSetProfile);
 }
 
-void getSettingFromDev()
+// One procedure on a run of its own.
+SyncResult runAlone(void (*procedure)(TransferRun&))
 {
-    readSettings(currSetProfileID, reader(), currSetProfile);
+    TransferRun run;
+    procedure(run);
+    return run.result();
 }
 
-void getAllFWData()
+} // namespace
+
+// ---- writing ----
+
+SyncResult setBtnInfoToDevice()
+{
+    return runAlone(writeButtons);
+}
+
+SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
+{
+    TransferRun run;
+    writeMacro(run, slot, btnIndex);
+    return run.result();
+}
+
+SyncResult setColorToDevice()
+{
+    return runAlone(writeColors);
+}
+
+SyncResult setSettingToDev()
+{
+    return runAlone(writeSettings);
+}
+
+SyncResult setDPILevelToDev()
+{
+    return runAlone([](TransferRun& run) {
+        writeAll(run, encodeDpiLevel(deviceRecord(), currSetProfileID));
+        run.takeOver();
+    });
+}
+
+SyncResult setCurrBtnInfoToDevice()
+{
+    loadTransferRecord();
+    const SyncResult result = setBtnInfoToDevice();
+    sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
+    return result;
+}
+
+SyncResult setCurrColorToDev()
+{
+    loadTransferRecord();
+    return setColorToDevice();
+}
+
+SyncResult setCurrSettingToDev()
+{
+    loadTransferRecord();
+    return setSettingToDev();
+}
+
+SyncResult setCurrDPILevelToDev()
+{
+    loadTransferRecord();
+    return setDPILevelToDev();
+}
+
+SyncResult applyFWData()
+{
+    loadTransferRecord();
+    // One run: once the mouse is gone the remaining areas are not tried.
+    const SyncResult result = runAlone([](TransferRun& run) {
+        writeButtons(run);
+        writeColors(run);
+        writeSettings(run);
+    });
+    sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
+    return result;
+}
+
+// ---- reading ----
+
+SyncResult getBtnInfoFromDevice()
+{
+    return runAlone(readButtons);
+}
+
+SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
+{
+    TransferRun run;
+    readMacroHeaderInto(run, slot, btnIndex);
+    return run.result();
+}
+
+SyncResult getColorFromDevice()
+{
+    return runAlone(readColors);
+}
+
+SyncResult getSettingFromDev()
+{
+    return runAlone([](TransferRun& run) { readSettings(currSetProfileID, reader(run), currSetProfile); });
+}
+
+SyncResult getAllFWData()
 {
     Morvik::Timing::pause(kReadAllWait);
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
     bool anyRead = false;
-    for (int32_t s = 0; s < Morvik::kProfileCount; ++s) {
+    TransferRun run;  // one run: once the mouse is gone the other slots are not tried
+    for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
         const auto entry = s < static_cast<int32_t>(profiles.size()) ? profiles[s] : nullptr;
         currSetProfileID = s;
         currSetProfile = entry ? entry->profileData() : _Morvik_PROFILE{};
-        DeviceReader slotReader;
-        gReader = &slotReader;
-        getBtnInfoFromDevice();
-        getColorFromDevice();
-        getSettingFromDev();
-        gReader = nullptr;
+        const int failedBefore = run.result().failures;
+        readButtons(run);
+        readColors(run);
+        readSettings(s, reader(run), currSetProfile);
         // Bytes the mouse did not answer would read as zeros: keep the
         // profile as it was rather than store them.
-        if (slotReader.failed) {
+        if (run.result().failures != failedBefore || run.gone()) {
             MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
             continue;
         }
@@ -257,26 +290,11 @@ void getAllFWData()
             entry->setProfileData(currSetProfile);
     }
     controller.refreshSelProfileFromData();
+    SyncResult result = run.result();
     if (anyRead)
-        controller.saveToSys();
-    sendHideLoadView(Morvik::Notify::kHideLoadReadAll);
-}
-
-// ---- worker variants ----
-
-void setCurrBtnInfoToDevicePro()
-{
-    runOnWorker(setCurrBtnInfoToDevice);
-}
-
-void applyFWDataPro()
-{
-    runOnWorker(applyFWData);
-}
-
-void getAllFWDataPro()
-{
-    runOnWorker(getAllFWData);
+        controller.saveToSys(&result.saveError);
+    sendHideLoadView(Morvik::Notify::kHideLoadReadAll, result);
+    return result;
 }
 
 } // namespace MorvikAction

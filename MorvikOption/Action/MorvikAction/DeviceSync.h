@@ -4,15 +4,14 @@
 //
 // Every procedure works on the transfer record currSetProfile and its slot
 // currSetProfileID; the ...Curr... procedures and applyFWData first load
-// them from the working copy and the current slot. Like the transport, the
-// procedures run to the end whatever the mouse answers.
+// them from the working copy and the current slot.
 #pragma once
 
 #include "DeviceRecords.h"
+#include "MorvikAction/SyncResult.h"
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 namespace MorvikAction {
 
@@ -24,37 +23,38 @@ extern int32_t currSetProfileID;
 // The mouse's settle time before all profiles are read.
 inline constexpr std::chrono::seconds kReadAllWait{5};
 
-// Writing.
-void setBtnInfoToDevice();
-void setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
-void setColorToDevice();
-void setSettingToDev();
-void setDPILevelToDev();
-void setCurrBtnInfoToDevice();
-void setCurrColorToDev();
-void setCurrSettingToDev();
-void setCurrDPILevelToDev();
-void applyFWData();
+// Every procedure below returns what became of its transfers (SyncResult):
+// failed commands and reads are counted, and once the mouse is gone the
+// procedure stops instead of sending the rest. The procedures that end with
+// the end notice ("Notify_HideLoad_Event") carry the same result in it.
+
+// Writing. Every field goes to the mouse within what it accepts
+// (DeviceLimits.h): a damaged record is clamped, never sent as it stands.
+SyncResult setBtnInfoToDevice();
+// A macro cut to fit the mouse is reported among the result's warnings.
+SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
+SyncResult setColorToDevice();
+SyncResult setSettingToDev();
+SyncResult setDPILevelToDev();
+SyncResult setCurrBtnInfoToDevice();
+SyncResult setCurrColorToDev();
+SyncResult setCurrSettingToDev();
+SyncResult setCurrDPILevelToDev();
+// Buttons, lights and settings in one run: once the mouse is gone the
+// remaining areas are not tried.
+SyncResult applyFWData();
 
 // Reading.
-void getBtnInfoFromDevice();
-void getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
-void getColorFromDevice();
-void getSettingFromDev();
+SyncResult getBtnInfoFromDevice();
+SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
+SyncResult getColorFromDevice();
+SyncResult getSettingFromDev();
 // Waits 5 seconds, reads all five profiles into the profile controller,
-// reloads the working copy, saves the profiles and posts the end notice 1.
-// A profile whose bytes the mouse did not all answer keeps what it held,
-// and nothing is saved when the mouse answered none of them.
-void getAllFWData();
-
-// Worker variants: run the procedure on a new detached thread, then call
-// the load-view hook on the calling thread. The end is known only through
-// "Notify_HideLoad_Event".
-void setCurrBtnInfoToDevicePro();
-void applyFWDataPro();
-void getAllFWDataPro();
-// What the worker variants do on the calling thread once the worker runs
-// (the application shows its loading overlay); nothing when unset.
-void setLoadViewHook(std::function<void()> hook);
+// reloads the working copy, saves the profiles and posts the end notice 1
+// with the result. A profile whose bytes the mouse did not all answer keeps
+// what it held, and nothing is saved when the mouse answered none of them;
+// once the mouse is gone the remaining slots are not tried; a save that
+// fails leaves the profile folder as it was (saveError).
+SyncResult getAllFWData();
 
 } // namespace MorvikAction

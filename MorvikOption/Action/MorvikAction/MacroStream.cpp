@@ -2,7 +2,6 @@
 
 #include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/KeyCodes.h"
-#include "MorvikLog.h"
 
 #include <algorithm>
 
@@ -55,21 +54,21 @@ MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& 
         stepBytes.clear();
         appendStep(macro.keyInfoArr[i], commands, stepBytes);
         if (stream.bytes.size() + stepBytes.size() > static_cast<size_t>(kMacroAreaSize)) {
-            stream.truncated = true;
-            MORVIK_WARNING("macro %d \"%s\" does not fit its %d-byte area: steps %zu to %zu left out",
-                           macro.macroId, macro.nameStr.c_str(), kMacroAreaSize, i + 1,
-                           macro.keyInfoArr.size());
+            stream.truncated = true;  // the writer tells the user
             break;
         }
         stream.bytes.insert(stream.bytes.end(), stepBytes.begin(), stepBytes.end());
+        stream.stepsKept = i + 1;
     }
     return stream;
 }
 
 AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const MacroInfo& macro,
-                      const MacroCommandLookup& commands)
+                      const MacroCommandLookup& commands, MacroStream* streamOut)
 {
     const MacroStream stream = encodeMacroStream(macro, commands);
+    if (streamOut)
+        *streamOut = stream;
     const auto header = encodeMacroHeader(static_cast<uint32_t>(stream.bytes.size()), btn);
 
     AddrBytes out;

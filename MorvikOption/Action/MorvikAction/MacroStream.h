@@ -17,6 +17,7 @@ inline constexpr uint8_t kMacroReleaseBit = 0x80;
 struct MacroStream {
     std::vector<uint8_t> bytes;  // never longer than the 256-byte area
     bool truncated = false;      // entries were left out because they did not fit
+    size_t stepsKept = 0;        // the steps that are in `bytes`, from the first
 };
 
 // Encodes the macro's steps in order. A step (with its delay bytes, or a
@@ -29,7 +30,8 @@ MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& 
 // Header and data of the macro of button `button` in profile slot `slot`,
 // in write order. The header's length is the number of bytes actually
 // written, so the firmware never plays bytes that were not sent.
+// `stream`, when given, receives the encoded stream (whether it was cut).
 AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const MacroInfo& macro,
-                      const MacroCommandLookup& commands);
+                      const MacroCommandLookup& commands, MacroStream* stream = nullptr);
 
 } // namespace Morvik::MemoryMap

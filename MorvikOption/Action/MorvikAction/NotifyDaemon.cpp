@@ -70,4 +70,16 @@ void sendHideLoadView(int32_t value)
     KRNotificationCenter::defaultCenter().post({kNotify_HideLoad_Event, value, std::nullopt});
 }
 
+void sendHideLoadView(int32_t value, const SyncResult& result)
+{
+    std::string warnings;
+    for (const std::string& line : result.warnings)
+        warnings += (warnings.empty() ? "" : "\n") + line;
+    KRUserInfo info{{"failures", int32_t{result.failures}},
+                    {"deviceGone", result.deviceGone},
+                    {"warnings", warnings},
+                    {"saveError", result.saveError}};
+    KRNotificationCenter::defaultCenter().post({kNotify_HideLoad_Event, value, std::move(info)});
+}
+
 } // namespace MorvikAction

@@ -3,6 +3,8 @@
 // Nothing is queued: a message sent while the daemon is not running is lost.
 #pragma once
 
+#include "MorvikAction/SyncResult.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +22,9 @@ void sendDPiChangeToDaemon(int32_t level, int32_t x, int32_t y);
 void sendRateChangeToDaemon(int32_t rateIndex);
 void sendRelaunchDaemon();
 
-// Posts "Notify_HideLoad_Event" in this process, on the calling thread.
+// Posts "Notify_HideLoad_Event" in this process, on the calling thread;
+// with a result, the notice carries it (SyncResult::fromNotification).
 void sendHideLoadView(int32_t value);
+void sendHideLoadView(int32_t value, const SyncResult& result);
 
 } // namespace MorvikAction

@@ -2,6 +2,11 @@
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/NeedSave.h"
 
+#include "MorvikAction/DeviceWorker.h"
+#include "MorvikAction/NotifyDaemon.h"
+
+#include <QCoreApplication>
+
 #include <QPointer>
 
 #include <vector>
@@ -16,6 +21,14 @@ struct Cleanup {
     QPointer<QObject> alive;
     std::function<void()> run;
 };
+bool gEnding = false;
+
+std::function<void()>& instanceRelease()
+{
+    static std::function<void()> release;
+    return release;
+}
+
 std::vector<Cleanup>& cleanups()
 {
     static std::vector<Cleanup> list;
@@ -42,6 +55,31 @@ void runEndCleanups()
     for (auto it = list.rbegin(); it != list.rend(); ++it)
         if (it->alive && it->run)
             it->run();
+}
+
+void setInstanceRelease(std::function<void()> release)
+{
+    instanceRelease() = std::move(release);
+}
+
+bool isAppEnding()
+{
+    return gEnding;
+}
+
+void endApplication(bool relaunch)
+{
+    if (gEnding)
+        return;
+    gEnding = true;
+    joinTransfer();
+    runEndCleanups();
+    if (instanceRelease())
+        instanceRelease()();
+    // exit() before the loop runs would be lost: queue it.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    if (relaunch)
+        sendRelaunchDaemon();
 }
 
 } // namespace MorvikAction

@@ -1,0 +1,51 @@
+#include "MorvikAction/SyncResult.h"
+
+#include "KRNotificationCenter.h"
+
+namespace MorvikAction {
+
+std::string SyncResult::failureText() const
+{
+    if (!saveError.empty())
+        return saveError;
+    if (ok())
+        return {};
+    std::string text = std::to_string(failures) + (failures == 1 ? " transfer" : " transfers") + " failed";
+    if (deviceGone)
+        text += "; the mouse stopped answering";
+    return text;
+}
+
+SyncResult& SyncResult::operator+=(const SyncResult& later)
+{
+    failures += later.failures;
+    deviceGone = deviceGone || later.deviceGone;
+    warnings.insert(warnings.end(), later.warnings.begin(), later.warnings.end());
+    if (saveError.empty())
+        saveError = later.saveError;
+    return *this;
+}
+
+SyncResult SyncResult::fromNotification(const KRNotification& notification)
+{
+    SyncResult result;
+    result.failures = notification.intValue("failures");
+    result.deviceGone = notification.intValue("deviceGone") != 0;
+    if (!notification.userInfo)
+        return result;
+    const auto text = [&](const char* key) -> std::string {
+        const auto it = notification.userInfo->find(key);
+        const auto* s = it == notification.userInfo->end() ? nullptr : std::get_if<std::string>(&it->second);
+        return s ? *s : std::string();
+    };
+    const std::string warnings = text("warnings");
+    for (size_t start = 0; start < warnings.size();) {
+        const size_t end = std::min(warnings.find('\n', start), warnings.size());
+        result.warnings.push_back(warnings.substr(start, end - start));
+        start = end + 1;
+    }
+    result.saveError = text("saveError");
+    return result;
+}
+
+} // namespace MorvikAction

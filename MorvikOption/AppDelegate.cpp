@@ -1,0 +1,90 @@
+#include "AppDelegate.h"
+
+#include "AboutConnortller.h"
+#include "KRNoTitleWindow.h"
+#include "KRNotificationCenter.h"
+#include "MainView.h"
+#include "MorvikAction/DeviceWorker.h"
+#include "MorvikAction/EndCleanup.h"
+#include "MorvikAction/Geometry.h"
+#include "MorvikAction/LoadView.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/Pictures.h"
+#include "MorvikLog.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QIcon>
+#include <QSessionManager>
+
+#include <cstdio>
+
+AppDelegate& AppDelegate::shared()
+{
+    static AppDelegate delegate;
+    return delegate;
+}
+
+bool AppDelegate::start()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        std::fprintf(stderr, "morvik-option: no session bus; the daemon cannot be told about changes\n");
+    } else if (!bus.registerService(QString::fromLatin1(kBusName))) {
+        std::fprintf(stderr, "morvik-option: already running in this session\n");
+        MorvikAction::endApplication(false);
+        return false;
+    }
+    MorvikAction::setInstanceRelease([] {
+        QDBusConnection::sessionBus().unregisterService(QString::fromLatin1(kBusName));
+    });
+    // The transfers of the main window run behind the loading overlay.
+    MorvikAction::setLoadViewHook([] { MorvikAction::showLoadViewPro(); });
+
+    // The session manager must not start the application again at the next
+    // login: it is opened by the user (or the daemon), with the mouse.
+    QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp,
+                     [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
+
+    const MorvikArt::PanelGeometry& g = MorvikAction::panelGeometry(QStringLiteral("MainView"));
+    const QSize size = g.size.toSize();
+    m_window = new KRNoTitleWindow(size);
+    m_window->setWindowTitle(QStringLiteral("Morvik"));
+    m_window->setWindowIcon(QIcon(MorvikAction::picturePath(QStringLiteral("morvik-option.png"))));
+    m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_mainView = LumoImageView::create<MainView>(QRect(QPoint(0, 0), size), nullptr);
+    // Placing the panel runs its start: the mouse is checked (a missing
+    // mouse ends the application here) and the read of all profiles starts.
+    m_window->setContentView(m_mainView);
+    if (MorvikAction::isAppEnding())
+        return false;
+    QObject::connect(m_window, &KRNoTitleWindow::willClose, qApp, [] { MorvikAction::endApplication(false); });
+    m_window->center();
+    m_window->show();
+    applicationDidFinishLaunching();
+    return true;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    const MorvikArt::PanelGeometry& g = MorvikAction::panelGeometry(QStringLiteral("MainView"));
+    m_window->setIsCanDrag(true);
+    m_window->setDragHeight(g.root.value(QStringLiteral("dragHeight")).toInt(130));
+    KRNotificationCenter::defaultCenter().post({Morvik::Notify::kNotify_EndLoadApp, {}, std::nullopt});
+}
+
+int AppDelegate::run()
+{
+    start();
+    const int status = QApplication::exec();
+    // Nothing may run under the statics as they go.
+    MorvikAction::joinTransfer();
+    delete m_window;
+    return status;
+}
+
+void AppDelegate::showAboutPro()
+{
+    AboutConnortller::shareAboutController().showAboutPro();
+}

@@ -1,0 +1,7 @@
+# The main window's panel.
+target_sources(MorvikPanels PRIVATE
+  MainView.cpp
+  MainViewButtons.cpp
+  MainViewDevice.cpp
+  MainViewWindows.cpp
+)

@@ -1,0 +1,407 @@
+// The main window: life cycle, controls and the window's own buttons.
+#include "MainView.h"
+
+#include "KRAction.h"
+#include "KRActionUI.h"
+#include "KRCoords.h"
+#include "KRDistributedCenter.h"
+#include "KRFont.h"
+#include "KRImageView.h"
+#include "KRLogger.h"
+#include "KRNoTitleWindow.h"
+#include "KRTextField.h"
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/ControlFactory.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/SysPreferences.h"
+#include "MorvikAction/EndCleanup.h"
+#include "MorvikAction/Geometry.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/NeedSave.h"
+#include "MorvikAction/NotifyDaemon.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/Pictures.h"
+#include "MorvikAction/PopView.h"
+#include "MorvikAction/Resources.h"
+#include "MorvikAction/SysPath.h"
+#include "MorvikLog.h"
+#include "ProfieController.h"
+#include "TooltipManager.h"
+
+#include <QMouseEvent>
+#include <QUrl>
+
+#ifndef MORVIK_WEBSITE_URL
+#define MORVIK_WEBSITE_URL "https://www.zenvar.com/"
+#endif
+
+namespace {
+
+const MorvikArt::PanelGeometry& mainGeometry()
+{
+    return MorvikAction::panelGeometry(QStringLiteral("MainView"));
+}
+
+// Tooltip keys of the window's buttons: the English text, which the
+// tooltip catalogue translates.
+struct ButtonTip {
+    int tag;
+    const char* tooltip;
+};
+constexpr ButtonTip kTooltips[] = {
+    {MainView::kTagReset, "Reset this profile to system default."},
+    {MainView::kTagHome, "Go to Zenvar Website"},
+    {MainView::kTagHelp, "Open the help docuement."},
+    {MainView::kTagClose, "Close"},
+    {104, "Switch to profile 1 page."},
+    {105, "Switch to profile 2 page."},
+    {106, "Switch to profile 3 page."},
+    {107, "Switch to profile 4 page."},
+    {108, "Switch to profile 5 page."},
+    {MainView::kTagNormalMode, "Switch to Normal LED Control Mode"},
+    {MainView::kTagBattleMode, "Switch to Battle LED Mode"},
+    {MainView::kTagLightOption, "LED configuration."},
+    {MainView::kTagMacro, "Open Macro editor"},
+    {MainView::kTagSetting, "Advanced mouse configuration."},
+    {MainView::kTagTKey, "Macro Function"},
+    {MainView::kTagSingle, "Single Key Function"},
+    {MainView::kTagDefault, "Default Button Function"},
+    {MainView::kTagLaunch, "Applictaion Launcher Function"},
+    {MainView::kTagApply, "Apply"},
+    {MainView::kTagOk, "OK"},
+    {MainView::kTagCancel, "Cancel"},
+};
+
+} // namespace
+
+// ---- life cycle ----
+
+void MainView::initData()
+{
+    setImageByName(QStringLiteral("MainView_Normal.png"));
+    KRAction::setLoggerArcLevel();
+    KRAction::setLoggerHasFile(true);
+    isOutPlus = false;
+    MorvikAction::getSysPath();
+    TooltipManager::shareTooltipManager();
+    MorvikAction::initMenuList();
+    ProfieController::getShareProCon();
+    MorvikAction::startListenDev();
+    // Nothing is written to the mouse, and the system's pointer settings are
+    // not captured, before the mouse is known to be there.
+    isDevOnTag = MorvikAction::checkListenDev();
+    LochelpPath = QString::fromStdString(MorvikAction::resourcePath("Help/Information_en.html").string());
+    for (const char* name : {"BtnFunType_D.png", "BtnFunType_S.png", "BtnFunType_T.png", "BtnFunType_L.png"})
+        selTagImageArrs.push_back(MorvikAction::loadPicture(QString::fromLatin1(name)));
+}
+
+KRButton* MainView::makeButton(int tag)
+{
+    const QRectF frame = mainGeometry().rectByTag(tag);
+    return MorvikAction::AddButton(
+        frame, [this](KRButton* b) { buttonAction(b); }, [this](KRButton* b) { buttonRightAction(b); }, this);
+}
+
+void MainView::initControls()
+{
+    KRButton** byTag[] = {&reDefBtn, &homeBtn, &helpBtn, &closeBtn, &profile1Btn, &profile2Btn, &profile3Btn,
+                          &profile4Btn, &profile5Btn, &normalModeBtn, &battleModeBtn, &lightOptionBtn, &macroBtn,
+                          &settingBtn, &tkeyBtn, &singleBtn, &defaultBtn, &launchProBtn, &applyBtn, &okBtn,
+                          &cancelBtn, &leftClickBtn, &middleClickBtn, &rightBtn, &left1Btn, &left2Btn, &dpiUpBtn,
+                          &dpiDownBtn, &right1Btn, &menuBtn};
+    int tag = kTagReset;
+    for (KRButton** field : byTag) {
+        *field = makeButton(tag);
+        (*field)->setTag(tag);
+        ++tag;
+    }
+    // The mouse buttons show pictures of their own, shaped as the buttons.
+    for (int t = kTagMouseFirst; t <= kTagMouseLast; ++t) {
+        const MorvikArt::PanelControl* c = mainGeometry().controlByTag(t);
+        auto* button = *byTag[t - kTagReset];
+        if (c)
+            MorvikAction::setBtnNoanomaly(button, c->extra.value(QStringLiteral("picture")).toString(), this);
+    }
+
+    // The assignment display: badge, caption, and which button it shows.
+    btnSelTagImageView = new KRImageView(this);
+    btnSelTagImageView->setGeometry(KRCoords::toQtPixels(mainGeometry().rect(QStringLiteral("btnSelTagImageView")), height()));
+    btnSelTagCaptionTxt = MorvikAction::AddLabTextField(mainGeometry().rect(QStringLiteral("btnSelTagCaptionTxt")), this);
+    btnSelTagCaptionTxt->setFont(KRFont::fontWithName(QStringLiteral("Arial"), 16));
+    buttonNameTxt = MorvikAction::AddLabTextField(mainGeometry().rect(QStringLiteral("buttonNameTxt")), this);
+    buttonNameTxt->setTextColor(QColor(0xc8, 0xc8, 0xcc));
+    btnSelImageView = new KRImageView(this);
+    btnSelImageView->setImage(MorvikAction::loadPicture(QStringLiteral("Selected.png")));
+    btnSelImageView->resize(20, 20);
+    for (QWidget* w : {static_cast<QWidget*>(btnSelTagImageView), static_cast<QWidget*>(btnSelTagCaptionTxt),
+                       static_cast<QWidget*>(buttonNameTxt), static_cast<QWidget*>(btnSelImageView)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    profileStep = new KRSetpPanelObj(this);
+    for (KRButton* b : {profile1Btn, profile2Btn, profile3Btn, profile4Btn, profile5Btn})
+        profileStep->addItem(b);
+    profileStep->setSetpDelegate(this);
+    isFWChangeProfile = true;
+    int32_t active = isDevOnTag ? MorvikAction::getFWProfile() : 0;
+    if (active < 0 || active > 4) {
+        MORVIK_WARNING("the mouse names profile slot %d as active; showing slot 1", active);
+        active = 0;
+    }
+    profileStep->selectindex(active + 1);
+    isFWChangeProfile = false;
+
+    modeStep = new KRSetpPanelObj(this);
+    modeStep->addItem(normalModeBtn);
+    modeStep->addItem(battleModeBtn);
+    modeStep->setSetpDelegate(this);
+    modeStep->selectindex(1);
+
+    selBtnSetp = new KRSetpPanelObj(this);
+    for (KRButton* b : {leftClickBtn, rightBtn, middleClickBtn, left2Btn, left1Btn, dpiUpBtn, dpiDownBtn, right1Btn}) {
+        selBtnSetp->addItem(b);
+        b->setKRBtnDelege(this);
+    }
+    selBtnSetp->setSetpDelegate(this);
+    selBtnSetp->selectindex(1);
+    btnSelImageView->raise();
+    initTooltip();
+    refreshApplyBtn();
+}
+
+void MainView::initTooltip()
+{
+    TooltipManager& tips = TooltipManager::shareTooltipManager();
+    const auto buttons = findChildren<KRButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (const ButtonTip& tip : kTooltips)
+        for (KRButton* b : buttons)
+            if (b->tag() == tip.tag)
+                b->setToolTip(QString::fromStdString(tips.getTooltip(tip.tooltip).value_or(tip.tooltip)));
+    if (menuBtn)
+        menuBtn->setToolTip(QString::fromStdString(tips.getTooltip("Menu").value_or("Menu")));
+}
+
+void MainView::initNotify()
+{
+    isDevOnTag = false;
+    checkDevPro();
+    if (MorvikAction::isAppEnding())
+        return;
+    auto& center = KRNotificationCenter::defaultCenter();
+    QPointer<MainView> self(this);
+    // The transfer worker posts from its own thread: hop to this one.
+    m_tokens.push_back(center.addObserver(Morvik::Notify::kNotify_HideLoad_Event, [self](const KRNotification& n) {
+        const std::optional<int32_t> code = std::holds_alternative<int32_t>(n.object)
+            ? std::optional<int32_t>(std::get<int32_t>(n.object))
+            : std::nullopt;
+        QMetaObject::invokeMethod(
+            qApp, [self, code] { if (self) self->hideLoadViewPro(code); }, Qt::QueuedConnection);
+    }));
+    m_tokens.push_back(center.addObserver(Morvik::Notify::kKRNotifyShowTipNameStr, [self](const KRNotification& n) {
+        if (self)
+            self->ShowToolTip(n);
+    }));
+    m_tokens.push_back(center.addObserver(Morvik::Notify::kKRNotifyHideTipNameStr, [self](const KRNotification& n) {
+        if (self)
+            self->HideToolTip(n);
+    }));
+    KRDistributedCenter::defaultCenter().addObserver(Morvik::Notify::kMorvikDevStatus, [self](const KRNotification& n) {
+        if (self)
+            self->devReportPro(n);
+    });
+    changeOSDPro();
+    getFWDataPro();
+}
+
+void MainView::deallocNotify()
+{
+    for (auto token : m_tokens)
+        KRNotificationCenter::defaultCenter().removeObserver(token);
+    m_tokens.clear();
+}
+
+void MainView::fillSettingData()
+{
+    followModeType();
+}
+
+void MainView::mousePressEvent(QMouseEvent* event)
+{
+    // The drag band's right click opens the window's menu.
+    const int band = mainGeometry().root.value(QStringLiteral("dragHeight")).toInt();
+    if (event->button() == Qt::RightButton && event->position().y() < band) {
+        showMainMenu(event->globalPosition().toPoint());
+        event->accept();
+        return;
+    }
+    LumoImageView::mousePressEvent(event);
+}
+
+// ---- the window's buttons ----
+
+void MainView::buttonAction(KRButton* sender)
+{
+    if (!sender || isModalSeron != 0 || MorvikAction::isAppEnding())
+        return;
+    switch (sender->tag()) {
+    case kTagReset: resetPro(); break;
+    case kTagHome: connectZvrSite(); break;
+    case kTagHelp: openHelpPro(); break;
+    case kTagClose: closePro(); break;
+    case kTagLightOption: showLightOptionView(); break;
+    case kTagMacro: showMacroView(); break;
+    case kTagSetting: showSettingView(); break;
+    case kTagTKey: showTKeyView(); break;
+    case kTagSingle: showSingKeyView(); break;
+    case kTagDefault:
+        if (checkOnlyLeftPro()) {
+            resetBtnDefault();
+            isNeedSave = true;
+            refreshApplyBtn();
+        }
+        break;
+    case kTagLaunch: showLaunchPro(); break;
+    case kTagApply: applyPro(); break;
+    case kTagOk: okPro(); break;
+    case kTagCancel: closeAppPro(); break;
+    case kTagMenu: showMainMenu(sender->mapToGlobal(QPoint(0, sender->height()))); break;
+    default: break;  // selector items: the selectors handle them
+    }
+}
+
+void MainView::buttonRightAction(KRButton*)
+{
+}
+
+void MainView::refreshApplyBtn()
+{
+    if (applyBtn)
+        applyBtn->setIsEnable(isNeedSave);
+    if (okBtn)
+        okBtn->setIsEnable(isNeedSave);
+}
+
+void MainView::closeAppPro()
+{
+    MorvikAction::endApplication(false);
+}
+
+void MainView::reluanchAppPro()
+{
+    MorvikAction::endApplication(true);
+}
+
+void MainView::closePro()
+{
+    if (!isNeedSave) {
+        closeAppPro();
+        return;
+    }
+    if (MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
+        okPro();
+    else
+        closeAppPro();
+}
+
+QString MainView::webSiteAddress()
+{
+    const auto stored = MorvikAction::AppPreferences().stringValue(MorvikAction::kPrefWebSite);
+    if (stored) {
+        const QUrl url(QString::fromStdString(*stored));
+        if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+            return url.toString();
+        MORVIK_WARNING("the preference %s is not an https address; using the default", MorvikAction::kPrefWebSite);
+    }
+    return QStringLiteral(MORVIK_WEBSITE_URL);
+}
+
+void MainView::connectZvrSite()
+{
+    if (!KRAction::openPage(webSiteAddress()))
+        MORVIK_WARNING("the web site could not be opened");
+}
+
+void MainView::openHelpPro()
+{
+    if (!KRAction::openFile(LochelpPath))
+        MORVIK_WARNING("the help document %s could not be opened", qPrintable(LochelpPath));
+}
+
+// ---- selectors ----
+
+bool MainView::shouldSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender)
+{
+    if (oldIndex < 1)
+        return true;
+    if (isModalSeron != 0 || MorvikAction::isAppEnding())
+        return false;
+    if (sender == profileStep && !isFWChangeProfile && isNeedSave) {
+        // Unapplied button changes: apply them to the profile they were made
+        // for before leaving it, or stay.
+        if (!MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
+            return false;
+        return writeButtonsNow();
+    }
+    if (sender == modeStep && !m_fillingMode && !isFWChangeProfile && newIndex == 2)
+        MorvikAction::showPopView(QStringLiteral("WarningBattle"));
+    return true;
+}
+
+void MainView::onSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    if (sender == profileStep) {
+        KRLOG_DEBUG(QStringLiteral("Curr Profile Setp %1").arg(newIndex));
+        setBtnCurrProfile(newIndex - 1);
+        isNeedSave = false;
+        refreshApplyBtn();
+        if (oldIndex < 1) {
+            if (isDevOnTag)
+                MorvikAction::initSysPrePro();
+        } else {
+            MorvikAction::sendProfileChangeToDaemon(newIndex - 1);
+        }
+        controller.refreshSelProfileFromData();
+        // The display follows the profile now in the working copy.
+        if (selBtnSetp)
+            displayBtnInfo();
+        if (modeStep)
+            followModeType();
+    } else if (sender == modeStep) {
+        selProfile().modeType = static_cast<uint32_t>(newIndex - 1);
+        if (oldIndex > 0 && !m_fillingMode) {
+            MorvikAction::setCurrColorToDev();
+            MorvikAction::sendModeChangeToDaemon(static_cast<int32_t>(selProfile().modeType));
+        }
+    } else if (sender == selBtnSetp) {
+        KRLOG_DEBUG(QStringLiteral("Curr SelBtn Setp %1").arg(newIndex));
+        const auto items = selBtnSetp->tabBtnArr();
+        if (newIndex >= 1 && newIndex <= static_cast<int>(items.size()))
+            setSelImage(items[static_cast<size_t>(newIndex - 1)]);
+        selBtnIndex = newIndex;
+        displayBtnInfo();
+    }
+}
+
+void MainView::followModeType()
+{
+    if (!modeStep)
+        return;
+    const int item = selProfile().modeType == 0 ? 1 : 2;
+    m_fillingMode = true;
+    modeStep->selectindex(item);
+    m_fillingMode = false;
+}
+
+void MainView::setBtnCurrProfile(int32_t slot)
+{
+    if (slot < 0 || slot >= 5)
+        return;
+    ProfieController::getShareProCon().setCurrFWProfileIndex(slot);
+    if (isDevOnTag)
+        MorvikAction::setProfileToDevice(slot);
+    fillSettingData();
+    if (selBtnSetp)
+        displayBtnInfo();
+    update();
+}

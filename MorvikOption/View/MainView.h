@@ -1,0 +1,177 @@
+// The main window's panel: the five on-board profiles and the two light
+// modes as selectors, a picture of the mouse with its eight buttons, the
+// assignment display and the function-type buttons, and the buttons for
+// reset, help, web site, close, lighting, macro editor, performance, apply,
+// OK and cancel. It reads all profiles out of the mouse at start, follows
+// the profile, DPI and rate changes the daemon reports, writes changes back,
+// and ends the application when the mouse is missing or unplugged.
+//
+// MainView.cpp holds the life cycle and the window's own buttons,
+// MainViewButtons.cpp the button assignment, MainViewDevice.cpp the device
+// transfers and reports, MainViewWindows.cpp the sub-windows and the menu.
+#pragma once
+
+#include "KRBtnDelege.h"
+#include "KRButton.h"
+#include "KRNotificationCenter.h"
+#include "KRSetpPanelObj.h"
+#include "LumoImageView.h"
+#include "PanelHost.h"
+#include "SubWindows.h"
+
+#include <QImage>
+#include <QPointer>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class KRImageView;
+class KRNoTitleWindow;
+class KRTextField;
+class ProfieController;
+class QAction;
+class QMenu;
+class TooltipManager;
+namespace MorvikAction { struct SyncResult; }
+
+class MainView : public LumoImageView, public KRSetpDelegate, public KRBtnDelege, public PanelHost {
+    Q_OBJECT
+public:
+    // Tags of the window's controls (the geometry file carries the same).
+    enum Tag : int {
+        kTagReset = 100, kTagHome, kTagHelp, kTagClose,
+        kTagProfile1 = 104, kTagProfile5 = 108,
+        kTagNormalMode = 109, kTagBattleMode,
+        kTagLightOption = 111, kTagMacro, kTagSetting,
+        kTagTKey = 114, kTagSingle, kTagDefault, kTagLaunch,
+        kTagApply = 118, kTagOk, kTagCancel,
+        kTagMouseFirst = 121, kTagMouseLast = 128,
+        kTagMenu = 129,
+    };
+
+    // ---- the window's buttons and selectors ----
+    KRButton *reDefBtn = nullptr, *homeBtn = nullptr, *helpBtn = nullptr, *closeBtn = nullptr;
+    KRButton *profile1Btn = nullptr, *profile2Btn = nullptr, *profile3Btn = nullptr, *profile4Btn = nullptr,
+             *profile5Btn = nullptr;
+    KRButton *normalModeBtn = nullptr, *battleModeBtn = nullptr;
+    KRButton *lightOptionBtn = nullptr, *macroBtn = nullptr, *settingBtn = nullptr;
+    KRButton *tkeyBtn = nullptr, *singleBtn = nullptr, *defaultBtn = nullptr, *launchProBtn = nullptr;
+    KRButton *applyBtn = nullptr, *okBtn = nullptr, *cancelBtn = nullptr;
+    KRButton *leftClickBtn = nullptr, *middleClickBtn = nullptr, *rightBtn = nullptr, *left1Btn = nullptr,
+             *left2Btn = nullptr, *dpiUpBtn = nullptr, *dpiDownBtn = nullptr, *right1Btn = nullptr;
+    KRButton* menuBtn = nullptr;  // the header's menu: About, the display, Quit
+    KRSetpPanelObj* profileStep = nullptr;
+    KRSetpPanelObj* modeStep = nullptr;
+    KRSetpPanelObj* selBtnSetp = nullptr;
+    KRImageView* btnSelImageView = nullptr;
+    KRImageView* btnSelTagImageView = nullptr;
+    KRTextField* btnSelTagCaptionTxt = nullptr;
+    KRTextField* buttonNameTxt = nullptr;  // which button the display shows
+    std::vector<QImage> selTagImageArrs;
+
+    // ---- the sub-window sessions ----
+    QPointer<KRNoTitleWindow> modalSession;
+    QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
+
+    // ---- state ----
+    int32_t selBtnIndex = 0;       // selected mouse button 1..8
+    int32_t selOverBtnIndex = -1;  // mouse button under the pointer 0..7, -1 none
+    int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
+    bool isFWChangeProfile = false;
+    bool isDevOnTag = false;
+    bool isOutPlus = false;
+    QString LochelpPath;
+    QMenu* mainMenu = nullptr;
+    QAction* osdMenu = nullptr;
+
+    // ---- the window (this Part) ----
+    void buttonAction(KRButton* sender);
+    void buttonRightAction(KRButton* sender);
+    void closeAppPro();
+    void reluanchAppPro();
+    void checkDevPro();
+    void outPlusePro();
+    void devReportPro(const KRNotification& notification);
+    void changeProfilePro(int32_t slot);
+    void getFWDataPro();
+    void hideLoadViewPro(std::optional<int32_t> code);
+    void setBtnCurrProfile(int32_t slot);
+    void refreshApplyBtn();
+    void refreshOsdMenu();
+    void menuNeedsUpdate(QMenu* menu);
+    void osdClick(QAction* item);
+    void changeOSDPro();
+    void connectZvrSite();
+    void openHelpPro();
+    void showLightOptionView();
+    void showSettingView();
+    void showMacroView();
+    void windowWillClose(KRNoTitleWindow* window, LumoImageView* panel);
+    void showMainMenu(const QPoint& globalPos);
+    void showAboutPro();
+
+    // ---- button assignment ----
+    bool IsCurrSelectedBtn() const;
+    bool checkOnlyLeft(int32_t item) const;
+    bool checkOnlyLeftPro();
+    QString getBtnCaption(_BTN_INFO info) const;
+    void displayBtnInfo();
+    void displayBtnInfo2();
+    void disPlayDefaultBtn();
+    void setSelImage(KRButton* button);
+    void resetBtnDefault();
+    void showTKeyView();
+    void showSingKeyView();
+    void showLaunchPro();
+    void ShowToolTip(const KRNotification& notification);
+    void HideToolTip(const KRNotification& notification);
+
+    // ---- selectors ----
+    bool shouldSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender) override;
+    void onSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender) override;
+
+    // ---- PanelHost ----
+    QWidget* hostWindow() override { return window(); }
+    void raiseBusy() override { ++isModalSeron; }
+    void lowerBusy() override { isModalSeron = isModalSeron > 0 ? isModalSeron - 1 : 0; }
+
+    // The web site address: the preference "WebSite" when it holds an https
+    // address, else the build's default.
+    static QString webSiteAddress();
+
+protected:
+    void initData() override;
+    void initControls() override;
+    void initTooltip();
+    void refreshData() override {}
+    void saveData() override {}
+    void fillSettingData() override;
+    void initNotify() override;
+    void deallocNotify() override;
+    void deallocData() override {}
+
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class LumoImageView;
+    MainView() = default;
+
+    KRButton* makeButton(int tag);
+    void applyPro();
+    bool okPro();
+    void resetPro();
+    void closePro();
+    // Applies the working copy's buttons to the mouse on this thread and
+    // saves the profiles; false (with a warning shown) when the mouse did
+    // not take them.
+    bool writeButtonsNow();
+    void followModeType();
+    void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
+    void openButtonDialog(SubWindow kind);
+    void endSession(LumoImageView* panel, SubWindow kind);
+
+    std::vector<KRNotificationCenter::Token> m_tokens;
+    bool m_fillingMode = false;      // the panel moves the mode selector itself
+    bool m_applyRunning = false;     // the transfer under way is an Apply
+};

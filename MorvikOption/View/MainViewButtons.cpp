@@ -1,0 +1,222 @@
+// The button assignment side of the main window: the eight mouse buttons,
+// the assignment display, the left-click rule and the function types.
+#include "MainView.h"
+
+#include "KRAction.h"
+#include "KRActionUI.h"
+#include "KRImageView.h"
+#include "KRTextField.h"
+#include "MorvikAction/FileChooser.h"
+#include "MorvikAction/Geometry.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/NeedSave.h"
+#include "MorvikAction/PopView.h"
+#include "ProfieController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+
+#include <cstring>
+
+namespace {
+
+// Names of the eight buttons as the display shows them, in selector order.
+QString buttonName(int index)
+{
+    const QJsonArray names =
+        MorvikAction::panelGeometry(QStringLiteral("MainView")).root.value(QStringLiteral("buttonNames")).toArray();
+    return index >= 0 && index < names.size() ? names[index].toString() : QString();
+}
+
+} // namespace
+
+bool MainView::IsCurrSelectedBtn() const
+{
+    return selBtnIndex >= 1 && selBtnIndex <= Morvik::kButtonCount;
+}
+
+bool MainView::checkOnlyLeft(int32_t item) const
+{
+    if (item < 1 || item > Morvik::kButtonCount)
+        return false;
+    const _Morvik_PROFILE& profile = selProfile();
+    if (IsCurrSelectedBtn() && profile.btnInfo[item - 1].FuncID == Morvik::kFuncIdLeftClick) {
+        int count = 0;
+        for (const _BTN_INFO& b : profile.btnInfo)
+            count += b.FuncID == Morvik::kFuncIdLeftClick ? 1 : 0;
+        return count >= 2;
+    }
+    return true;
+}
+
+bool MainView::checkOnlyLeftPro()
+{
+    if (checkOnlyLeft(selBtnIndex))
+        return true;
+    MorvikAction::showPopView(QStringLiteral("WarningNeedLeft"));
+    return false;
+}
+
+QString MainView::getBtnCaption(_BTN_INFO info) const
+{
+    switch (info.FuncID) {
+    case Morvik::kFuncIdMacro:
+        return QString::fromStdString(
+            MorvikAction::getMacroNameById(static_cast<int32_t>(info.MacroID)).value_or(std::string()));
+    case Morvik::kFuncIdLauncher: {
+        const auto path = KRAction::getStrFromChar(info.app_path, sizeof info.app_path);
+        return path ? QFileInfo(QString::fromStdString(*path)).completeBaseName() : QString();
+    }
+    case Morvik::kFuncIdTKey:
+        return QStringLiteral("T Key");
+    case Morvik::kFuncIdPageUpWin:
+        return QStringLiteral("Page UP(Win)");
+    case Morvik::kFuncIdPageDownWin:
+        return QStringLiteral("Page Down(Win)");
+    default:
+        return QString::fromStdString(
+            MorvikAction::getSingleNameById(static_cast<int32_t>(info.FuncID)).value_or(std::string()));
+    }
+}
+
+namespace {
+void showAssignment(MainView& view, int index)
+{
+    QImage badge;
+    QString caption, name;
+    if (index >= 0 && index < Morvik::kButtonCount) {
+        const _BTN_INFO& info = selProfile().btnInfo[index];
+        if (info.btnType <= Morvik::kBtnTypeLauncher && info.btnType < view.selTagImageArrs.size())
+            badge = view.selTagImageArrs[info.btnType];
+        caption = view.getBtnCaption(info);
+        name = buttonName(index);
+    }
+    view.btnSelTagImageView->setImage(badge);
+    view.btnSelTagCaptionTxt->setText(caption);
+    view.btnSelTagCaptionTxt->setCursorPosition(0);
+    view.buttonNameTxt->setText(name);
+}
+} // namespace
+
+void MainView::displayBtnInfo()
+{
+    showAssignment(*this, IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
+    disPlayDefaultBtn();
+}
+
+void MainView::displayBtnInfo2()
+{
+    showAssignment(*this, selOverBtnIndex >= 0 && selOverBtnIndex < Morvik::kButtonCount ? selOverBtnIndex : -1);
+}
+
+void MainView::disPlayDefaultBtn()
+{
+    bool same = true;
+    if (IsCurrSelectedBtn()) {
+        const _BTN_INFO def = ProfieController::getShareProCon().getDefBtnInfoByIndex(selBtnIndex - 1);
+        const _BTN_INFO& cur = selProfile().btnInfo[selBtnIndex - 1];
+        same = def.FuncID == cur.FuncID && def.FuncTableId == cur.FuncTableId
+            && std::equal(std::begin(def.KeyBit), std::end(def.KeyBit), std::begin(cur.KeyBit));
+    }
+    if (defaultBtn)
+        defaultBtn->setIsEnable(!same);
+}
+
+void MainView::setSelImage(KRButton* button)
+{
+    if (!button || !btnSelImageView)
+        return;
+    // Centred on the control; the same in Qt's coordinates as bottom-up.
+    const QRect f = button->geometry();
+    btnSelImageView->move(f.x() + (f.width() - 20) / 2, f.y() + (f.height() - 20) / 2);
+    btnSelImageView->raise();
+}
+
+void MainView::resetBtnDefault()
+{
+    if (!IsCurrSelectedBtn())
+        return;
+    selProfile().btnInfo[selBtnIndex - 1] = ProfieController::getShareProCon().getDefBtnInfoByIndex(selBtnIndex - 1);
+    displayBtnInfo();
+}
+
+void MainView::showTKeyView()
+{
+    if (IsCurrSelectedBtn() && checkOnlyLeftPro())
+        openButtonDialog(SubWindow::TKey);
+}
+
+void MainView::showSingKeyView()
+{
+    if (IsCurrSelectedBtn() && checkOnlyLeftPro())
+        openButtonDialog(SubWindow::SingleKey);
+}
+
+void MainView::showLaunchPro()
+{
+    if (!IsCurrSelectedBtn() || !checkOnlyLeftPro())
+        return;
+    MorvikAction::FileChoice choice;
+    choice.title = tr("Choose an application");
+    choice.folder = QStringLiteral("/usr/share/applications");
+    choice.extraFolders = {QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)};
+    choice.nameFilters = {tr("Applications (*.desktop)")};
+    choice.executablesToo = true;
+    const std::optional<QString> chosen = MorvikAction::chooseFile(choice);
+    if (!chosen)
+        return;
+    // The daemon opens the path later from its own working folder: keep it
+    // absolute. A path the record cannot hold whole is refused, never cut (a
+    // cut path would open something else).
+    const QString absolute = QFileInfo(*chosen).absoluteFilePath();
+    const QByteArray utf8 = absolute.toUtf8();
+    if (!KRAction::isValidUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())))
+        || absolute.contains(QChar::ReplacementCharacter)) {
+        KRAction::showInfoMessage(tr("The name of this application cannot be stored in the mouse's profile. "
+                                     "Choose another application."), window());
+        return;
+    }
+    if (utf8.size() >= Morvik::kAppPathSize) {
+        KRAction::showInfoMessage(tr("The path of this application is longer than the %1 bytes a profile can "
+                                     "hold. Choose an application with a shorter path.").arg(Morvik::kAppPathSize - 1),
+                                  window());
+        return;
+    }
+    _BTN_INFO& info = selProfile().btnInfo[selBtnIndex - 1];
+    info.btnType = Morvik::kBtnTypeLauncher;
+    info.FuncID = Morvik::kFuncIdLauncher;
+    info.FuncTableId = Morvik::kTableLauncher;
+    // A launcher takes no parameters: what is left of a previous function
+    // would be written to the mouse as the launcher's.
+    std::fill(std::begin(info.KeyBit), std::end(info.KeyBit), 0u);
+    info.MacroID = 0;
+    std::memset(info.app_path, 0, sizeof info.app_path);
+    std::memcpy(info.app_path, utf8.constData(), static_cast<size_t>(utf8.size()));
+    displayBtnInfo();
+    isNeedSave = true;
+    refreshApplyBtn();
+}
+
+void MainView::ShowToolTip(const KRNotification& notification)
+{
+    const void* sender = std::holds_alternative<const void*>(notification.object)
+        ? std::get<const void*>(notification.object)
+        : nullptr;
+    selOverBtnIndex = -1;
+    if (selBtnSetp) {
+        const auto items = selBtnSetp->tabBtnArr();
+        for (size_t i = 0; i < items.size(); ++i)
+            if (static_cast<const void*>(items[i]) == sender)
+                selOverBtnIndex = static_cast<int32_t>(i);
+    }
+    displayBtnInfo2();
+}
+
+void MainView::HideToolTip(const KRNotification&)
+{
+    selOverBtnIndex = -1;
+    displayBtnInfo2();
+}

@@ -1,0 +1,229 @@
+// The main window and the mouse: start-up read, Apply, OK, Reset, the
+// daemon's device reports, and the end when the mouse is gone.
+#include "MainView.h"
+
+#include "KRActionUI.h"
+#include "KRNoTitleWindow.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/DeviceWorker.h"
+#include "MorvikAction/EndCleanup.h"
+#include "MorvikAction/LoadView.h"
+#include "MorvikAction/NeedSave.h"
+#include "MorvikAction/NotifyDaemon.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/PopView.h"
+#include "MorvikLog.h"
+#include "ProfieController.h"
+
+using namespace Morvik::Notify;
+
+void MainView::checkDevPro()
+{
+    if (!MorvikAction::checkListenDev()) {
+        isDevOnTag = false;
+        outPlusePro();
+    } else {
+        isDevOnTag = true;
+    }
+}
+
+void MainView::outPlusePro()
+{
+    if (MorvikAction::isAppEnding())
+        return;
+    if (isModalSeron == 0) {
+        MorvikAction::showPopView(QStringLiteral("WarningPlusIn"));
+        // Back meanwhile: end, and have the daemon start a fresh instance.
+        if (isDevOnTag)
+            reluanchAppPro();
+        else
+            closeAppPro();
+    } else {
+        reluanchAppPro();
+    }
+}
+
+void MainView::devReportPro(const KRNotification& notification)
+{
+    const int32_t type = notification.intValue("type");
+    const int32_t value = notification.intValue("value");
+    if (type == kStatusPresent)
+        isDevOnTag = true;
+    else if (type == kStatusRemoved)
+        isDevOnTag = false;
+    if (isOutPlus)
+        return;
+    QPointer<MainView> self(this);
+    switch (type) {
+    case kStatusProfile:
+        QMetaObject::invokeMethod(this, [self, value] { if (self) self->changeProfilePro(value); }, Qt::QueuedConnection);
+        break;
+    case kStatusDpi: {
+        KRNotification dpi{kNotify_DPIChange, {}, notification.userInfo};
+        KRNotificationCenter::defaultCenter().post(dpi);
+        break;
+    }
+    case kStatusRate: {
+        KRNotification rate{kNotify_FWRateChange, notification.intValue("value1"), std::nullopt};
+        KRNotificationCenter::defaultCenter().post(rate);
+        break;
+    }
+    case kStatusRemoved:
+        isOutPlus = true;
+        QMetaObject::invokeMethod(this, [self] { if (self) self->outPlusePro(); }, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainView::changeProfilePro(int32_t slot)
+{
+    if (slot < 0 || slot > 4) {
+        MORVIK_WARNING("the daemon reported profile slot %d; ignored", slot);
+        return;
+    }
+    isFWChangeProfile = true;
+    profileStep->selectindex(slot + 1);
+    isFWChangeProfile = false;
+}
+
+void MainView::changeOSDPro()
+{
+    MorvikAction::sendMessageToDaemon(kMsgOsdSwitch, {ProfieController::getShareProCon().isOSD() ? 1 : 0});
+}
+
+void MainView::getFWDataPro()
+{
+    if (isModalSeron != 0)
+        return;
+    isModalSeron = 1;
+    if (!MorvikAction::getAllFWDataPro())
+        lowerBusy();
+}
+
+void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
+{
+    const int32_t code = codeObject.value_or(0);
+    lowerBusy();
+    const std::optional<MorvikAction::TransferOutcome> outcome = MorvikAction::takeTransferOutcome();
+    const bool wasApply = m_applyRunning;
+    m_applyRunning = false;
+    if (code == kHideLoadReadAll) {
+        std::string why;
+        if (outcome && !MorvikAction::storeReadProfiles(*outcome, &why))
+            KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved: %1")
+                                          .arg(QString::fromStdString(why)), window());
+        int32_t active = MorvikAction::getFWProfile();
+        if (active < 0 || active > 4) {
+            MORVIK_WARNING("the mouse names profile slot %d as active; showing slot 1", active);
+            active = 0;
+        }
+        isFWChangeProfile = true;
+        profileStep->selectindex(active + 1);
+        isFWChangeProfile = false;
+        // Selecting the slot that is already shown runs no callback: the
+        // working copy and the display are refreshed here either way.
+        ProfieController::getShareProCon().refreshSelProfileFromData();
+        fillSettingData();
+        displayBtnInfo();
+        MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
+    }
+    MorvikAction::hideLoadViewPro();
+    if (outcome && !MorvikAction::isAppEnding())
+        for (const std::string& line : outcome->result.warnings)
+            KRAction::showInfoMessage(QString::fromStdString(line), window());
+    if (outcome && !outcome->ok() && !MorvikAction::isAppEnding()) {
+        if (wasApply) {
+            // The mouse did not get the buttons: they still wait to be applied.
+            isNeedSave = true;
+            refreshApplyBtn();
+        }
+        warnTransferFailed(&outcome->result, code == kHideLoadReadAll ? tr("reading the profiles") : tr("writing to the mouse"));
+    }
+}
+
+void MainView::warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what)
+{
+    QString text = tr("The mouse did not take everything while %1").arg(what);
+    if (result && result->failures == 0 && !result->saveError.empty())
+        text = tr("The profiles could not be saved: %1").arg(QString::fromStdString(result->saveError));
+    else if (result && result->deviceGone)
+        text += tr(": it is no longer connected.");
+    else if (result)
+        text += tr(" (%n transfer(s) failed). Check the connection and try again.", nullptr, result->failures);
+    else
+        text += tr(". Check the connection and try again.");
+    MORVIK_WARNING("%s", qPrintable(text));
+    KRAction::showInfoMessage(text, window());
+}
+
+void MainView::applyPro()
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    controller.saveSelProfileToData();
+    MorvikAction::SyncResult saved;
+    if (!controller.saveToSys(&saved.saveError))
+        warnTransferFailed(&saved, QString());
+    MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
+    controller.refreshSelProfileFromData();
+    raiseBusy();
+    m_applyRunning = true;
+    if (!MorvikAction::setCurrBtnInfoToDevicePro()) {
+        m_applyRunning = false;
+        lowerBusy();
+        return;
+    }
+    isNeedSave = false;
+    refreshApplyBtn();
+}
+
+bool MainView::writeButtonsNow()
+{
+    MorvikAction::showLoadViewPro();
+    MorvikAction::SyncResult result = MorvikAction::setCurrBtnInfoToDevice();
+    MorvikAction::hideLoadViewPro();
+    for (const std::string& line : result.warnings)
+        KRAction::showInfoMessage(QString::fromStdString(line), window());
+    if (!result.ok()) {
+        warnTransferFailed(&result, tr("writing the buttons"));
+        return false;
+    }
+    ProfieController& controller = ProfieController::getShareProCon();
+    controller.saveSelProfileToData();
+    if (!controller.saveToSys(&result.saveError)) {
+        warnTransferFailed(&result, QString());
+        return false;
+    }
+    MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
+    isNeedSave = false;
+    refreshApplyBtn();
+    return true;
+}
+
+bool MainView::okPro()
+{
+    saveData();
+    if (!writeButtonsNow())
+        return false;  // the window stays: nothing is lost
+    closeAppPro();
+    return true;
+}
+
+void MainView::resetPro()
+{
+    if (!MorvikAction::showPopView(QStringLiteral("WarningReset")))
+        return;
+    raiseBusy();
+    ProfieController& controller = ProfieController::getShareProCon();
+    controller.resetCurrFwToDef();
+    controller.refreshSelProfileFromData();
+    MorvikAction::SyncResult saved;
+    if (!controller.saveToSys(&saved.saveError))
+        warnTransferFailed(&saved, QString());
+    fillSettingData();
+    displayBtnInfo();
+    if (!MorvikAction::applyFWDataPro())
+        lowerBusy();
+}

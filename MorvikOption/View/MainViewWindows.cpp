@@ -1,0 +1,170 @@
+// The windows the main window opens: the lighting and performance panels
+// (application-modal), the macro editor and the key dialogs (modal
+// sessions), the window's menu and the About window.
+#include "MainView.h"
+
+#include "AboutConnortller.h"
+#include "KRNoTitleWindow.h"
+#include "MorvikAction/EndCleanup.h"
+#include "MorvikAction/NeedSave.h"
+#include "MorvikAction/PopView.h"
+#include "MorvikLog.h"
+#include "ProfieController.h"
+
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+// The maker of a sub-window's panel; none (logged) when this build has none.
+MorvikAction::PanelMaker makerOf(SubWindow kind)
+{
+    MorvikAction::PanelMaker maker = MorvikAction::subWindowMaker(kind);
+    if (!maker)
+        MORVIK_WARNING("%s is not part of this build", MorvikAction::subWindowDef(kind).panel);
+    return maker;
+}
+
+} // namespace
+
+void MainView::showLightOptionView()
+{
+    const MorvikAction::PanelMaker maker = makerOf(SubWindow::LightOption);
+    if (!maker)
+        return;
+    ProfieController::getShareProCon().saveSelProfileToData();
+    MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(SubWindow::LightOption).frame, maker);
+    followModeType();
+}
+
+void MainView::showSettingView()
+{
+    const MorvikAction::PanelMaker maker = makerOf(SubWindow::Performance);
+    if (!maker)
+        return;
+    ProfieController::getShareProCon().saveSelProfileToData();
+    MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(SubWindow::Performance).frame, maker);
+}
+
+void MainView::showMacroView()
+{
+    const MorvikAction::PanelMaker maker = makerOf(SubWindow::Macro);
+    if (!maker)
+        return;
+    QPointer<MainView> self(this);
+    macroWindow = MorvikAction::openSessionPanel(*this, MorvikAction::subWindowDef(SubWindow::Macro).frame, maker,
+                                                 [self](LumoImageView* panel) {
+                                                     if (self)
+                                                         self->endSession(panel, SubWindow::Macro);
+                                                 });
+    modalSession = macroWindow;
+}
+
+void MainView::openButtonDialog(SubWindow kind)
+{
+    const MorvikAction::PanelMaker maker = makerOf(kind);
+    if (!maker)
+        return;
+    // The single-key dialog looks at the stored profile: store the working
+    // copy first.
+    if (kind == SubWindow::SingleKey)
+        ProfieController::getShareProCon().saveSelProfileToData();
+    const _BTN_INFO record = selProfile().btnInfo[selBtnIndex - 1];
+    QPointer<MainView> self(this);
+    KRNoTitleWindow* window = MorvikAction::openSessionPanel(
+        *this, MorvikAction::subWindowDef(kind).frame,
+        [maker, record](const QRect& frame) {
+            LumoImageView* panel = maker(frame);
+            if (auto* dialog = dynamic_cast<ButtonDialogPanel*>(panel))
+                dialog->setTmpBtnInfo(record);
+            return panel;
+        },
+        [self, kind](LumoImageView* panel) {
+            if (self)
+                self->endSession(panel, kind);
+        });
+    (kind == SubWindow::TKey ? tkeyViewWindow : singleWindow) = window;
+    modalSession = window;
+}
+
+void MainView::endSession(LumoImageView* panel, SubWindow kind)
+{
+    modalSession = nullptr;
+    if (kind == SubWindow::TKey || kind == SubWindow::SingleKey) {
+        if (auto* dialog = dynamic_cast<ButtonDialogPanel*>(panel); dialog && IsCurrSelectedBtn())
+            selProfile().btnInfo[selBtnIndex - 1] = dialog->tmpBtnInfo();
+    } else if (kind == SubWindow::Macro) {
+        // A macro a button of the working copy plays has changed: the mouse
+        // holds the old steps until the buttons are applied again.
+        if (auto* editor = dynamic_cast<MacroEditorPanel*>(panel)) {
+            const std::vector<int32_t> changed = editor->changedMacroIds();
+            for (const _BTN_INFO& b : selProfile().btnInfo)
+                if (b.FuncTableId == Morvik::kTableMacro
+                    && std::find(changed.begin(), changed.end(), static_cast<int32_t>(b.MacroID)) != changed.end())
+                    isNeedSave = true;
+        }
+    }
+    displayBtnInfo();
+    refreshApplyBtn();
+}
+
+void MainView::windowWillClose(KRNoTitleWindow* window, LumoImageView* panel)
+{
+    if (!modalSession || window != modalSession)
+        return;
+    if (window == macroWindow)
+        endSession(panel, SubWindow::Macro);
+    else if (window == tkeyViewWindow)
+        endSession(panel, SubWindow::TKey);
+    else if (window == singleWindow)
+        endSession(panel, SubWindow::SingleKey);
+}
+
+// ---- the menu ----
+
+void MainView::showMainMenu(const QPoint& globalPos)
+{
+    if (MorvikAction::isAppEnding())
+        return;
+    if (!mainMenu) {
+        mainMenu = new QMenu(this);
+        mainMenu->addAction(tr("About Morvik"), this, [this] { showAboutPro(); });
+        osdMenu = mainMenu->addAction(QString(), this, [this] { osdClick(osdMenu); });
+        mainMenu->addSeparator();
+        mainMenu->addAction(tr("Quit"), this, [this] {
+            if (isModalSeron == 0)
+                closePro();
+        });
+        connect(mainMenu, &QMenu::aboutToShow, this, [this] { menuNeedsUpdate(mainMenu); });
+    }
+    mainMenu->popup(globalPos);
+}
+
+void MainView::menuNeedsUpdate(QMenu*)
+{
+    refreshOsdMenu();
+}
+
+void MainView::refreshOsdMenu()
+{
+    if (!osdMenu)
+        return;
+    const bool on = ProfieController::getShareProCon().isOSD();
+    osdMenu->setText(on ? QStringLiteral("Disable the OSD") : QStringLiteral("Enable the OSD"));
+    osdMenu->setData(on ? 2 : 1);
+}
+
+void MainView::osdClick(QAction* item)
+{
+    if (!item)
+        return;
+    ProfieController::getShareProCon().setIsOSD(item->data().toInt() == 1);
+    changeOSDPro();
+    refreshOsdMenu();
+}
+
+void MainView::showAboutPro()
+{
+    AboutConnortller::shareAboutController().showAboutPro();
+}

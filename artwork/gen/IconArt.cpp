@@ -1,0 +1,33 @@
+// The application's icon (desktop menus, the window): the red chevrons of
+// the logo on a dark rounded square.
+#include "Art.h"
+#include "MorvikPalette.h"
+#include "PanelArt.h"
+
+#include <QPainterPath>
+
+namespace MorvikArt {
+
+namespace P = MorvikPalette;
+
+bool writeAppIcon(const QString& outDir)
+{
+    constexpr int side = 256;
+    return writePicture(outDir, QStringLiteral("morvik-option.png"), QSize(side, side), [](QPainter& p) {
+        const QRectF box(8, 8, side - 16, side - 16);
+        p.setPen(QPen(P::borderStrong(), 4));
+        p.setBrush(P::panelBg());
+        p.drawRoundedRect(box, 48, 48);
+        p.setPen(QPen(P::accentBright(), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        for (qreal dx : {0.0, 62.0}) {
+            QPainterPath v;
+            v.moveTo(66 + dx, 66);
+            v.lineTo(128 + dx, 128);
+            v.lineTo(66 + dx, 190);
+            p.drawPath(v);
+        }
+    });
+}
+
+} // namespace MorvikArt

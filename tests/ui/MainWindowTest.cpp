@@ -1,0 +1,261 @@
+// The configuration application's main window on a virtual mouse: start,
+// the profile selector, the left-click rule, Apply/OK/Reset against the
+// mouse's memory, failures, and the hosting of a modal-session panel. Each
+// test is a process of its own (one main window per process).
+#include "KRImageView.h"
+#include "KRNoTitleWindow.h"
+#include "KRTextField.h"
+#include "MainWindowHarness.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/LoadView.h"
+#include "MorvikAction/EndCleanup.h"
+#include "MorvikAction/FileChooser.h"
+#include "MorvikAction/NeedSave.h"
+#include "MorvikAction/NotifyNames.h"
+#include "ProfieController.h"
+#include "SubWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+using namespace MorvikUiTest;
+
+namespace {
+
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+int selectedProfile(MainView* v)
+{
+    return v->profileStep->currentSetp();
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Gives mouse button `item` (1..8) a function other than the left click.
+void giveSingleKey(int item)
+{
+    _BTN_INFO& b = selProfile().btnInfo[item - 1];
+    b = _BTN_INFO{};
+    b.FuncID = 30;  // a key of the catalogue
+    b.FuncTableId = 2;
+    b.btnType = Morvik::kBtnTypeSingleKey;
+}
+
+} // namespace
+
+TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
+{
+    MainWindowHarness h(2);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    EXPECT_EQ(selectedProfile(v), 3);
+    EXPECT_FALSE(v->applyBtn->isEnabled());
+    EXPECT_FALSE(v->okBtn->isEnabled());
+    EXPECT_EQ(v->selBtnIndex, 1);
+    ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110) && h.sawBusMessage(101); }));
+    const auto* overlay = MorvikAction::showLoadFrm();
+    EXPECT_TRUE(!overlay || !overlay->isVisible());
+    // The profiles read from the mouse are on disk.
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
+    // The left button of a factory profile: badge D and a caption.
+    EXPECT_FALSE(v->btnSelTagImageView->image().isNull());
+    EXPECT_FALSE(v->btnSelTagCaptionTxt->text().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return AppDelegate::shared().window()->isVisible(); }));
+    QTest::qWait(0);
+    EXPECT_TRUE(AppDelegate::shared().window()->grab().save(galleryFile(QStringLiteral("MainWindow.png"))));
+}
+
+TEST(MainWindow, WithoutTheMouseOnlyWarnsAndEnds)
+{
+    MainWindowHarness h(0);
+    h.sim({"unplug"});
+    h.clearSimLog();
+    EXPECT_FALSE(AppDelegate::shared().start());
+    EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningPlusIn")});
+    EXPECT_TRUE(MorvikAction::isAppEnding());
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(h.simLog().empty());
+}
+
+TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    MorvikAction::setFileChooser([](const MorvikAction::FileChoice&) { return std::optional<QString>(); });
+    // Only button 1 left-clicks.
+    for (int item = 2; item <= 8; ++item)
+        if (selProfile().btnInfo[item - 1].FuncID == Morvik::kFuncIdLeftClick)
+            giveSingleKey(item);
+    ASSERT_EQ(selProfile().btnInfo[0].FuncID, Morvik::kFuncIdLeftClick);
+    giveSingleKey(2);  // so that Default on button 2 has something to do
+    v->displayBtnInfo();
+    const _Morvik_PROFILE before = selProfile();
+    for (KRButton* function : {v->tkeyBtn, v->singleBtn, v->defaultBtn, v->launchProBtn}) {
+        h.popViews.clear();
+        v->buttonAction(function);
+        EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedLeft")}) << function->tag();
+        EXPECT_EQ(std::memcmp(&before, &selProfile(), sizeof before), 0) << function->tag();
+        EXPECT_FALSE(isNeedSave);
+    }
+    // On button 2 the rule lets them through (Default changes the record).
+    click(v->rightBtn);
+    ASSERT_EQ(v->selBtnIndex, 2);
+    h.popViews.clear();
+    v->buttonAction(v->defaultBtn);
+    EXPECT_TRUE(h.popViews.isEmpty());
+    EXPECT_TRUE(isNeedSave);
+    EXPECT_TRUE(v->applyBtn->isEnabled());
+}
+
+TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    click(v->rightBtn);
+    giveSingleKey(2);
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    const _Morvik_PROFILE edited = selProfile();
+
+    // Cancel: the profile, the edit and the flag stay.
+    h.answerPopViews([](const QString&) { return false; });
+    h.clearSimLog();
+    click(v->profile2Btn);
+    EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedSave")});
+    EXPECT_EQ(selectedProfile(v), 1);
+    EXPECT_TRUE(isNeedSave);
+    EXPECT_EQ(std::memcmp(&edited, &selProfile(), sizeof edited), 0);
+    EXPECT_TRUE(h.simLog().empty());
+
+    // OK: the edit reaches the mouse's slot 0 and the file, then the switch.
+    h.answerPopViews([](const QString&) { return true; });
+    click(v->profile2Btn);
+    EXPECT_EQ(selectedProfile(v), 2);
+    EXPECT_FALSE(isNeedSave);
+    // Button record 1 of slot 0 is the mouse's button 2: table code 2 now.
+    bool wroteTable = false;
+    for (const std::string& line : h.simLog())
+        wroteTable |= line.rfind("SET de", 0) == 0;
+    EXPECT_TRUE(wroteTable);
+    const std::string file = fileBytes(h.profileFile(0));
+    ASSERT_EQ(file.size(), sizeof(_Morvik_CONFIG));
+    _Morvik_CONFIG stored;
+    std::memcpy(&stored, file.data(), sizeof stored);
+    EXPECT_EQ(stored.profile.btnInfo[1].FuncID, 30u);
+    EXPECT_EQ(MorvikAction::getFWProfile(), 1);
+}
+
+TEST(MainWindow, ResetWritesTheSlotsFactoryBytes)
+{
+    MainWindowHarness h(1);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    // Something in slot 1 that the factory profile does not have.
+    giveSingleKey(2);
+    MorvikAction::setCurrBtnInfoToDevice();
+    h.clearSimLog();
+    h.answerPopViews([](const QString&) { return true; });
+    click(v->reDefBtn);
+    EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningReset")});
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_FALSE(h.simLog().empty());
+    EXPECT_TRUE(h.messages.isEmpty()) << h.messages.join(u'\n').toStdString();
+    const _BTN_INFO def = ProfieController::getShareProCon().getDefBtnInfoByIndex(1);
+    EXPECT_EQ(selProfile().btnInfo[1].FuncID, def.FuncID);
+    EXPECT_FALSE(isNeedSave);
+}
+
+TEST(MainWindow, OkOnAFailingMouseWarnsAndKeepsTheWindow)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    click(v->rightBtn);
+    giveSingleKey(2);
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    h.sim({"fail", "100000"});
+    click(v->okBtn);
+    ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
+    EXPECT_FALSE(MorvikAction::isAppEnding());
+    EXPECT_TRUE(isNeedSave);
+    EXPECT_TRUE(v->okBtn->isEnabled());
+    h.sim({"fail", "0"});
+}
+
+namespace {
+// The smallest panel a modal session can host: it takes a button record
+// and, when confirmed, hands back one with another function.
+class TestButtonPanel : public LumoImageView, public ButtonDialogPanel {
+public:
+    void setTmpBtnInfo(const _BTN_INFO& info) override { m_info = info; }
+    const _BTN_INFO& tmpBtnInfo() const override { return m_info; }
+    void confirm()
+    {
+        m_info.FuncID = 77;
+        m_info.btnType = Morvik::kBtnTypeSingleKey;
+        isNeedSave = true;
+        MorvikAction::endPanelWindow(this, 1);
+    }
+
+private:
+    friend class LumoImageView;
+    _BTN_INFO m_info{};
+};
+} // namespace
+
+TEST(MainWindow, ModalSessionPanelHandsItsRecordBackWhenItsWindowCloses)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    QPointer<TestButtonPanel> panel;
+    MorvikAction::setSubWindowMaker(SubWindow::SingleKey, [&panel](const QRect& frame) {
+        panel = LumoImageView::create<TestButtonPanel>(frame, nullptr);
+        return panel.data();
+    });
+    click(v->rightBtn);
+    const _BTN_INFO before = selProfile().btnInfo[1];
+    // Closed by the window manager: the record comes back unchanged.
+    v->buttonAction(v->singleBtn);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(v->isModalSeron, 1);
+    EXPECT_EQ(panel->tmpBtnInfo().FuncID, before.FuncID);
+    click(v->profile2Btn);  // busy: ignored
+    EXPECT_EQ(selectedProfile(v), 1);
+    panel->window()->close();
+    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(std::memcmp(&before, &selProfile().btnInfo[1], sizeof before), 0);
+    EXPECT_FALSE(v->applyBtn->isEnabled());
+    // Confirmed: the new record is in the working copy, Apply is enabled.
+    v->buttonAction(v->singleBtn);
+    ASSERT_TRUE(panel);
+    panel->confirm();
+    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(selProfile().btnInfo[1].FuncID, 77u);
+    EXPECT_TRUE(v->applyBtn->isEnabled());
+    EXPECT_EQ(v->btnSelTagImageView->image().isNull(), false);
+}

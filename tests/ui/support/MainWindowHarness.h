@@ -1,0 +1,69 @@
+// One configuration application per test process, on a virtual mouse of
+// its own: private data and config folders, the simulator started from the
+// factory image, the application started in-process. Dialogs are answered
+// by the test (picture dialogs through answerPopViews, message boxes are
+// accepted and remembered), and every message the application sends on the
+// session bus is recorded.
+#pragma once
+
+#include "AppDelegate.h"
+#include "QtTestApp.h"
+#include "SimProcess.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MorvikUiTest {
+
+struct BusMessage {
+    int code = 0;
+    std::vector<int> values;  // value1, value2, ... as integers
+};
+
+class MainWindowHarness {
+public:
+    // `activeSlot`: the mouse's active profile when the application starts.
+    explicit MainWindowHarness(int activeSlot = 0);
+    ~MainWindowHarness();
+
+    // Starts the application and waits until the read of all profiles has
+    // ended and the window is idle. False when it did not start.
+    bool startApp();
+    MainView* view() const { return AppDelegate::shared().mainView(); }
+    bool waitIdle();
+
+    // The virtual mouse.
+    const std::string& socket() const { return m_socket; }
+    SimTest::Finished sim(const std::vector<std::string>& args) const;
+    std::vector<std::string> simLog() const;
+    void clearSimLog() const;
+    // The byte at `addr` of the simulator's memory.
+    int peek(int addr) const;
+
+    // Picture dialogs: `answer` gets each dialog's name and says OK (true)
+    // or Cancel; their names are kept in popViews. Default: OK.
+    void answerPopViews(std::function<bool(const QString& name)> answer) { m_answer = std::move(answer); }
+    QStringList popViews;
+    // Texts of the message boxes that came up (each was accepted).
+    QStringList messages;
+    // "MorvikSettingChange" messages since the start.
+    std::vector<BusMessage> busMessages;
+    bool sawBusMessage(int code) const;
+
+    std::string dataDir() const { return m_dir.file("data"); }
+    std::string configDir() const { return m_dir.file("config"); }
+    std::string profileFile(int slot) const;
+
+private:
+    SimTest::TempDir m_dir;
+    std::string m_socket;
+    std::unique_ptr<SimTest::SimServerProcess> m_sim;
+    std::function<bool(const QString&)> m_answer;
+};
+
+} // namespace MorvikUiTest
