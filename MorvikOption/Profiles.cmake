@@ -6,6 +6,7 @@ pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 target_sources(MorvikCore PRIVATE
   Action/MorvikAction/AppPreferences.cpp
   Action/MorvikAction/MacroLibrary.cpp
+  Action/MorvikAction/MacroRules.cpp
   Action/MorvikAction/MacroValidation.cpp
   Action/MorvikAction/MenuCatalogue.cpp
   Action/MorvikAction/SysPath.cpp

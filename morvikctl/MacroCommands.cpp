@@ -2,7 +2,7 @@
 
 #include "KRKeyedArchive.h"
 #include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MacroValidation.h"
+#include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/SysPath.h"
 
@@ -51,19 +51,14 @@ int importMacro(Args args)
     if (args.size() != 1)
         throw UsageError("wrong number of arguments");
     const fs::path file = args[0];
+    loadLibrary();
+    // The same checks as the macro editor's import: playable steps, the
+    // macro area, a free name, room in the library and an identifier that
+    // no button of the profiles names.
     std::string why;
-    const auto macro = MorvikAction::readMacroFile(file, &why);
+    const auto macro = MorvikAction::prepareMacroImport(file, MorvikAction::macroIdsNamedByButtons(), &why);
     if (!macro)
         throw Failure(args[0] + ": " + why);
-    loadLibrary();
-    // The file's name is the macro's name; the name stored inside is not used.
-    std::string name = file.filename().string();
-    if (file.extension() == ".mac")
-        name = file.stem().string();
-    if (MorvikAction::getMacroByName(name))
-        throw Failure("A macro of this name already exists.");
-    macro->nameStr = name;
-    macro->macroId = MorvikAction::getNewMacorId();
     MorvikAction::macroListArrs().push_back(macro);
     if (!MorvikAction::saveMenuList())
         throw Failure("cannot save the macro library in " + MorvikAction::sysPath().string());

@@ -1,6 +1,7 @@
 #include "SubWindows.h"
 
 #include "LightOptionView.h"
+#include "MacroView.h"
 #include "PerformanceView.h"
 #include "SingleKeyView.h"
 #include "TkeyView.h"
@@ -38,7 +39,7 @@ PanelMaker builtInMaker(SubWindow kind)
     case SubWindow::Performance:
         return [](const QRect& f) { return LumoImageView::create<PerformanceView>(f, nullptr); };
     case SubWindow::Macro:
-        break;
+        return [](const QRect& f) { return LumoImageView::create<MacroView>(f, nullptr); };
     case SubWindow::TKey:
         return [](const QRect& f) { return LumoImageView::create<TkeyView>(f, nullptr); };
     case SubWindow::SingleKey:

@@ -5,6 +5,8 @@ namespace MorvikArt {
 namespace {
 constexpr PanelFamily kFamilies[] = {
     {"MainView.json", writeMainViewPictures},
+    {"MacroView.json", writeMacroViewPictures},
+    {"CreateMacro.json", writeCreateMacroPictures},
     {"SingleKeyView.json", writeSingleKeyViewPictures},
     {"TkeyView.json", writeTkeyViewPictures},
     {"RepeatCountView.json", writeRepeatCountViewPictures},

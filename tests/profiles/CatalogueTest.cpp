@@ -189,12 +189,22 @@ TEST_F(Catalogue, LibraryLimitIsOneHundred)
     EXPECT_EQ(addMacorByName("one too many"), nullptr);
 }
 
-TEST_F(Catalogue, SavingWithoutASectionWritesNothing)
+// A menu file without a library section gets one, so the macros are kept;
+// the other sections stay as they are.
+TEST_F(Catalogue, SavingWithoutASectionAddsOne)
 {
-    const std::string noLibrary = "<Menu><SingleMenu/></Menu>\n";
-    writeFile(dataDir() / "MenuInfo.xml", noLibrary);
+    writeFile(dataDir() / "MenuInfo.xml", "<Menu><SingleMenu><Item title=\"x\"/></SingleMenu></Menu>\n");
+    macroListArrs().clear();
+    refreshMenuList();
+    ASSERT_TRUE(addMacorByName("kept"));
+    ASSERT_TRUE(saveMenuList());
+    macroListArrs().clear();
+    initMenuList();
+    ASSERT_EQ(macroListArrs().size(), 1u);
+    EXPECT_EQ(macroListArrs()[0]->nameStr, "kept");
+    EXPECT_NE(readFile(dataDir() / "MenuInfo.xml").find("<Item title=\"x\""), std::string::npos);
+    writeFile(dataDir() / "MenuInfo.xml", "not xml");
     EXPECT_FALSE(saveMenuList());
-    EXPECT_EQ(readFile(dataDir() / "MenuInfo.xml"), noLibrary);
 }
 
 TEST_F(Catalogue, MissingUserFileIsCopiedFromTheShippedOne)

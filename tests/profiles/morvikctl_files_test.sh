@@ -45,6 +45,9 @@ cat > "$data/MenuInfo.xml" <<'XML'
       <KeyItem keyCode="120" keyFlag="3" delay="20"/>
     </Item>
   </MacroList>
+  <MacroComMenu>
+    <Item title="Copy" functionID="0x101" KeyBit1="0x3B" KeyBit2="0x8" KeyBit3="0xFF" KeyBit4="0xFF"/>
+  </MacroComMenu>
   <SingleMenu/>
 </MenuInfo>
 XML
@@ -67,4 +70,10 @@ expect_fail 1 "not a macro file" "$ctl" macros import "$home/cut.mac"
 head -c 3000000 /dev/zero > "$home/huge.mac"
 expect_fail 1 "too large for a macro file" "$ctl" macros import "$home/huge.mac"
 [ "$("$ctl" macros list | wc -l)" -eq 2 ] || fail "refused imports changed the library"
+# A macro longer than a recording may be (41 steps) exports, but no import
+# takes it: the editor's checks.
+keys=$(for i in $(seq 41); do printf '<KeyItem keyCode="0" keyFlag="%d" delay="0"/>' $((i % 2)); done)
+sed -i "s|</MacroList>|<Item title=\"Long\" MacroID=\"9\"><LoopTime>0</LoopTime>$keys</Item></MacroList>|" "$data/MenuInfo.xml"
+"$ctl" macros export 9 "$home/Long copy.mac"
+expect_fail 1 "41 steps" "$ctl" macros import "$home/Long copy.mac"
 echo "morvikctl file commands: ok"

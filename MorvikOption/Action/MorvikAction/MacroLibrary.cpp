@@ -71,11 +71,16 @@ bool saveMenuList()
         MORVIK_WARNING("macro library not saved: cannot read %s", path.c_str());
         return false;
     }
-    pugi::xml_node section = doc->document_element().child("MacroList");
-    if (!section) {
-        MORVIK_WARNING("macro library not saved: %s has no MacroList", path.c_str());
+    pugi::xml_node root = doc->document_element();
+    if (!root) {
+        MORVIK_WARNING("macro library not saved: %s has no root element", path.c_str());
         return false;
     }
+    // A menu file without a library section gets one: the macros would
+    // otherwise be lost with every save.
+    pugi::xml_node section = root.child("MacroList");
+    if (!section)
+        section = root.append_child("MacroList");
     while (pugi::xml_node last = section.last_child())
         section.remove_child(last);
     for (const auto& macro : macroListArrs())

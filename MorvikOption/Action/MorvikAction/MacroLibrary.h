@@ -25,8 +25,8 @@ void addMacroInfoByEle(const pugi::xml_node& item);
 
 // Rewrites the "MacroList" section of the menu file in sysPath from the
 // library, leaving every other section as it is on disk, indented, written
-// atomically. False (nothing written) when the file or its section is
-// missing or the write fails.
+// atomically; a file without the section gets one. False (nothing
+// written) when the file is missing or unreadable or the write fails.
 bool saveMenuList();
 pugi::xml_node addElementByNode(const MacroInfo& macro, pugi::xml_node parent, const char* itemName = nullptr);
 void SaveMacroInfoToEle(pugi::xml_node element, const MacroInfo& macro);

@@ -1,0 +1,101 @@
+#include "CreateMacroView.h"
+
+#include "KRCoords.h"
+#include "KRFont.h"
+#include "KRNoTitleWindow.h"
+#include "KRTextField.h"
+#include "MorvikAction/ControlFactory.h"
+#include "MorvikAction/Geometry.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "PanelHost.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int kOkTag = 5300;
+constexpr int kCancelTag = 5301;
+
+const MorvikArt::PanelGeometry& panelGeometryOf()
+{
+    return MorvikAction::panelGeometry(QStringLiteral("CreateMacro"));
+}
+
+} // namespace
+
+void CreateMacroView::initData()
+{
+    setImageByName(QStringLiteral("CreateMacro_Normal.png"));
+}
+
+void CreateMacroView::initControls()
+{
+    const auto& g = panelGeometryOf();
+    const auto action = [this](KRButton* b) { buttonAction(b); };
+    const auto none = [](KRButton*) {};
+    m_okBtn = MorvikAction::AddButton(g.rectByTag(kOkTag), action, none, this);
+    m_okBtn->setTag(kOkTag);
+    m_cancelBtn = MorvikAction::AddButton(g.rectByTag(kCancelTag), action, none, this);
+    m_cancelBtn->setTag(kCancelTag);
+    m_nameTxt = MorvikAction::AddTextField(g.rect(QStringLiteral("nameTxt")), this);
+    m_nameTxt->setFont(KRFont::systemFont(13));
+    m_nameTxt->setMaxLength(64);
+    connect(m_nameTxt, &QLineEdit::returnPressed, this, [this] { buttonAction(m_okBtn); });
+}
+
+bool CreateMacroView::checkMacroName(const QString& name)
+{
+    const auto root = MorvikAction::macroNode();
+    if (!root)
+        return true;
+    for (const auto& child : root->children())
+        if (const auto info = MorvikAction::menuInfoOf(child); info && QString::fromStdString(info->titleStr()) == name)
+            return false;
+    return true;
+}
+
+bool CreateMacroView::saveMacroName()
+{
+    const QString name = m_nameTxt->text();
+    if (name.isEmpty() || (name != m_current && !checkMacroName(name)))
+        return false;
+    m_nameStr = name;
+    return true;
+}
+
+void CreateMacroView::buttonAction(KRButton* sender)
+{
+    if (sender->tag() == kOkTag) {
+        if (saveMacroName())
+            MorvikAction::endPanelWindow(this, 1);
+    } else if (sender->tag() == kCancelTag) {
+        MorvikAction::endPanelWindow(this, 0);
+    }
+}
+
+std::optional<QString> CreateMacroView::askName(QWidget* parent, const QString& current)
+{
+    const auto& g = panelGeometryOf();
+    const QSize size = g.size.toSize();
+    auto* window = new KRNoTitleWindow(size, parent ? parent->window() : nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* view = LumoImageView::create<CreateMacroView>(QRect(QPoint(0, 0), size), nullptr);
+    window->setContentView(view);
+    window->setIsCanDrag(true);
+    window->setDragHeight(g.root.value(QStringLiteral("dragHeight")).toInt(50));
+    window->center();
+    view->m_current = current;
+    view->m_nameTxt->setText(current);
+    view->m_nameTxt->selectAll();
+    view->m_nameTxt->setFocus();
+    const int code = window->runModal();
+    std::optional<QString> name;
+    if (code == 1)
+        name = view->m_nameStr;
+    delete window;
+    if (parent) {
+        parent->window()->raise();
+        parent->window()->activateWindow();
+    }
+    return name;
+}

@@ -1,0 +1,118 @@
+#include "MacroStepModel.h"
+
+#include "KRKey.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/Pictures.h"
+
+#include <QColor>
+#include <QPixmap>
+
+namespace {
+
+// Icon file of each kind of step, by keyFlag.
+constexpr const char* kKindIcons[] = {
+    "MacroList_KeyDown.jpg", "MacroList_KeyUp.jpg", "MacroList_Command.png",
+    "MacroList_MouseDown.jpg", "MacroList_MouseUp.jpg",
+};
+
+QString buttonName(int32_t code)
+{
+    switch (code) {
+    case kMacroMouseLeft:
+        return QStringLiteral("L Button");
+    case kMacroMouseRight:
+        return QStringLiteral("R Button");
+    case kMacroMouseMiddle:
+        return QStringLiteral("M Button");
+    }
+    return QStringLiteral("Button %1").arg(code);
+}
+
+// The icon as drawn, also on the selected row (no tint of the selection).
+QIcon stepIcon(const QString& fileName)
+{
+    const QPixmap picture = QPixmap::fromImage(MorvikAction::loadPicture(fileName));
+    QIcon icon;
+    icon.addPixmap(picture, QIcon::Normal);
+    icon.addPixmap(picture, QIcon::Selected);
+    return icon;
+}
+
+} // namespace
+
+MacroStepModel::MacroStepModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    for (size_t i = 0; i < m_kindIcons.size(); ++i)
+        m_kindIcons[i] = stepIcon(QLatin1String(kKindIcons[i]));
+    m_delayIcon = stepIcon(QStringLiteral("MacroList_Delay.jpg"));
+}
+
+void MacroStepModel::setMacro(std::shared_ptr<MacroInfo> macro)
+{
+    beginResetModel();
+    m_macro = std::move(macro);
+    endResetModel();
+}
+
+void MacroStepModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+QString MacroStepModel::stepText(const MacroKeyInfo& step)
+{
+    const uint32_t code = static_cast<uint32_t>(step.keyCode);
+    switch (step.keyFlag) {
+    case kMacroKeyDown:
+        return QStringLiteral("Press %1").arg(KRKey::getStrByKeycode(code));
+    case kMacroKeyUp:
+        return QStringLiteral("Release %1").arg(KRKey::getStrByKeycode(code));
+    case kMacroCommand:
+        return QString::fromStdString(MorvikAction::getMacroMenuNameById(step.keyCode).value_or(""));
+    case kMacroMouseDown:
+        return QStringLiteral("%1 Down").arg(buttonName(step.keyCode));
+    case kMacroMouseUp:
+        return QStringLiteral("%1 Up").arg(buttonName(step.keyCode));
+    }
+    return {};
+}
+
+int MacroStepModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() || !m_macro ? 0 : static_cast<int>(m_macro->keyInfoArr.size());
+}
+
+int MacroStepModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant MacroStepModel::data(const QModelIndex& index, int role) const
+{
+    if (!m_macro || !index.isValid() || index.row() >= rowCount())
+        return {};
+    const MacroKeyInfo& step = m_macro->keyInfoArr[static_cast<size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == Text)
+            return stepText(step);
+        if (index.column() == Delay)
+            return QStringLiteral("%1 ms").arg(step.delay);
+        return {};
+    case Qt::DecorationRole:
+        if (index.column() == KindIcon && step.keyFlag >= 0 && step.keyFlag < static_cast<int>(m_kindIcons.size()))
+            return m_kindIcons[static_cast<size_t>(step.keyFlag)];
+        if (index.column() == DelayIcon)
+            return m_delayIcon;
+        return {};
+    case Qt::ForegroundRole:
+        return QColor(Qt::white);
+    }
+    return {};
+}
+
+Qt::ItemFlags MacroStepModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

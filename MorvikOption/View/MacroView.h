@@ -1,0 +1,156 @@
+// The macro editor: choose a macro of the library, record keyboard and
+// mouse events into it with their pauses, edit its steps (move, delete with
+// the press/release lock, clear, insert commands, set delays), create,
+// rename, delete, export and import macros, and keep the work with OK or
+// Apply or drop it with Cancel.
+//
+// The editor works on the chosen macro of the library itself. The library
+// as it was when the editor opened (or at the last Apply) is kept aside:
+// Cancel puts it back, so memory and MenuInfo.xml never disagree. Steps
+// are referred to by row, never by pointer into the step list.
+#pragma once
+
+#include "KRBtnDelege.h"
+#include "KRMenulist.h"
+#include "LumoImageView.h"
+#include "MorvikAction/MenuListUI.h"
+#include "Mode/NodeData.h"
+#include "PanelHost.h"
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+class KRButton;
+class KRNumberTextField;
+class KRTextField;
+class MacroStepModel;
+class RigthMouseTBView;
+class QInputEvent;
+
+// Process-wide delay settings of the editor: kept while the application
+// runs, never saved.
+struct MacroDelaySettings {
+    int32_t delayTime = 0;     // the adjust delay, 0..5000, a multiple of 25
+    int32_t defDelayTime = 0;  // the default delay, a multiple of 25
+    int32_t delayType = 0;     // 0 measured, 1 none, 2 the default delay
+    static constexpr int32_t delaySetpTime = 25;
+};
+MacroDelaySettings& macroDelaySettings();
+
+class MacroView : public LumoImageView, public KRMenulistDelegate, public KRBtnDelege, public MacroEditorPanel {
+    Q_OBJECT
+public:
+    enum Tag {
+        kRecord = 5100, kStop, kDelKey, kKeyUp, kKeyDown, kNewMacro, kLoadMacro, kSaveMacro, kDelMacro,
+        kMacroName, kInsertDelay, kInsertDefDelay, kInsertCom, kAdjustUp, kAdjustDown, kIgnoreDelayChk,
+        kDefDelayChk, kComSel, kOk, kCancel, kApply, kDelLock,
+        kRenameMacro,  // renames the chosen macro (name dialog)
+    };
+
+    ~MacroView() override;
+
+    // ---- MacroEditorPanel ----
+    std::vector<int32_t> changedMacroIds() const override;
+
+    // ---- state, for the host and for tests ----
+    KRButton* button(int tag) const;
+    RigthMouseTBView* stepList() const { return m_keytbView; }
+    KRNumberTextField* adjustDelayField() const { return m_adjustDelayTxt; }
+    KRNumberTextField* defDelayField() const { return m_defDelayTxt; }
+    KRTextField* usageLabel() const { return m_usageLab; }
+    const std::shared_ptr<MacroInfo>& currMacroInfo() const { return m_currMacroInfo; }
+    bool isRecord() const { return m_isRecord; }
+    int selectedRow() const;
+    int endTag() const { return m_endTag; }
+
+    // ---- operations of the controls ----
+    void setSelMacroByNode(const KRTreeNode::Ptr& node);
+    void setSelMacroByName(const std::string& name);
+    void setRecState(bool on);
+    void selectComByIndex(int row);
+
+    // ---- KRMenulistDelegate, KRBtnDelege ----
+    void onMenulistSelected(KRMenulist* list, const KRTreeNode::Ptr& selNode) override;
+    bool onMouseEvent(QObject* sender, QMouseEvent* event, int type) override;
+    void onNumTextChange(KRNumberTextField* field) override;
+
+protected:
+    void initData() override;
+    void initControls() override;
+    void refreshData() override;
+    void initNotify() override;
+    void deallocNotify() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buttonAction(KRButton* sender);
+    void doubleAction(KRButton* sender);
+
+    // recording (MacroViewRecord.cpp)
+    bool recordEvent(QObject* watched, QEvent* event);
+    void AddNewKey(int32_t code, int32_t flag, quint64 timestampMs);
+    // editing (MacroViewSteps.cpp)
+    bool insertStep(int row, const MacroKeyInfo& step);
+    void insertCom();
+    void moveCom(int by);
+    void delCommand();
+    void delAllCommand();
+    std::optional<int> getParKeyByKey(int row) const;
+    void insertAdjustTim();
+    void stepDelay(int by);
+    void applyDelayField(KRNumberTextField* field);
+    void setDelayType();
+    void stepsChanged(std::optional<int> select);
+    // library (MacroViewLibrary.cpp)
+    void setSelMacro(const std::shared_ptr<MacroInfo>& macro);
+    KRTreeNode::Ptr getNodeByData(const std::shared_ptr<MacroInfo>& macro) const;
+    void showCreatProfileView();
+    void addMacorByName(const QString& name);
+    void renameMacro();
+    void addMacroPro(const std::shared_ptr<MacroInfo>& macro);
+    void delMacro();
+    void extentMacro();
+    void importMacro();
+    bool saveLibrary();
+    void keepLibrary();
+    void restoreLibrary();
+    void closeWithOk();
+    void closeWithCancel();
+    // controls (MacroView.cpp)
+    void setConEnable();
+    void setConEnableWithMacro();
+    void setConEnableWithKey();
+    void setConEnableWithDelayTxt();
+    void showUsage();
+    void fillDelayFields();
+
+    RigthMouseTBView* m_keytbView = nullptr;
+    MacroStepModel* m_model = nullptr;
+    std::map<int, KRButton*> m_buttons;
+    KRNumberTextField* m_adjustDelayTxt = nullptr;
+    KRNumberTextField* m_defDelayTxt = nullptr;
+    KRTextField* m_usageLab = nullptr;
+    KRMenulist* m_macroComList = nullptr;
+    std::unique_ptr<MorvikAction::MacroMenuListUse> m_libraryMenu;
+
+    std::shared_ptr<MacroInfo> m_currMacroInfo;
+    std::shared_ptr<MenuInfo> m_currMacroMenuData;  // the command last picked
+    std::optional<MacroKeyInfo> m_lastKeyInfo;        // a copy of the step added last
+    std::optional<int> m_lastKeyRow;                  // and its row
+    bool m_isRecord = false;
+    bool m_isAddDelay = false;
+    std::optional<quint64> m_oldTime;                 // ms timestamp of the previous event
+    int m_currInsertIndex = 0;
+    int m_endTag = 0;
+
+    // The library as stored (at opening or the last Apply): the same macro
+    // objects and a copy of each one's contents.
+    std::vector<std::pair<std::shared_ptr<MacroInfo>, MacroInfo>> m_keptLibrary;
+    std::set<int32_t> m_changedIds;
+    QMetaObject::Connection m_closeConnection;  // to the window's willClose
+};

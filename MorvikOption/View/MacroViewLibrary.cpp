@@ -1,0 +1,256 @@
+// The editor's side of the macro library: choose, create, delete, export
+// and import macros; OK, Cancel and Apply.
+#include "MacroView.h"
+
+#include "CreateMacroView.h"
+#include "KRActionUI.h"
+#include "KRButton.h"
+#include "KRKeyedArchive.h"
+#include "MacroStepModel.h"
+#include "MorvikAction/FileChooser.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MacroRules.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "ProfieController.h"
+#include "RigthMouseTBView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+QString documentsFolder()
+{
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(docs).isDir() ? docs : QDir::homePath();
+}
+
+constexpr char kMacroSuffix[] = "mac";
+
+} // namespace
+
+// ---- choosing ----
+
+KRTreeNode::Ptr MacroView::getNodeByData(const std::shared_ptr<MacroInfo>& macro) const
+{
+    if (const auto root = MorvikAction::macroNode())
+        for (const auto& child : root->children())
+            if (const auto info = MorvikAction::menuInfoOf(child); info && info->macroInfo() == macro)
+                return child;
+    return nullptr;
+}
+
+void MacroView::setSelMacroByNode(const KRTreeNode::Ptr& node)
+{
+    const auto info = MorvikAction::menuInfoOf(node);
+    setSelMacro(info ? info->macroInfo() : nullptr);
+}
+
+void MacroView::setSelMacroByName(const std::string& name)
+{
+    setSelMacro(MorvikAction::getMacroByName(name));
+}
+
+void MacroView::setSelMacro(const std::shared_ptr<MacroInfo>& macro)
+{
+    m_currMacroInfo = macro;
+    m_lastKeyInfo.reset();
+    m_lastKeyRow.reset();
+    button(kMacroName)->setText(macro ? QString::fromStdString(macro->nameStr) : QString());
+    m_model->setMacro(macro);
+    setConEnableWithMacro();
+}
+
+// ---- creating and deleting ----
+
+void MacroView::showCreatProfileView()
+{
+    if (const auto name = CreateMacroView::askName(this))
+        addMacorByName(*name);
+}
+
+void MacroView::addMacorByName(const QString& name)
+{
+    if (MorvikAction::macroListArrs().size() >= MorvikAction::kMaxMacroCount) {
+        KRAction::showInfoMessage(QStringLiteral("Maximum number of macros reached"), this);
+        return;
+    }
+    const int32_t id = MorvikAction::getFreeMacroId(MorvikAction::macroIdsNamedByButtons());
+    if (id == 0) {
+        KRAction::showInfoMessage(QStringLiteral("No macro number is free: buttons of the profiles use all 255."), this);
+        return;
+    }
+    auto macro = std::make_shared<MacroInfo>();
+    macro->nameStr = name.toStdString();
+    macro->macroId = id;
+    addMacroPro(macro);
+}
+
+void MacroView::renameMacro()
+{
+    if (!m_currMacroInfo)
+        return;
+    const QString current = QString::fromStdString(m_currMacroInfo->nameStr);
+    const auto name = CreateMacroView::askName(this, current);
+    if (!name || *name == current)
+        return;
+    m_currMacroInfo->nameStr = name->toStdString();
+    m_libraryMenu->refresh();
+    button(kMacroName)->setText(*name);
+}
+
+void MacroView::addMacroPro(const std::shared_ptr<MacroInfo>& macro)
+{
+    MorvikAction::macroListArrs().push_back(macro);
+    m_libraryMenu->refresh();
+    setSelMacroByNode(getNodeByData(macro));
+}
+
+void MacroView::delMacro()
+{
+    if (!m_currMacroInfo)
+        return;
+    const bool named = MorvikAction::macroIdsNamedByButtons().count(m_currMacroInfo->macroId) > 0;
+    const QString question = named ? QStringLiteral("A button of your profiles plays this macro; it will play nothing "
+                                                    "once the macro is gone. Are you sure you want to delete this macro?")
+                                   : QStringLiteral("Are you sure you want to delete this macro?");
+    if (!KRAction::ChooseInfoMessage(question, this))
+        return;
+    auto& library = MorvikAction::macroListArrs();
+    const auto it = std::find(library.begin(), library.end(), m_currMacroInfo);
+    if (it == library.end())
+        return;
+    const auto next = it + 1 != library.end() ? *(it + 1) : nullptr;
+    library.erase(it);
+    m_libraryMenu->refresh();
+    setSelMacroByNode(next ? getNodeByData(next) : nullptr);
+}
+
+// ---- macro files ----
+
+void MacroView::extentMacro()
+{
+    if (!m_currMacroInfo)
+        return;
+    MorvikAction::FileChoice choice;
+    choice.mode = MorvikAction::FileChoice::Mode::Save;
+    choice.title = QStringLiteral("Save as file");
+    choice.folder = documentsFolder();
+    choice.nameFilters = {QStringLiteral("Macro files (*.mac)")};
+    // The suffix is the dialog's to add, so that it asks about the file
+    // that is really written.
+    choice.fileName = QString::fromStdString(m_currMacroInfo->nameStr) + u'.' + QLatin1String(kMacroSuffix);
+    choice.defaultSuffix = QLatin1String(kMacroSuffix);
+    const auto chosen = MorvikAction::chooseFile(choice);
+    if (!chosen)
+        return;
+    QString path = *chosen;
+    if (QFileInfo(path).suffix() != QLatin1String(kMacroSuffix)) {
+        // A name that came back without the suffix: the question the dialog
+        // asked was not about the file written here, so ask again.
+        path += u'.' + QLatin1String(kMacroSuffix);
+        if (QFileInfo::exists(path)
+            && !KRAction::ChooseInfoMessage(
+                QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
+                this))
+            return;
+    }
+    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(*m_currMacroInfo), path.toStdString()))
+        KRAction::showInfoMessage(QStringLiteral("The macro could not be saved to \"%1\".").arg(path), this);
+}
+
+void MacroView::importMacro()
+{
+    MorvikAction::FileChoice choice;
+    choice.mode = MorvikAction::FileChoice::Mode::Open;
+    choice.title = QStringLiteral("Load");
+    choice.folder = documentsFolder();
+    choice.nameFilters = {QStringLiteral("Macro files (*.mac)")};
+    const auto chosen = MorvikAction::chooseFile(choice);
+    if (!chosen)
+        return;
+    std::string why;
+    const auto macro =
+        MorvikAction::prepareMacroImport(chosen->toStdString(), MorvikAction::macroIdsNamedByButtons(), &why);
+    if (!macro) {
+        KRAction::showInfoMessage(QStringLiteral("\"%1\" was not imported: %2")
+                                      .arg(QFileInfo(*chosen).fileName(), QString::fromStdString(why)),
+                                  this);
+        return;
+    }
+    addMacroPro(macro);
+}
+
+// ---- keeping and dropping the work ----
+
+void MacroView::keepLibrary()
+{
+    m_keptLibrary.clear();
+    for (const auto& macro : MorvikAction::macroListArrs())
+        m_keptLibrary.emplace_back(macro, *macro);
+}
+
+void MacroView::restoreLibrary()
+{
+    auto& library = MorvikAction::macroListArrs();
+    library.clear();
+    // The same objects come back with their kept contents, so whoever holds
+    // one of them sees the stored macro again.
+    for (auto& [macro, kept] : m_keptLibrary) {
+        *macro = kept;
+        library.push_back(macro);
+    }
+    MorvikAction::refreshMenuList();
+}
+
+bool MacroView::saveLibrary()
+{
+    if (!MorvikAction::saveMenuList()) {
+        KRAction::showInfoMessage(QStringLiteral("The macro library could not be saved. Your changes are still open "
+                                                 "in the editor."),
+                                  this);
+        return false;
+    }
+    // What reached the file: new, changed and deleted macros.
+    std::map<int32_t, const MacroInfo*> before;
+    for (const auto& [macro, kept] : m_keptLibrary)
+        before[kept.macroId] = &kept;
+    for (const auto& macro : MorvikAction::macroListArrs()) {
+        const auto it = before.find(macro->macroId);
+        if (it == before.end() || it->second->keyInfoArr != macro->keyInfoArr
+            || it->second->loopTime != macro->loopTime || it->second->nameStr != macro->nameStr)
+            m_changedIds.insert(macro->macroId);
+        if (it != before.end())
+            before.erase(it);
+    }
+    for (const auto& [id, kept] : before)
+        m_changedIds.insert(id);
+    return true;
+}
+
+std::vector<int32_t> MacroView::changedMacroIds() const
+{
+    return {m_changedIds.begin(), m_changedIds.end()};
+}
+
+void MacroView::closeWithOk()
+{
+    if (!saveLibrary())
+        return;  // the editor stays open with the work
+    keepLibrary();
+    m_endTag = 1;
+    auto& controller = ProfieController::getShareProCon();
+    controller.saveSelProfileToData();
+    controller.saveToSys();
+    MorvikAction::endPanelWindow(this, 1);
+}
+
+void MacroView::closeWithCancel()
+{
+    m_endTag = 0;
+    restoreLibrary();
+    MorvikAction::endPanelWindow(this, 0);
+}

@@ -1,0 +1,92 @@
+#include "RigthMouseTBView.h"
+
+#include "KRFont.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <array>
+
+RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int rowHeight, QWidget* parent)
+    : QTableView(parent), m_columnWidths(columnWidths)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setMinimumSectionSize(1);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setIconSize(QSize(19, 20));
+    setFrameShape(QFrame::NoFrame);
+    setFont(KRFont::systemFont(12));
+    setFocusPolicy(Qt::StrongFocus);
+    setStyleSheet(QStringLiteral(
+        "QTableView { background: black; color: white; selection-background-color: #7d0608;"
+        " selection-color: white; outline: 0; }"
+        "QTableView::item { padding: 0px; border: 0px; }"
+        "QScrollBar:vertical { background: #1c1c1e; width: 10px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #5a5a5e; min-height: 20px; border-radius: 3px; margin: 1px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+}
+
+void RigthMouseTBView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    for (int i = 0; i < static_cast<int>(m_columnWidths.size()); ++i)
+        setColumnWidth(i, m_columnWidths[static_cast<size_t>(i)]);
+}
+
+bool RigthMouseTBView::passToDelegate(QMouseEvent* event, bool press)
+{
+    int type = 0;
+    switch (event->button()) {
+    case Qt::LeftButton:
+        type = press ? KRMouseLeftDown : KRMouseLeftUp;
+        break;
+    case Qt::RightButton:
+        type = press ? KRMouseRightDown : KRMouseRightUp;
+        break;
+    case Qt::MiddleButton:
+        type = press ? KRMouseMiddleDown : KRMouseMiddleUp;
+        break;
+    default:
+        return false;
+    }
+    if (m_delegate)
+        m_delegate->onMouseEvent(this, event, type);
+    return m_isCaptureMouseEvent;
+}
+
+void RigthMouseTBView::mousePressEvent(QMouseEvent* event)
+{
+    if (passToDelegate(event, true))
+        return;
+    if (event->button() == Qt::RightButton) {
+        event->ignore();  // the panel's, as a right click on it
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void RigthMouseTBView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (passToDelegate(event, false))
+        return;
+    QTableView::mouseReleaseEvent(event);
+}
+
+void RigthMouseTBView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A second click of a double click is a press like the first.
+    if (passToDelegate(event, true))
+        return;
+    QTableView::mouseDoubleClickEvent(event);
+}

@@ -1,0 +1,125 @@
+// The macro editor opened from the main window on a virtual mouse: a
+// recorded macro, played by a button, reaches the mouse with Apply as the
+// memory map says; editing that macro again enables Apply.
+#include "CreateMacroView.h"
+#include "KRButton.h"
+#include "KRNoTitleWindow.h"
+#include "KRTextField.h"
+#include "MacroView.h"
+#include "MainWindowHarness.h"
+#include "MorvikAction/MemoryMap.h"
+#include "MorvikAction/NeedSave.h"
+#include "ProfieController.h"
+#include "RigthMouseTBView.h"
+#include "SubWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <linux/input-event-codes.h>
+
+using namespace MorvikUiTest;
+
+namespace {
+
+void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void key(QWidget* target, int evdev, bool press, quint64 ms)
+{
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, 0, Qt::NoModifier, static_cast<quint32>(evdev + 8),
+                0, 0);
+    e.setTimestamp(ms);
+    QApplication::sendEvent(target, &e);
+}
+
+// Opens the editor from the main window and returns it.
+MacroView* openEditor(MainView* v)
+{
+    MacroView* editor = nullptr;
+    const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
+        editor = qobject_cast<MacroView*>(window->contentView());
+    });
+    click(v->macroBtn);
+    MorvikAction::setSubWindowObserver(previous);
+    return editor;
+}
+
+void createMacro(MacroView* editor, const QString& name)
+{
+    QTimer::singleShot(0, [name] {
+        ASSERT_TRUE(waitUntil([] {
+            auto* w = qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget());
+            return w && qobject_cast<CreateMacroView*>(w->contentView());
+        }));
+        auto* dialog = qobject_cast<CreateMacroView*>(
+            qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget())->contentView());
+        dialog->nameField()->setText(name);
+        click(dialog->okButton());
+    });
+    click(editor->button(MacroView::kNewMacro));
+}
+
+} // namespace
+
+TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+
+    MacroView* editor = openEditor(v);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(v->isModalSeron, 1);
+    createMacro(editor, QStringLiteral("A tap"));
+    ASSERT_NE(editor->currMacroInfo(), nullptr);
+    const int32_t id = editor->currMacroInfo()->macroId;
+    click(editor->button(MacroView::kRecord));
+    key(editor->stepList(), KEY_A, true, 2000);
+    key(editor->stepList(), KEY_A, false, 2150);
+    click(editor->button(MacroView::kStop));
+    QPointer<KRNoTitleWindow> window = qobject_cast<KRNoTitleWindow*>(editor->window());
+    click(editor->button(MacroView::kOk));
+    ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
+    EXPECT_EQ(v->isModalSeron, 0);
+
+    // Button 4 plays it once, as the T Key dialog sets it.
+    const int item = 4;
+    _BTN_INFO& b = selProfile().btnInfo[item - 1];
+    b = _BTN_INFO{};
+    b.FuncID = Morvik::kFuncIdMacro;
+    b.FuncTableId = Morvik::kTableMacro;
+    b.btnType = Morvik::kBtnTypeMacro;
+    b.MacroID = static_cast<uint32_t>(id);
+    b.KeyBit[0] = 1;
+    b.KeyBit[1] = 1;
+    isNeedSave = true;
+    v->displayBtnInfo();
+    v->refreshApplyBtn();
+    ASSERT_TRUE(v->applyBtn->isEnabled());
+    click(v->applyBtn);
+    ASSERT_TRUE(h.waitIdle());
+    const int slot = ProfieController::getShareProCon().currFWProfileIndex();
+    const int area = Morvik::MemoryMap::kMacroData.at(slot, item - 1);
+    EXPECT_EQ((std::vector<int>{h.peek(area), h.peek(area + 1), h.peek(area + 2), h.peek(area + 3)}),
+              (std::vector<int>{0x04, 0x01, 0x01, 0x84}));
+    EXPECT_FALSE(v->applyBtn->isEnabled());
+
+    // The mouse now holds the old steps of an edited macro: Apply again.
+    editor = openEditor(v);
+    ASSERT_NE(editor, nullptr);
+    editor->setSelMacroByName("A tap");
+    click(editor->button(MacroView::kRecord));
+    key(editor->stepList(), KEY_B, true, 0);
+    click(editor->button(MacroView::kStop));
+    window = qobject_cast<KRNoTitleWindow*>(editor->window());
+    click(editor->button(MacroView::kOk));
+    ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
+    EXPECT_TRUE(v->applyBtn->isEnabled());
+}
