@@ -1,6 +1,10 @@
 #include "SubWindows.h"
 
+#include "LightOptionView.h"
 #include "MacroView.h"
+#include "PerformanceView.h"
+#include "SingleKeyView.h"
+#include "TkeyView.h"
 
 #include <array>
 #include <optional>
@@ -30,13 +34,16 @@ static_assert(tableInEnumOrder(), "one line per sub-window, in the order of the 
 PanelMaker builtInMaker(SubWindow kind)
 {
     switch (kind) {
+    case SubWindow::LightOption:
+        return [](const QRect& f) { return LumoImageView::create<LightOptionView>(f, nullptr); };
+    case SubWindow::Performance:
+        return [](const QRect& f) { return LumoImageView::create<PerformanceView>(f, nullptr); };
     case SubWindow::Macro:
         return [](const QRect& f) { return LumoImageView::create<MacroView>(f, nullptr); };
-    case SubWindow::LightOption:
-    case SubWindow::Performance:
     case SubWindow::TKey:
+        return [](const QRect& f) { return LumoImageView::create<TkeyView>(f, nullptr); };
     case SubWindow::SingleKey:
-        break;
+        return [](const QRect& f) { return LumoImageView::create<SingleKeyView>(f, nullptr); };
     }
     return {};
 }

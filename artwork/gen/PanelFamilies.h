@@ -13,6 +13,11 @@ namespace MorvikArt {
 bool writeMainViewPictures(const PanelGeometry& geometry, const QString& outDir);
 bool writeMacroViewPictures(const PanelGeometry& geometry, const QString& outDir);
 bool writeCreateMacroPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeSingleKeyViewPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeTkeyViewPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeRepeatCountViewPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writeLightOptionPictures(const PanelGeometry& geometry, const QString& outDir);
+bool writePerformancePictures(const PanelGeometry& geometry, const QString& outDir);
 
 std::span<const PanelFamily> panelFamilies();
 

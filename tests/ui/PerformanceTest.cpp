@@ -1,0 +1,186 @@
+// The performance panel run application-modally as the main window runs it:
+// the bytes it writes, from the virtual mouse's log; the daemon message on
+// the session bus; the pointer settings through the system's preferences.
+#include "KRButton.h"
+#include "KRDistributedCenter.h"
+#include "KRMouseAction.h"
+#include "KRNoTitleWindow.h"
+#include "KRNotificationCenter.h"
+#include "KRNumberTextField.h"
+#include "KRProgressBar.h"
+#include "KeyPanelsSupport.h"
+#include "MorvikAction/FieldCodecs.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/SysPreferences.h"
+#include "PerformanceView.h"
+#include "ProfieController.h"
+#include "QtTestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+using namespace KeyPanelsTest;
+using MorvikUiTest::waitUntil;
+
+namespace {
+
+constexpr uint16_t kSettingsAddr = 256, kDpiXAddr = 257, kDpiYAddr = 261;  // slot 0
+
+void click(KRButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+void slideTo(KRProgressBar* bar, double value)
+{
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(int(std::lround(bar->xForValue(value))), bar->height() / 2));
+}
+
+uint8_t dpiCode(uint32_t hundreds)
+{
+    return MorvikAction::getFWDpiValue(hundreds);
+}
+
+class Performance : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setUpWorld();
+        MorvikAction::initSysPrePro();
+        ASSERT_NE(MorvikAction::selMouseAction(), nullptr);
+        ProfieController& controller = ProfieController::getShareProCon();
+        _Morvik_PROFILE stored = controller.currProfile()->profileData();
+        stored.poRate = 0;  // 125 reports a second
+        stored.currSelectDPI = 0;
+        for (uint32_t s = 0; s < 4; ++s)
+            stored.xSensArr[s] = stored.ySensArr[s] = 8 * (s + 1);
+        controller.currProfile()->setProfileData(stored);
+        controller.refreshSelProfileFromData();
+        clearSimLog();
+    }
+
+    int run(const std::function<void(PerformanceView*)>& drive)
+    {
+        auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
+            QTimer::singleShot(0, window, [window, &drive] {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+                drive(qobject_cast<PerformanceView*>(window->contentView()));
+            });
+        });
+        const int code = MorvikAction::runModalPanel(host, MorvikAction::subWindowDef(SubWindow::Performance).frame,
+                                                     MorvikAction::subWindowMaker(SubWindow::Performance));
+        MorvikAction::setSubWindowObserver(previous);
+        return code;
+    }
+
+    FakeHost host;
+};
+
+} // namespace
+
+TEST_F(Performance, StageSliderWritesAtOnceWithTheStoredRateAndTypedDpiGoesOutWithOk)
+{
+    std::vector<KRNotification> messages;
+    KRDistributedCenter::defaultCenter().addObserver(Morvik::Notify::kMorvikSettingChange,
+                                                     [&](const KRNotification& n) { messages.push_back(n); });
+    std::vector<std::string> stageLog;
+    const int code = run([&](PerformanceView* panel) {
+        click(panel->rateBtn(3));  // 1000 a second, not applied
+        clearSimLog();
+        slideTo(panel->dpiLevelPro(), 2);
+        stageLog = simLog();
+        EXPECT_EQ(panel->dpiTxt()->text(), QStringLiteral("2400"));
+        EXPECT_TRUE(waitUntil([&] {
+            return std::any_of(messages.begin(), messages.end(),
+                               [](const KRNotification& n) { return n.intValue("value1") == 3; });
+        }));
+
+        // Typed digit by digit, taken on Return.
+        panel->dpiTxt()->setFocus();
+        panel->dpiTxt()->selectAll();
+        QTest::keyClicks(panel->dpiTxt(), QStringLiteral("1234"));
+        EXPECT_EQ(panel->dpiTxt()->text(), QStringLiteral("1234"));
+        QTest::keyClick(panel->dpiTxt(), Qt::Key_Return);
+        EXPECT_EQ(panel->dpiTxt()->text(), QStringLiteral("1200"));
+        EXPECT_EQ(selProfile().xSensArr[2], 12u);
+        EXPECT_EQ(selProfile().ySensArr[2], 12u);
+        EXPECT_TRUE(saveGallery(panel->window(), QStringLiteral("Performance.png")));
+        clearSimLog();
+        click(panel->okBtn());
+    });
+    EXPECT_EQ(code, 1);
+    // The settings byte carries the rate the mouse runs at (125), not the unapplied 1000.
+    EXPECT_EQ(writesTo(stageLog, kSettingsAddr),
+              std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(0, 2)});
+    // The rate choice went out first (kind 4); then the stage (kind 3).
+    const auto stage = std::find_if(messages.begin(), messages.end(),
+                                    [](const KRNotification& n) { return n.intValue("value1") == 3; });
+    ASSERT_NE(stage, messages.end());
+    EXPECT_EQ(messages.front().intValue("value1"), 4);
+    const KRNotification& shown = *stage;
+    EXPECT_EQ(std::get<std::string>(shown.object), "111");
+    EXPECT_EQ((std::vector<int32_t>{shown.intValue("value1"), shown.intValue("value2"), shown.intValue("value3"),
+                                    shown.intValue("value4")}),
+              (std::vector<int32_t>{3, 2, 24, 24}));
+    const auto log = simLog();
+    EXPECT_EQ(writesTo(log, kDpiXAddr + 2), std::vector<uint8_t>{dpiCode(12)});
+    EXPECT_EQ(writesTo(log, kDpiYAddr + 2), std::vector<uint8_t>{dpiCode(12)});
+    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(3, 2)});
+    EXPECT_EQ(ProfieController::getShareProCon().currProfile()->profileData().xSensArr[2], 12u);
+}
+
+TEST_F(Performance, CancelPutsThePointerSpeedBackAlsoAfterApply)
+{
+    KRMouseAction* system = MorvikAction::selMouseAction();
+    const uint32_t before = system->getValueByType(kMouseSpeedItem);
+    const uint32_t moved = before == 9 ? 3 : 9;
+    run([&](PerformanceView* panel) {
+        slideTo(panel->speedPro(PerformanceView::kMouseSpeedTag), moved);
+        EXPECT_EQ(system->getValueByType(kMouseSpeedItem), moved);
+        click(panel->applyBtn());
+        click(panel->cancelBtn());
+    });
+    EXPECT_EQ(system->getValueByType(kMouseSpeedItem), before);
+    // Committed as well: a later revert does not bring the moved value back.
+    system->resetDefault();
+    EXPECT_EQ(system->getValueByType(kMouseSpeedItem), before);
+}
+
+TEST_F(Performance, StageSwitchedOnTheMouseMovesTheSlider)
+{
+    run([&](PerformanceView* panel) {
+        KRNotificationCenter::defaultCenter().post(
+            {Morvik::Notify::kNotify_DPIChange, {}, KRUserInfo{{"type", 2}, {"value1", 3}, {"value2", 20}, {"value3", 20}}});
+        EXPECT_TRUE(waitUntil([&] { return panel->dpiLevelPro()->currentPos() == 3; }));
+        EXPECT_EQ(panel->dpiTxt()->text(), QStringLiteral("2000"));
+        EXPECT_TRUE(panel->hasSaved());
+        click(panel->cancelBtn());
+    });
+}
+
+TEST_F(Performance, ResetToDefaultThenCancelPutsTheStoredDpiBackAndZeroGoesOutAs100)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    _Morvik_PROFILE stored = controller.currProfile()->profileData();
+    stored.currSelectDPI = 1;
+    stored.xSensArr[1] = stored.ySensArr[1] = 0;  // as an old file may hold
+    controller.currProfile()->setProfileData(stored);
+    controller.refreshSelProfileFromData();
+    std::vector<std::string> resetLog;
+    run([&](PerformanceView* panel) {
+        EXPECT_EQ(panel->dpiTxt()->text(), QStringLiteral("100"));
+        click(panel->reDefBtn());
+        resetLog = simLog();
+        clearSimLog();
+        click(panel->cancelBtn());
+    });
+    const auto def = controller.defaultProfile();
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(writesTo(resetLog, kDpiXAddr), std::vector<uint8_t>{dpiCode(def->profileData().xSensArr[0])});
+    const auto log = simLog();
+    EXPECT_EQ(writesTo(log, kDpiXAddr), std::vector<uint8_t>{dpiCode(8)});
+    EXPECT_EQ(writesTo(log, kDpiXAddr + 1), std::vector<uint8_t>{dpiCode(1)});
+    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(0, 1)});
+}
