@@ -333,7 +333,7 @@ void LightOptionView::buttonAction(KRButton* sender)
             profile->setProfileData(record);
             std::string why;
             if (!controller.saveToSys(&why))
-                MorvikAction::checkTransfer(this, MorvikAction::SyncResult{0, false, {}, why}, tr("saving"));
+                MorvikAction::checkTransfer(this, MorvikAction::saveFailure(why), tr("saving"));
         }
         MorvikAction::endPanelWindow(this, 1);
         break;

@@ -33,7 +33,8 @@ void MainView::showLightOptionView()
     const MorvikAction::PanelMaker maker = makerOf(SubWindow::LightOption);
     if (!maker)
         return;
-    ProfieController::getShareProCon().saveSelProfileToData();
+    // The panel stores only the lights into the profile: button edits of
+    // the working copy that the mouse has not got stay unsaved until Apply.
     MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(SubWindow::LightOption).frame, maker);
     followModeType();
 }

@@ -312,7 +312,7 @@ void PerformanceView::buttonAction(KRButton* sender)
         controller.saveSelProfileToData();
         MorvikAction::applySysPreSettingToDef();
         if (std::string why; !controller.saveToSys(&why))
-            MorvikAction::checkTransfer(this, MorvikAction::SyncResult{0, false, {}, why}, tr("saving"));
+            MorvikAction::checkTransfer(this, MorvikAction::saveFailure(why), tr("saving"));
         MorvikAction::removeEndCleanup(this);
         MorvikAction::endPanelWindow(this, 1);
         break;

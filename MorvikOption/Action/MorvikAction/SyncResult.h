@@ -53,4 +53,12 @@ struct SyncResult {
     static SyncResult fromNotification(const KRNotification& notification);
 };
 
+// The result of a save that failed for `why`, told like a transfer's.
+inline SyncResult saveFailure(std::string why)
+{
+    SyncResult result;
+    result.saveError = std::move(why);
+    return result;
+}
+
 } // namespace MorvikAction
