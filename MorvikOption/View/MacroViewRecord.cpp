@@ -8,6 +8,7 @@
 #include "KRActionUI.h"
 #include "KRButton.h"
 #include "KRLinuxKey.h"
+#include "MorvikAction/KeyCodes.h"
 #include "MacroStepModel.h"
 #include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MenuCatalogue.h"
@@ -45,8 +46,11 @@ bool MacroView::recordEvent(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return true;  // a held key is one press
-        // A key without a stored code is not recorded (code 0 would be "A").
-        if (const auto code = KRLinuxKey::storedCodeFromScanCode(key->nativeScanCode()))
+        // A key without a stored code is not recorded (code 0 would be "A"),
+        // nor one the mouse cannot play: such a macro would do nothing there
+        // and no import would take its exported file back.
+        if (const auto code = KRLinuxKey::storedCodeFromScanCode(key->nativeScanCode());
+            code && MorvikAction::GetFWKeyCode(static_cast<uint32_t>(*code)) != 0)
             AddNewKey(*code, event->type() == QEvent::KeyPress ? kMacroKeyDown : kMacroKeyUp, key->timestamp());
         return true;
     }

@@ -20,6 +20,8 @@ TEST_F(MacroPanel, KeysBecomeStepsWithTheirPausesInStepsOf25Ms)
     key(focus, KEY_B, true, 1220);        // 40 ms later
     key(focus, KEY_102ND, true, 1300);    // no stored code: not recorded
     key(focus, KEY_102ND, false, 1310);
+    key(focus, KEY_RIGHTMETA, true, 1320);  // a stored code the mouse cannot play: not recorded
+    key(focus, KEY_RIGHTMETA, false, 1330);
     key(focus, KEY_LEFTSHIFT, true, 1400);
     key(focus, KEY_RIGHTSHIFT, false, 31400);  // 30 s: the longest pause the mouse holds
     key(focus, KEY_CAPSLOCK, true, 31400);
