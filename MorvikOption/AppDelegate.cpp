@@ -20,6 +20,31 @@
 
 #include <cstdio>
 
+namespace {
+// With MORVIK_FIRST_FRAME_MARK set, the line "first-frame" goes to standard
+// output once the main window has painted for the first time (the start-up
+// benchmark waits for it).
+class FirstFrameMark : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            // After this paint has been done.
+            QMetaObject::invokeMethod(this, [this] {
+                std::fputs("first-frame\n", stdout);
+                std::fflush(stdout);
+                deleteLater();
+            }, Qt::QueuedConnection);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+} // namespace
+
 AppDelegate& AppDelegate::shared()
 {
     static AppDelegate delegate;
@@ -61,6 +86,8 @@ bool AppDelegate::start()
         return false;
     QObject::connect(m_window, &KRNoTitleWindow::willClose, qApp, [] { MorvikAction::endApplication(false); });
     m_window->center();
+    if (qEnvironmentVariableIsSet("MORVIK_FIRST_FRAME_MARK"))
+        m_mainView->installEventFilter(new FirstFrameMark(m_window));
     m_window->show();
     applicationDidFinishLaunching();
     return true;
