@@ -124,15 +124,13 @@ TEST(MainWindowWithDaemon, TheMouseProfileButtonMovesTheSelectorOnlyWhenIdle)
     h.sim({"delay", "40"});
     click(v->reDefBtn);  // Reset (answered OK) writes the whole profile
     ASSERT_GT(v->isModalSeron, 0);
-    const size_t seen = h.busMessages.size();
     EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
-    // The daemon reports the press (its 111 show message is not ours; wait
-    // for the status to have come and gone through the application).
+    // The daemon's status arrives within milliseconds; the Reset takes
+    // seconds at this delay, so it comes while the window is busy.
     waitUntil([&] { return !MorvikAction::isTransferRunning(); }, 30000);
     h.sim({"delay", "0"});
     ASSERT_TRUE(h.waitIdle());
     EXPECT_EQ(v->profileStep->currentSetp(), 2);
-    (void)seen;
 }
 
 TEST(MainWindowWithDaemon, UnpluggedWhileIdleWarnsThenTheDaemonStartsAFreshWindowWhenTheMouseCameBack)

@@ -6,6 +6,7 @@
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
+#include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/LoadView.h"
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QTest>
 
 #include <fstream>
@@ -183,6 +186,16 @@ TEST(MainWindow, ResetWritesTheSlotsFactoryBytes)
     ASSERT_TRUE(h.waitIdle());
     EXPECT_FALSE(h.simLog().empty());
     EXPECT_TRUE(h.messages.isEmpty()) << h.messages.join(u'\n').toStdString();
+    // The mouse's memory is the factory's again, but for the active profile.
+    const std::string memory = fileBytes(h.memoryFile());
+    const std::string factory = fileBytes(MORVIK_TEST_RESOURCES "/factory-memory.bin");
+    ASSERT_EQ(memory.size(), factory.size());
+    ASSERT_FALSE(memory.empty());
+    size_t differing = 0;
+    for (size_t addr = 0; addr < memory.size(); ++addr)
+        if (addr != 0x8c && memory[addr] != factory[addr])
+            ++differing;
+    EXPECT_EQ(differing, 0u);
     const _BTN_INFO def = ProfieController::getShareProCon().getDefBtnInfoByIndex(1);
     EXPECT_EQ(selProfile().btnInfo[1].FuncID, def.FuncID);
     EXPECT_FALSE(isNeedSave);
@@ -258,4 +271,29 @@ TEST(MainWindow, ModalSessionPanelHandsItsRecordBackWhenItsWindowCloses)
     EXPECT_EQ(selProfile().btnInfo[1].FuncID, 77u);
     EXPECT_TRUE(v->applyBtn->isEnabled());
     EXPECT_EQ(v->btnSelTagImageView->image().isNull(), false);
+}
+
+TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    click(v->menuBtn);
+    ASSERT_TRUE(waitUntil([&] { return v->mainMenu && v->mainMenu->isVisible(); }));
+    ASSERT_NE(v->osdMenu, nullptr);
+    EXPECT_EQ(v->osdMenu->text(), QStringLiteral("Disable the OSD"));
+    h.busMessages.clear();
+    v->osdMenu->trigger();
+    ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110); }));
+    for (const BusMessage& m : h.busMessages)
+        if (m.code == 110) {
+            EXPECT_EQ(m.values, std::vector<int>{0});
+        }
+    EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(false));
+    v->mainMenu->hide();
+    v->menuNeedsUpdate(v->mainMenu);
+    EXPECT_EQ(v->osdMenu->text(), QStringLiteral("Enable the OSD"));
+    // And on again.
+    v->osdMenu->trigger();
+    EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(true));
 }

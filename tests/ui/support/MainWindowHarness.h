@@ -64,6 +64,9 @@ public:
     // The process id of the owner of `busName` on the session bus; 0 none.
     static qint64 busNameOwner(const QString& busName);
 
+    // The virtual mouse's memory image (64 KiB, kept in this file).
+    std::string memoryFile() const { return m_dir.file("memory.bin"); }
+
     std::string dataDir() const { return m_dir.file("data"); }
     std::string configDir() const { return m_dir.file("config"); }
     std::string profileFile(int slot) const;
