@@ -3,6 +3,8 @@
 // nothing, so the mouse's 5 s settle wait is left out) until it reports the
 // main window's first paint. Needs a display (run it under xvfb-run) and
 // its own session bus (dbus-run-session). Target: under 300 ms.
+#include "BenchProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,34 +20,10 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-pid_t spawn(const std::vector<std::string>& args, int stdoutFd)
-{
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
+using MorvikBench::spawn;
+using MorvikBench::stop;
 
 // Reads from `fd` until `word` came or 20 s passed.
 bool waitForWord(int fd, const std::string& word)

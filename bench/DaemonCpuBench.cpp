@@ -4,6 +4,8 @@
 // under 1 %. One iteration: the figure is the counter cpu_share_percent.
 #include "SimWire.h"
 
+#include "BenchProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cerrno>
@@ -23,28 +25,13 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using MorvikBench::spawn;
+using MorvikBench::stop;
 
 constexpr int kRate = 1000;
 constexpr int kSeconds = 10;
-
-pid_t spawn(const std::vector<std::string>& args, int stdoutFd)
-{
-    std::vector<char*> argv;
-    for (const auto& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
-    pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
 
 // Time that all threads of `pid` have run on a CPU, in nanoseconds, from
 // the scheduler's own accounting (/proc/<pid>/task/*/schedstat). utime and
@@ -62,15 +49,6 @@ long long cpuNanoseconds(pid_t pid)
             total += runNs;
     }
     return total;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
 }
 
 void BM_DaemonCpuShare(benchmark::State& state)

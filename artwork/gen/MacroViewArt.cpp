@@ -21,17 +21,6 @@ namespace P = MorvikPalette;
 
 namespace {
 
-QRectF qtRect(const PanelGeometry& g, const QRectF& bottomUp)
-{
-    return KRCoords::toQt(bottomUp, g.size.height());
-}
-
-QRectF jsonRect(const QJsonValue& value)
-{
-    const QJsonArray a = value.toArray();
-    return a.size() == 4 ? QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()) : QRectF();
-}
-
 QString extra(const PanelControl& c, const char* key)
 {
     return c.extra.value(QLatin1String(key)).toString();
@@ -151,7 +140,7 @@ void drawField(QPainter& p, const QRectF& r)
 void drawControl(QPainter& p, const PanelGeometry& g, const PanelControl& c, State state)
 {
     const QString style = extra(c, "style");
-    const QRectF r = qtRect(g, c.rect);
+    const QRectF r = g.toQt(c.rect);
     if (style == QLatin1String("button") || style == QLatin1String("primary"))
         drawButton(p, r, c, state);
     else if (style == QLatin1String("dropdown"))
@@ -187,7 +176,7 @@ void drawText(QPainter& p, const PanelGeometry& g, const QJsonObject& item)
     }
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(qtRect(g, jsonRect(item.value(QStringLiteral("rect")))), int(Qt::AlignLeft | Qt::AlignVCenter),
+    p.drawText(g.toQt(jsonRect(item.value(QStringLiteral("rect")))), int(Qt::AlignLeft | Qt::AlignVCenter),
                item.value(QStringLiteral("text")).toString());
 }
 

@@ -17,17 +17,6 @@ namespace P = MorvikPalette;
 
 namespace {
 
-QRectF qtRect(const PanelGeometry& g, const QRectF& bottomUp)
-{
-    return KRCoords::toQt(bottomUp, g.size.height());
-}
-
-QRectF jsonRect(const QJsonValue& value)
-{
-    const QJsonArray a = value.toArray();
-    return a.size() == 4 ? QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble()) : QRectF();
-}
-
 // The outline of the mouse seen from above, filling `r` (top-down): a
 // rounded front, the widest point a third of the way back, a narrower heel.
 QPainterPath mouseOutline(const QRectF& r)
@@ -48,13 +37,13 @@ QPainterPath mouseOutline(const QRectF& r)
 // A mouse button's shape in panel coordinates (top-down).
 QPainterPath mouseButtonShape(const PanelGeometry& g, const PanelControl& c)
 {
-    const QRectF r = qtRect(g, c.rect);
+    const QRectF r = g.toQt(c.rect);
     const QString shape = c.extra.value(QStringLiteral("shape")).toString();
     if (shape == QLatin1String("left") || shape == QLatin1String("right")) {
         // The main buttons are the front of the shell, cut at their rectangle.
         QPainterPath cut;
         cut.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -1.5), 6, 6);
-        return mouseOutline(qtRect(g, jsonRect(g.root.value(QStringLiteral("mouseBody"))))).intersected(cut);
+        return mouseOutline(g.toQt(jsonRect(g.root.value(QStringLiteral("mouseBody"))))).intersected(cut);
     }
     QPainterPath pill;
     const qreal radius = std::min(r.width(), r.height()) / 2 - 0.5;
@@ -141,7 +130,7 @@ void drawControl(QPainter& p, const PanelGeometry& g, const PanelControl& c, Sta
     const QString style = c.extra.value(QStringLiteral("style")).toString();
     const QString label = c.extra.value(QStringLiteral("label")).toString();
     const QString icon = c.extra.value(QStringLiteral("icon")).toString();
-    const QRectF r = qtRect(g, c.rect);
+    const QRectF r = g.toQt(c.rect);
     if (style == QLatin1String("mouse") || style.isEmpty())
         return;  // pictures of their own, or display fields
     const bool primary = style == QLatin1String("primary");
@@ -176,7 +165,7 @@ void drawControl(QPainter& p, const PanelGeometry& g, const PanelControl& c, Sta
 void drawText(QPainter& p, const PanelGeometry& g, const QJsonObject& item)
 {
     const QString role = item.value(QStringLiteral("role")).toString();
-    const QRectF r = qtRect(g, jsonRect(item.value(QStringLiteral("rect"))));
+    const QRectF r = g.toQt(jsonRect(item.value(QStringLiteral("rect"))));
     QFont font = KRFont::systemFont(12);
     QColor ink = P::textSecondary();
     if (role == QLatin1String("logo")) {
@@ -212,8 +201,8 @@ void drawLogoMark(QPainter& p, const QRectF& r)
 
 void drawMouseBody(QPainter& p, const PanelGeometry& g)
 {
-    const QRectF stage = qtRect(g, jsonRect(g.root.value(QStringLiteral("mouseStage"))));
-    const QRectF body = qtRect(g, jsonRect(g.root.value(QStringLiteral("mouseBody"))));
+    const QRectF stage = g.toQt(jsonRect(g.root.value(QStringLiteral("mouseStage"))));
+    const QRectF body = g.toQt(jsonRect(g.root.value(QStringLiteral("mouseBody"))));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(P::border(), 1));
@@ -256,7 +245,7 @@ void paintMainView(QPainter& p, const PanelGeometry& g, State state)
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(P::border(), 1));
         p.setBrush(P::windowBg());
-        p.drawRoundedRect(qtRect(g, jsonRect(card)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.drawRoundedRect(g.toQt(jsonRect(card)).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         p.restore();
     }
     drawMouseBody(p, g);
@@ -273,7 +262,7 @@ bool writeMouseButtons(const PanelGeometry& g, const QString& outDir)
     for (const PanelControl& c : g.controls) {
         if (c.extra.value(QStringLiteral("style")).toString() != QLatin1String("mouse"))
             continue;
-        const QRectF r = qtRect(g, c.rect);
+        const QRectF r = g.toQt(c.rect);
         const QPainterPath shape = mouseButtonShape(g, c).translated(-r.topLeft());
         const QString number = QString::number(c.extra.value(QStringLiteral("number")).toInt());
         const QString base = c.extra.value(QStringLiteral("picture")).toString();

@@ -1,5 +1,7 @@
 #include "PanelGeometry.h"
 
+#include "KRCoords.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -67,6 +69,16 @@ QRectF PanelGeometry::rectByTag(int tag) const
         return c->rect;
     reportMissing(*this, QStringLiteral("with tag %1").arg(tag));
     return {};
+}
+
+QRectF PanelGeometry::toQt(const QRectF& bottomUp) const
+{
+    return KRCoords::toQt(bottomUp, size.height());
+}
+
+QRectF jsonRect(const QJsonValue& value)
+{
+    return readRect(value).value_or(QRectF());
 }
 
 std::optional<PanelGeometry> loadPanelGeometry(const QString& path, QString* error)

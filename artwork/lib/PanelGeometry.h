@@ -44,7 +44,12 @@ struct PanelGeometry {
     // build: logged, and an empty rectangle comes back).
     QRectF rect(const QString& name) const;
     QRectF rectByTag(int tag) const;
+    // A bottom-up rectangle of this panel in Qt's top-down coordinates.
+    QRectF toQt(const QRectF& bottomUp) const;
 };
+
+// A rectangle [x, y, w, h] of a geometry file; empty when malformed.
+QRectF jsonRect(const QJsonValue& value);
 
 // Reads and checks a geometry file: a positive size; every control with a
 // unique non-empty name, a unique tag (when non-zero) and a rectangle of

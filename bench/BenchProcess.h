@@ -1,0 +1,43 @@
+// Programs of the suite as child processes of a benchmark: started without
+// a shell, optionally with their standard output on a pipe, and stopped.
+#pragma once
+
+#include <csignal>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace MorvikBench {
+
+// Starts args[0] with the rest as its arguments; standard output goes to
+// `stdoutFd` when it is not negative. -1 when it could not be started.
+inline pid_t spawn(const std::vector<std::string>& args, int stdoutFd = -1)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+    pid_t pid = -1;
+    const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// SIGTERM, then waits for the end.
+inline void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+} // namespace MorvikBench
