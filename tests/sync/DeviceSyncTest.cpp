@@ -294,7 +294,7 @@ TEST_F(DeviceSync, WritesClampEveryFieldToWhatTheMouseAccepts)
     EXPECT_EQ(at(block + 14), 61);               // table code
     const int header = 576 + 4 * (9 * 1 + 1);
     EXPECT_EQ(at(header + 2), 1);                // repeat count
-    EXPECT_EQ(at(header + 3) & 0x0F, getMacroType(3));
+    EXPECT_EQ(at(header + 3) & 0x0F, getMacroType(0));  // an unknown mode plays once
 }
 
 TEST_F(DeviceSync, SettingsAndLightsEndWithTakeOver)

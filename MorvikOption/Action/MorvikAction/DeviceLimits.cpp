@@ -18,7 +18,10 @@ _BTN_INFO clampButton(const _BTN_INFO& btn)
     _BTN_INFO out = btn;
     out.FuncTableId = kTableCode.clamp(out.FuncTableId);
     if (out.FuncTableId == kTableMacro) {
-        out.KeyBit[0] = kPlayMode.clamp(out.KeyBit[0]);
+        // A play mode the mouse does not know reads as the first one (play
+        // once), as the T Key dialog shows it, not as the nearest one.
+        if (out.KeyBit[0] > kPlayMode.hi)
+            out.KeyBit[0] = kPlayMode.lo;
         out.KeyBit[1] = kRepeatCount.clamp(out.KeyBit[1]);
     }
     return out;
