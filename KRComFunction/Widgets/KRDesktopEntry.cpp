@@ -113,6 +113,9 @@ QStringList splitExec(const QString& exec)
         if (!onlyCode)
             result << kept;
     }
+    // The first word is the program: an empty one names nothing to start.
+    if (!result.isEmpty() && result.front().isEmpty())
+        return {};
     return result;
 }
 

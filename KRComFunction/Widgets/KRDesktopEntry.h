@@ -16,7 +16,7 @@ std::optional<QString> execLine(const QString& content);
 
 // Splits an Exec value into words (double quotes with \" \` \$ \\ escapes),
 // drops the field codes (%f %F %u %U ...) and turns %% into %. Empty when
-// the line is empty or its quoting is broken.
+// the line is empty, its quoting is broken or its program word is empty.
 QStringList splitExec(const QString& exec);
 
 } // namespace KRDesktopEntry

@@ -26,6 +26,8 @@ TEST(KRDesktopEntry, SplitsExecLinesWithoutAShell)
         {"app ; rm -rf ~", {"app", ";", "rm", "-rf", "~"}},  // no shell: just words
         {"\"unterminated", {}},
         {"", {}},
+        {" \"\" ", {}},           // an empty program name is no program
+        {"\"\" --help", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KRDesktopEntry::splitExec(QString::fromUtf8(c.exec)), c.words) << c.exec;
