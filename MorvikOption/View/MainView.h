@@ -107,7 +107,8 @@ public:
     void showLightOptionView();
     void showSettingView();
     void showMacroView();
-    void windowWillClose(KRNoTitleWindow* window, LumoImageView* panel);
+    // End of a modal session: its window is closing, with `panel` in it.
+    void windowWillClose(LumoImageView* panel);
     void showMainMenu(const QPoint& globalPos);
     void showAboutPro();
 

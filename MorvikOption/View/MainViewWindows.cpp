@@ -57,7 +57,7 @@ void MainView::showMacroView()
     macroWindow = MorvikAction::openSessionPanel(*this, MorvikAction::subWindowDef(SubWindow::Macro).frame, maker,
                                                  [self](LumoImageView* panel) {
                                                      if (self)
-                                                         self->endSession(panel, SubWindow::Macro);
+                                                         self->windowWillClose(panel);
                                                  });
     modalSession = macroWindow;
 }
@@ -81,9 +81,9 @@ void MainView::openButtonDialog(SubWindow kind)
                 dialog->setTmpBtnInfo(record);
             return panel;
         },
-        [self, kind](LumoImageView* panel) {
+        [self](LumoImageView* panel) {
             if (self)
-                self->endSession(panel, kind);
+                self->windowWillClose(panel);
         });
     (kind == SubWindow::TKey ? tkeyViewWindow : singleWindow) = window;
     modalSession = window;
@@ -110,8 +110,10 @@ void MainView::endSession(LumoImageView* panel, SubWindow kind)
     refreshApplyBtn();
 }
 
-void MainView::windowWillClose(KRNoTitleWindow* window, LumoImageView* panel)
+void MainView::windowWillClose(LumoImageView* panel)
 {
+    // The session's window: the one whose will-close brought us here.
+    KRNoTitleWindow* window = qobject_cast<KRNoTitleWindow*>(panel->window());
     if (!modalSession || window != modalSession)
         return;
     if (window == macroWindow)
