@@ -20,7 +20,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
 #include <fstream>
 #include <iterator>
 
@@ -151,13 +150,7 @@ TEST(MainWindowWithDaemon, UnpluggedWhileIdleWarnsThenTheDaemonStartsAFreshWindo
     ASSERT_TRUE(waitUntil([&] { return MorvikAction::isAppEnding(); }, 20000));
     EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningPlusIn")});
     // The name is let go before the daemon is asked; a new instance takes it.
-    qint64 fresh = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        fresh = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
-        return fresh != 0 && fresh != QCoreApplication::applicationPid();
-    }, 20000));
-    if (fresh > 0)
-        ::kill(static_cast<pid_t>(fresh), SIGTERM);
+    EXPECT_TRUE(h.endRelaunchedInstance());
 }
 
 TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
@@ -191,11 +184,5 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
     h.sim({"delay", "0"});
     // The daemon starts a fresh instance (which then finds no mouse and
     // warns); it is not this test's to keep.
-    qint64 fresh = 0;
-    EXPECT_TRUE(waitUntil([&] {
-        fresh = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
-        return fresh != 0 && fresh != QCoreApplication::applicationPid();
-    }, 20000));
-    if (fresh > 0)
-        ::kill(static_cast<pid_t>(fresh), SIGTERM);
+    EXPECT_TRUE(h.endRelaunchedInstance());
 }

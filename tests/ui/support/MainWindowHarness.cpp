@@ -94,6 +94,18 @@ bool MainWindowHarness::startDaemon()
     return waitUntil([] { return busNameOwner(QStringLiteral("com.vexo.MorvikDaemon")) != 0; }, 20000);
 }
 
+bool MainWindowHarness::endRelaunchedInstance()
+{
+    qint64 fresh = 0;
+    const bool came = waitUntil([&] {
+        fresh = busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
+        return fresh != 0 && fresh != QCoreApplication::applicationPid();
+    }, 20000);
+    if (came)
+        ::kill(static_cast<pid_t>(fresh), SIGTERM);
+    return came;
+}
+
 qint64 MainWindowHarness::busNameOwner(const QString& busName)
 {
     QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();

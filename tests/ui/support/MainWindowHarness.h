@@ -61,6 +61,10 @@ public:
     // so it can start the application again. Waits until it owns its bus
     // name. Stopped with the harness.
     bool startDaemon();
+    // Waits until an instance other than this process owns the
+    // application's bus name (the daemon started it again), then ends it.
+    // False when none came.
+    bool endRelaunchedInstance();
     // The process id of the owner of `busName` on the session bus; 0 none.
     static qint64 busNameOwner(const QString& busName);
 
