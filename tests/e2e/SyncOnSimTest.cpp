@@ -40,13 +40,6 @@ std::vector<std::string> logLines(const std::string& socket)
     return lines;
 }
 
-std::string writeLine(uint16_t addr, uint8_t value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
-    return text;
-}
-
 class SyncOnSim : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -6,6 +6,8 @@
 #include <SimWire.h>
 
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,6 +39,15 @@ struct Finished {
     std::string out;
     std::string err;
 };
+
+// "SET de <lo> <value> <hi> 00 00 00 00": a write of one byte as the
+// simulator's log shows it.
+inline std::string writeLine(uint16_t addr, uint8_t value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
+    return text;
+}
 
 // Runs morvik-sim with `args` to the end.
 Finished runSim(const std::vector<std::string>& args, const std::map<std::string, std::string>& env = {});

@@ -81,13 +81,6 @@ bool simCtl(const std::vector<std::string>& args)
     return SimTest::ctl(socketPath, args).status == 0;
 }
 
-std::string writeLine(uint16_t addr, uint8_t value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
-    return text;
-}
-
 std::vector<uint8_t> writesTo(const std::vector<std::string>& log, uint16_t addr)
 {
     std::vector<uint8_t> values;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "PanelHost.h"
+#include "SimProcess.h"
 #include "SubWindows.h"
 
 #include <QWidget>
@@ -22,8 +23,7 @@ void setUpWorld();
 // The simulator's log since the last clear, line by line; and clearing it.
 std::vector<std::string> simLog();
 void clearSimLog();
-// "SET de <lo> <value> <hi> ..." as the log shows a write of one byte.
-std::string writeLine(uint16_t addr, uint8_t value);
+using SimTest::writeLine;
 // The writes of the log to `addr`, in order (their values).
 std::vector<uint8_t> writesTo(const std::vector<std::string>& log, uint16_t addr);
 // `morvik-sim ctl` with arguments; true when it answered.

@@ -13,12 +13,7 @@
 
 namespace {
 
-std::string writeLine(uint16_t addr, uint8_t value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
-    return text;
-}
+using SimTest::writeLine;
 
 TEST_F(MacroPanel, RecordedMacroIsWrittenToTheMouseAsTheMemoryMapSays)
 {

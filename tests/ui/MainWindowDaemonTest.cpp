@@ -27,6 +27,8 @@ using namespace MorvikUiTest;
 
 namespace {
 
+using SimTest::writeLine;
+
 void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -36,13 +38,6 @@ std::string fileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string writeLine(uint16_t addr, uint8_t value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "SET de %02x %02x %02x 00 00 00 00", addr & 0xFF, value, addr >> 8);
-    return text;
 }
 
 bool logHas(const std::vector<std::string>& log, const std::string& line)
