@@ -112,7 +112,7 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
     m_applyRunning = false;
     if (code == kHideLoadReadAll) {
         std::string why;
-        if (outcome && !MorvikAction::storeReadProfiles(*outcome, &why))
+        if (outcome && !MorvikAction::storeReadProfiles(outcome->profiles, &why))
             KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved: %1")
                                           .arg(QString::fromStdString(why)), window());
         int32_t active = MorvikAction::getFWProfile();

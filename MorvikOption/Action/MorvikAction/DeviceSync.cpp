@@ -264,17 +264,23 @@ SyncResult getSettingFromDev()
     return runAlone([](TransferRun& run) { readSettings(currSetProfileID, reader(run), currSetProfile); });
 }
 
-SyncResult getAllFWData()
+std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
 {
-    Morvik::Timing::pause(kReadAllWait);
-    ProfieController& controller = ProfieController::getShareProCon();
-    const auto& profiles = controller.profileArr();
-    bool anyRead = false;
+    std::array<_Morvik_PROFILE, Morvik::kProfileCount> records{};
+    const auto& profiles = ProfieController::getShareProCon().profileArr();
+    for (size_t s = 0; s < records.size() && s < profiles.size(); ++s)
+        if (profiles[s])
+            records[s] = profiles[s]->profileData();
+    return records;
+}
+
+SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+{
+    out = {};
     TransferRun run;  // one run: once the mouse is gone the other slots are not tried
     for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
-        const auto entry = s < static_cast<int32_t>(profiles.size()) ? profiles[s] : nullptr;
         currSetProfileID = s;
-        currSetProfile = entry ? entry->profileData() : _Morvik_PROFILE{};
+        currSetProfile = start[static_cast<size_t>(s)];
         const int failedBefore = run.result().failures;
         readButtons(run);
         readColors(run);
@@ -285,14 +291,32 @@ SyncResult getAllFWData()
             MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
             continue;
         }
+        out[static_cast<size_t>(s)] = currSetProfile;
+    }
+    return run.result();
+}
+
+bool storeReadProfiles(const ReadProfiles& read, std::string* why)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const auto& profiles = controller.profileArr();
+    bool anyRead = false;
+    for (size_t s = 0; s < read.size(); ++s) {
+        if (!read[s] || s >= profiles.size() || !profiles[s])
+            continue;
+        profiles[s]->setProfileData(*read[s]);
         anyRead = true;
-        if (entry)
-            entry->setProfileData(currSetProfile);
     }
     controller.refreshSelProfileFromData();
-    SyncResult result = run.result();
-    if (anyRead)
-        controller.saveToSys(&result.saveError);
+    return !anyRead || controller.saveToSys(why);
+}
+
+SyncResult getAllFWData()
+{
+    Morvik::Timing::pause(kReadAllWait);
+    ReadProfiles read;
+    SyncResult result = readAllFWData(slotRecords(), read);
+    storeReadProfiles(read, &result.saveError);
     sendHideLoadView(Morvik::Notify::kHideLoadReadAll, result);
     return result;
 }

@@ -10,8 +10,11 @@
 #include "DeviceRecords.h"
 #include "MorvikAction/SyncResult.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace MorvikAction {
 
@@ -49,6 +52,19 @@ SyncResult getBtnInfoFromDevice();
 SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);
 SyncResult getColorFromDevice();
 SyncResult getSettingFromDev();
+// The five profiles as read from the mouse: each slot's record, none where
+// the mouse did not answer every byte of it.
+using ReadProfiles = std::array<std::optional<_Morvik_PROFILE>, Morvik::kProfileCount>;
+// The records of the five slots in the profile controller (what a slot
+// starts from when it is read).
+std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords();
+// Reads all five profiles (no waiting, nothing stored), starting each slot
+// from `start`; once the mouse is gone the remaining slots are not tried.
+SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out);
+// Puts the profiles that were read into the profile controller, reloads the
+// working copy and, when any was read, saves the profiles. False (with
+// `why`) when the save failed; the profile folder is then as it was.
+bool storeReadProfiles(const ReadProfiles& profiles, std::string* why = nullptr);
 // Waits 5 seconds, reads all five profiles into the profile controller,
 // reloads the working copy, saves the profiles and posts the end notice 1
 // with the result. A profile whose bytes the mouse did not all answer keeps

@@ -1,10 +1,8 @@
 #include "MorvikAction/DeviceWorker.h"
 
-#include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/NotifyDaemon.h"
 #include "MorvikAction/NotifyNames.h"
-#include "MorvikLog.h"
 #include "MorvikTiming.h"
 #include "ProfieController.h"
 
@@ -107,32 +105,10 @@ bool getAllFWDataPro()
 {
     if (isTransferRunning())
         return false;
-    // Bytes the mouse does not answer keep what the profile held.
-    std::array<_Morvik_PROFILE, 5> startRecords{};
-    const auto& profiles = ProfieController::getShareProCon().profileArr();
-    for (size_t s = 0; s < startRecords.size(); ++s)
-        if (s < profiles.size() && profiles[s])
-            startRecords[s] = profiles[s]->profileData();
-    return start(Morvik::Notify::kHideLoadReadAll, [startRecords](TransferOutcome& outcome) {
+    // Taken here: bytes the mouse does not answer keep what the profile held.
+    return start(Morvik::Notify::kHideLoadReadAll, [startRecords = slotRecords()](TransferOutcome& outcome) {
         Morvik::Timing::pause(kReadAllWait);
-        for (int32_t s = 0; s < static_cast<int32_t>(startRecords.size()); ++s) {
-            currSetProfileID = s;
-            currSetProfile = startRecords[static_cast<size_t>(s)];
-            SyncResult slot = getBtnInfoFromDevice();
-            if (!slot.deviceGone)
-                slot += getColorFromDevice();
-            if (!slot.deviceGone)
-                slot += getSettingFromDev();
-            outcome.result += slot;
-            if (!slot.ok()) {
-                MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
-                // A mouse that has gone answers nothing more: stop here.
-                if (slot.deviceGone)
-                    break;
-                continue;
-            }
-            outcome.profiles[static_cast<size_t>(s)] = currSetProfile;
-        }
+        outcome.result = readAllFWData(startRecords, outcome.profiles);
     });
 }
 
@@ -160,23 +136,6 @@ std::optional<TransferOutcome> takeTransferOutcome()
     std::optional<TransferOutcome> outcome;
     outcome.swap(worker().outcome);
     return outcome;
-}
-
-bool storeReadProfiles(const TransferOutcome& outcome, std::string* why)
-{
-    ProfieController& controller = ProfieController::getShareProCon();
-    const auto& profiles = controller.profileArr();
-    bool anyRead = false;
-    for (size_t s = 0; s < outcome.profiles.size(); ++s) {
-        if (!outcome.profiles[s] || s >= profiles.size() || !profiles[s])
-            continue;
-        profiles[s]->setProfileData(*outcome.profiles[s]);
-        anyRead = true;
-    }
-    controller.refreshSelProfileFromData();
-    if (!anyRead)
-        return true;
-    return controller.saveToSys(why);
 }
 
 void setLoadViewHook(std::function<void()> hook)

@@ -7,7 +7,8 @@
 // thread reads, and hands its outcome back: the outcome is kept here, then
 // "Notify_HideLoad_Event" is posted (from the worker) with 0 for a write and
 // 1 for the read, and the main thread takes the outcome with
-// takeTransferOutcome() and stores what was read (storeReadProfiles).
+// takeTransferOutcome() and stores what was read (storeReadProfiles of
+// DeviceSync.h).
 //
 // One transfer runs at a time; the thread is owned, so the application can
 // wait for it before it ends (joinTransfer) and nothing it uses is destroyed
@@ -15,6 +16,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/SyncResult.h"
 
 #include <array>
@@ -29,7 +31,7 @@ struct TransferOutcome {
     SyncResult result;          // failed transfers, the mouse gone, warnings
     // The read: each slot's record, none where the mouse did not answer
     // every byte of it.
-    std::array<std::optional<_Morvik_PROFILE>, 5> profiles{};
+    ReadProfiles profiles{};
 
     bool ok() const { return result.ok(); }
 };
@@ -46,11 +48,6 @@ void joinTransfer();
 // The outcome of the transfer that ended last; none when it has been
 // taken already or no transfer ended yet.
 std::optional<TransferOutcome> takeTransferOutcome();
-
-// Main thread, after a read: puts the profiles the mouse answered into the
-// profile controller, reloads the working copy and, when any was read,
-// saves the profile files. False (with `why`) when the save failed.
-bool storeReadProfiles(const TransferOutcome& outcome, std::string* why = nullptr);
 
 // What a transfer does on the calling thread once its worker runs (the
 // application shows its loading overlay); nothing when unset.
