@@ -168,13 +168,34 @@ void DealwithMessage::apReportPro(const KRNotification& notification)
     }
     case kMsgRelaunch:
         MORVIK_INFO("Domen  Relaunch");
-        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(
-                               Morvik::Timing::scaled(kRelaunchDelay)),
-                           m_timers.get(), [this] { launchAp(); });
+        relaunchWhenPresent();
         break;
     default:
         break;
     }
+}
+
+void DealwithMessage::relaunchWhenPresent()
+{
+    // Started without the mouse, the application would only say that it is
+    // missing and end: it starts when the mouse is there, or on its arrival.
+    m_relaunchOnArrival = true;
+    if (!isOnDev())
+        return;
+    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kRelaunchDelay)),
+                       m_timers.get(), [this] {
+                           if (!m_relaunchOnArrival || !isOnDev())
+                               return;  // gone again meanwhile: its arrival starts it
+                           m_relaunchOnArrival = false;
+                           launchAp();
+                       });
+}
+
+void DealwithMessage::andDevPro()
+{
+    KRUSBDealwithObj::andDevPro();
+    if (m_relaunchOnArrival)
+        relaunchWhenPresent();
 }
 
 void DealwithMessage::refrshSetting()

@@ -34,6 +34,9 @@ public:
     std::optional<std::string> deviceOptionPath() override { return std::nullopt; }
     void didEndInit() override;
     void dealWithMsg(const uint8_t* report) override;
+    // The mouse arrived: also starts an application that asked to be
+    // started again while the mouse was away.
+    void andDevPro() override;
 
     // One "MorvikSettingChange" message.
     void apReportPro(const KRNotification& notification);
@@ -46,6 +49,9 @@ public:
     bool checkApLaunch();
     void dealyLaunchAp(int32_t slot, int32_t btnIndex);
     void launchAp();
+    // Message 121: the application asks to be started again, which happens
+    // once the mouse is present.
+    void relaunchWhenPresent();
     void launchAppByPath(const std::string& path);
 
     uint8_t selProfileId() const { return m_selProfileId; }
@@ -58,6 +64,7 @@ private:
     ProfieController& m_sysProCon;
     uint8_t m_selProfileId = 0;
     bool m_isOsd = true;
+    bool m_relaunchOnArrival = false;  // a relaunch waits for the mouse
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
     // Receiver of the delayed relaunch, so that it dies with the handler.
     std::unique_ptr<QObject> m_timers;

@@ -123,7 +123,7 @@ void MacroView::refreshData()
     fillDelayFields();
     button(kComSel)->setText(tooltipText(QStringLiteral("Commands")));
     setSelMacro(nullptr);
-    button(kApply)->setIsEnable(false);
+    refreshApplyBtn();
 }
 
 void MacroView::initNotify()
@@ -177,7 +177,6 @@ void MacroView::buttonAction(KRButton* sender)
         break;
     case kStop:
         setRecState(false);
-        button(kApply)->setIsEnable(true);
         break;
     case kDelKey: delCommand(); break;
     case kKeyUp: moveCom(-1); break;
@@ -212,6 +211,7 @@ void MacroView::buttonAction(KRButton* sender)
     case kApply:
         if (saveLibrary())
             keepLibrary();
+        refreshApplyBtn();
         break;
     default:
         break;
@@ -260,6 +260,12 @@ void MacroView::setConEnableWithMacro()
     button(kStop)->setIsEnable(m_isRecord);
     setConEnableWithKey();
     showUsage();
+    refreshApplyBtn();
+}
+
+void MacroView::refreshApplyBtn()
+{
+    button(kApply)->setIsEnable(!m_isRecord && libraryChanged());
 }
 
 void MacroView::setConEnableWithKey()

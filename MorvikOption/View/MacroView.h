@@ -128,6 +128,10 @@ private:
     void setConEnableWithDelayTxt();
     void showUsage();
     void fillDelayFields();
+    // Apply: enabled while the library differs from what is stored and no
+    // recording runs.
+    void refreshApplyBtn();
+    bool libraryChanged() const;
 
     RigthMouseTBView* m_keytbView = nullptr;
     MacroStepModel* m_model = nullptr;

@@ -100,6 +100,7 @@ void MacroView::renameMacro()
     m_currMacroInfo->nameStr = name->toStdString();
     m_libraryMenu->refresh();
     button(kMacroName)->setText(*name);
+    refreshApplyBtn();
 }
 
 void MacroView::addMacroPro(const std::shared_ptr<MacroInfo>& macro)
@@ -191,6 +192,20 @@ void MacroView::keepLibrary()
     m_keptLibrary.clear();
     for (const auto& macro : MorvikAction::macroListArrs())
         m_keptLibrary.emplace_back(macro, *macro);
+}
+
+bool MacroView::libraryChanged() const
+{
+    const auto& library = MorvikAction::macroListArrs();
+    if (library.size() != m_keptLibrary.size())
+        return true;
+    for (size_t i = 0; i < library.size(); ++i) {
+        const auto& [macro, kept] = m_keptLibrary[i];
+        if (library[i] != macro || macro->nameStr != kept.nameStr || macro->keyInfoArr != kept.keyInfoArr
+            || macro->loopTime != kept.loopTime || macro->macroId != kept.macroId)
+            return true;
+    }
+    return false;
 }
 
 void MacroView::restoreLibrary()

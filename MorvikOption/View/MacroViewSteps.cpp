@@ -17,6 +17,7 @@ void MacroView::stepsChanged(std::optional<int> select)
         selectComByIndex(*select);
     setConEnableWithKey();
     showUsage();
+    refreshApplyBtn();
 }
 
 bool MacroView::insertStep(int row, const MacroKeyInfo& step)

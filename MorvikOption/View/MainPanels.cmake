@@ -3,5 +3,6 @@ target_sources(MorvikPanels PRIVATE
   MainView.cpp
   MainViewButtons.cpp
   MainViewDevice.cpp
+  MainViewFollow.cpp
   MainViewWindows.cpp
 )

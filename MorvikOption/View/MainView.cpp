@@ -17,6 +17,7 @@
 #include "MorvikAction/SysPreferences.h"
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/Geometry.h"
+#include "MorvikAction/LoadView.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NeedSave.h"
 #include "MorvikAction/NotifyDaemon.h"
@@ -80,6 +81,8 @@ constexpr ButtonTip kTooltips[] = {
 void MainView::initData()
 {
     setImageByName(QStringLiteral("MainView_Normal.png"));
+    // The loading overlay covers this window's content.
+    MorvikAction::setLoadViewHost(this);
     KRAction::setLoggerArcLevel();
     KRAction::setLoggerHasFile(true);
     isOutPlus = false;
@@ -362,6 +365,7 @@ void MainView::onSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender)
             MorvikAction::sendProfileChangeToDaemon(newIndex - 1);
         }
         controller.refreshSelProfileFromData();
+        noteMouseButtons();
         // The display follows the profile now in the working copy.
         if (selBtnSetp)
             displayBtnInfo();

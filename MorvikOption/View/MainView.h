@@ -8,7 +8,8 @@
 //
 // MainView.cpp holds the life cycle and the window's own buttons,
 // MainViewButtons.cpp the button assignment, MainViewDevice.cpp the device
-// transfers and reports, MainViewWindows.cpp the sub-windows and the menu.
+// transfers and reports, MainViewFollow.cpp how the window keeps to what the
+// mouse holds, MainViewWindows.cpp the sub-windows and the menu.
 #pragma once
 
 #include "KRBtnDelege.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -171,8 +173,28 @@ private:
     void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);
+    void runApplicationModal(SubWindow kind);
+
+    // ---- what the mouse holds (MainViewFollow.cpp) ----
+    // The mouse is missing at start: waits briefly for it behind the
+    // overlay; true when it came.
+    bool waitForMouse();
+    // Remembers the working copy's buttons as what the mouse holds for the
+    // current profile (after a read, a write, or a profile selection).
+    void noteMouseButtons();
+    // Drops button changes the mouse has not got: the working copy and the
+    // current profile's record go back to what the mouse holds.
+    void dropUnappliedButtons();
+    // A profile switch the mouse reported while a sub-window was open.
+    void catchUpProfileSwitch();
+    bool subWindowOpen() const { return modalSession || m_panelOpen; }
+    // The unplug ended a sub-window: its unapplied changes are lost.
+    void tellSubWindowLost();
 
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
     bool m_applyRunning = false;     // the transfer under way is an Apply
+    bool m_panelOpen = false;        // the lighting or performance panel is open
+    std::array<_BTN_INFO, Morvik::kButtonCount> m_mouseButtons{};  // see noteMouseButtons
+    std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch
 };

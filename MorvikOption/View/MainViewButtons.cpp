@@ -72,13 +72,20 @@ QString MainView::getBtnCaption(_BTN_INFO info) const
     }
     case Morvik::kFuncIdTKey:
         return QStringLiteral("T Key");
+    default:
+        break;
+    }
+    // The catalogue names the code where it has it: this mouse's catalogue
+    // gives Back and Forward the codes of the Windows page keys.
+    if (const auto name = MorvikAction::getSingleNameById(static_cast<int32_t>(info.FuncID)))
+        return QString::fromStdString(*name);
+    switch (info.FuncID) {
     case Morvik::kFuncIdPageUpWin:
         return QStringLiteral("Page UP(Win)");
     case Morvik::kFuncIdPageDownWin:
         return QStringLiteral("Page Down(Win)");
     default:
-        return QString::fromStdString(
-            MorvikAction::getSingleNameById(static_cast<int32_t>(info.FuncID)).value_or(std::string()));
+        return QString();
     }
 }
 

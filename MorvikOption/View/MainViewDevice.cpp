@@ -20,7 +20,7 @@ using namespace Morvik::Notify;
 
 void MainView::checkDevPro()
 {
-    if (!MorvikAction::checkListenDev()) {
+    if (!MorvikAction::checkListenDev() && !waitForMouse()) {
         isDevOnTag = false;
         outPlusePro();
     } else {
@@ -40,6 +40,9 @@ void MainView::outPlusePro()
         else
             closeAppPro();
     } else {
+        // A sub-window ends with the application: say so before it goes.
+        if (subWindowOpen())
+            tellSubWindowLost();
         reluanchAppPro();
     }
 }
@@ -76,17 +79,6 @@ void MainView::devReportPro(const KRNotification& notification)
     default:
         break;
     }
-}
-
-void MainView::changeProfilePro(int32_t slot)
-{
-    if (slot < 0 || slot > 4) {
-        MORVIK_WARNING("the daemon reported profile slot %d; ignored", slot);
-        return;
-    }
-    isFWChangeProfile = true;
-    profileStep->selectindex(slot + 1);
-    isFWChangeProfile = false;
 }
 
 void MainView::changeOSDPro()
@@ -126,6 +118,7 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
         // Selecting the slot that is already shown runs no callback: the
         // working copy and the display are refreshed here either way.
         ProfieController::getShareProCon().refreshSelProfileFromData();
+        noteMouseButtons();
         fillSettingData();
         displayBtnInfo();
         MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
@@ -142,6 +135,8 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
     if (outcome && !MorvikAction::isAppEnding())
         for (const std::string& line : outcome->result.warnings)
             KRAction::showInfoMessage(QString::fromStdString(line), window());
+    if (wasApply && (!outcome || outcome->ok()))
+        noteMouseButtons();
     if (outcome && !outcome->ok() && !MorvikAction::isAppEnding()) {
         if (wasApply) {
             // The mouse did not get the buttons: they still wait to be applied.
@@ -208,6 +203,7 @@ bool MainView::writeButtonsNow()
         return false;
     }
     MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
+    noteMouseButtons();
     isNeedSave = false;
     refreshApplyBtn();
     return true;
@@ -233,6 +229,7 @@ void MainView::resetPro()
     MorvikAction::SyncResult saved;
     if (!controller.saveToSys(&saved.saveError))
         warnTransferFailed(&saved, QString());
+    noteMouseButtons();
     fillSettingData();
     displayBtnInfo();
     if (!MorvikAction::applyFWDataPro())

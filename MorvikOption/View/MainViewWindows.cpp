@@ -28,24 +28,29 @@ MorvikAction::PanelMaker makerOf(SubWindow kind)
 
 } // namespace
 
-void MainView::showLightOptionView()
+void MainView::runApplicationModal(SubWindow kind)
 {
-    const MorvikAction::PanelMaker maker = makerOf(SubWindow::LightOption);
+    const MorvikAction::PanelMaker maker = makerOf(kind);
     if (!maker)
         return;
+    m_panelOpen = true;
+    MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(kind).frame, maker);
+    m_panelOpen = false;
+    catchUpProfileSwitch();
+}
+
+void MainView::showLightOptionView()
+{
     // The panel stores only the lights into the profile: button edits of
     // the working copy that the mouse has not got stay unsaved until Apply.
-    MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(SubWindow::LightOption).frame, maker);
+    runApplicationModal(SubWindow::LightOption);
     followModeType();
 }
 
 void MainView::showSettingView()
 {
-    const MorvikAction::PanelMaker maker = makerOf(SubWindow::Performance);
-    if (!maker)
-        return;
     ProfieController::getShareProCon().saveSelProfileToData();
-    MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(SubWindow::Performance).frame, maker);
+    runApplicationModal(SubWindow::Performance);
 }
 
 void MainView::showMacroView()
@@ -108,6 +113,7 @@ void MainView::endSession(LumoImageView* panel, SubWindow kind)
     }
     displayBtnInfo();
     refreshApplyBtn();
+    catchUpProfileSwitch();
 }
 
 void MainView::windowWillClose(LumoImageView* panel)

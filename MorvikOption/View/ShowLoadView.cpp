@@ -28,6 +28,9 @@ void ShowLoadView::setAnt(bool on)
 
 void ShowLoadView::paintEvent(QPaintEvent*)
 {
+    // Inside a window's content it leaves what lies below as it is.
+    if (parentWidget() && !parentWidget()->isWindow())
+        return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(rect(), Qt::transparent);

@@ -1,13 +1,18 @@
 // The macro editor opened from the main window on a virtual mouse: a
 // recorded macro, played by a button, reaches the mouse with Apply as the
-// memory map says; editing that macro again enables Apply.
+// memory map says; editing that macro again enables Apply, and so does
+// every other change to the library or the macro in the editor.
 #include "CreateMacroView.h"
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
+#include "KRAction.h"
+#include "KRMenulist.h"
 #include "MacroView.h"
 #include "MainWindowHarness.h"
+#include "MorvikAction/FileChooser.h"
 #include "MorvikAction/MemoryMap.h"
+#include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NeedSave.h"
 #include "ProfieController.h"
 #include "RigthMouseTBView.h"
@@ -51,7 +56,8 @@ MacroView* openEditor(MainView* v)
     return editor;
 }
 
-void createMacro(MacroView* editor, const QString& name)
+// Types `name` into the name dialog that `opener` brings up.
+void answerNameDialog(KRButton* opener, const QString& name)
 {
     QTimer::singleShot(0, [name] {
         ASSERT_TRUE(waitUntil([] {
@@ -63,7 +69,20 @@ void createMacro(MacroView* editor, const QString& name)
         dialog->nameField()->setText(name);
         click(dialog->okButton());
     });
-    click(editor->button(MacroView::kNewMacro));
+    click(opener);
+}
+
+void createMacro(MacroView* editor, const QString& name)
+{
+    answerNameDialog(editor->button(MacroView::kNewMacro), name);
+}
+
+KRMenulist* commandMenu()
+{
+    for (auto* widget : QApplication::allWidgets())
+        if (auto* m = qobject_cast<KRMenulist*>(widget); m && m->menuNode() == MorvikAction::macroInsertMenuNode())
+            return m;
+    return nullptr;
 }
 
 } // namespace
@@ -122,4 +141,52 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     click(editor->button(MacroView::kOk));
     ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
     EXPECT_TRUE(v->applyBtn->isEnabled());
+}
+
+TEST(MacroFromMainWindow, EveryChangeToTheLibraryOrTheMacroEnablesApply)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MacroView* editor = openEditor(h.view());
+    ASSERT_NE(editor, nullptr);
+    const QString exported = QString::fromStdString(h.dataDir() + "/exported.mac");
+    MorvikAction::setFileChooser([&](const MorvikAction::FileChoice&) { return std::optional<QString>(exported); });
+    h.answerMessages([](const QString&) { return QMessageBox::Yes; });
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } kChanges[] = {
+        {"New", [&] { createMacro(editor, QStringLiteral("first")); }},
+        {"Insert",
+         [&] {
+             const auto copy = MorvikAction::macroInsertMenuNode()->children().front();
+             editor->onMenulistSelected(commandMenu(), copy);
+             click(editor->button(MacroView::kInsertCom));
+         }},
+        {"Set delay",
+         [&] {
+             editor->selectComByIndex(0);
+             click(editor->button(MacroView::kAdjustUp));
+             click(editor->button(MacroView::kInsertDelay));
+         }},
+        {"Rename", [&] { answerNameDialog(editor->button(MacroView::kRenameMacro), QStringLiteral("renamed")); }},
+        {"Import",
+         [&] {
+             MacroInfo file;
+             file.keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
+             ASSERT_TRUE(KRAction::SaveObject(KRCodingRef<MacroInfo>(file), exported.toStdString()));
+             click(editor->button(MacroView::kLoadMacro));
+         }},
+        {"Delete", [&] { click(editor->button(MacroView::kDelMacro)); }},
+    };
+    for (const auto& c : kChanges) {
+        ASSERT_FALSE(editor->button(MacroView::kApply)->isEnabled()) << "before " << c.change;
+        c.make();
+        EXPECT_TRUE(editor->button(MacroView::kApply)->isEnabled()) << c.change;
+        click(editor->button(MacroView::kApply));
+        EXPECT_FALSE(editor->button(MacroView::kApply)->isEnabled()) << "after applying " << c.change;
+    }
+    EXPECT_TRUE(h.messages.size() == 1 && h.messages[0].contains(QStringLiteral("delete")))
+        << h.messages.join(u'\n').toStdString();
+    MorvikAction::setFileChooser({});
 }

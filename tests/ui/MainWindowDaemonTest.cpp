@@ -1,7 +1,10 @@
 // The main window with the daemon on the same bus and virtual mouse: what
 // the user assigns reaches the mouse and the daemon acts on it; the mouse's
-// own profile button moves the window; an unplugged mouse ends the window
-// and the daemon starts a fresh one. One process and one bus per test.
+// own profile button moves the window, also past button changes not applied
+// and sub-windows that were open; an unplugged mouse ends the window and the
+// daemon starts a fresh one once the mouse is back. One process and one bus
+// per test.
+#include "KRDistributedCenter.h"
 #include "KRImageView.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
@@ -12,16 +15,22 @@
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/FileChooser.h"
 #include "MorvikAction/NeedSave.h"
+#include "MorvikAction/NotifyNames.h"
 #include "ProfieController.h"
+#include "SubWindows.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using namespace MorvikUiTest;
 
@@ -44,6 +53,82 @@ bool logHas(const std::vector<std::string>& log, const std::string& line)
 {
     return std::find(log.begin(), log.end(), line) != log.end();
 }
+
+// Gives button `item` (1..8) of the working copy a single key, as the
+// single-key dialog does, without applying it.
+void editButtonUnapplied(MainView* v, int item)
+{
+    _BTN_INFO& b = selProfile().btnInfo[item - 1];
+    b = _BTN_INFO{};
+    b.FuncID = 30;  // a key of the catalogue
+    b.FuncTableId = 2;
+    b.btnType = Morvik::kBtnTypeSingleKey;
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    v->displayBtnInfo();
+}
+
+bool sameRecord(const _BTN_INFO& a, const _BTN_INFO& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Set once the daemon has reported a profile switch made on the mouse, and
+// the window has had its turn to handle it (its handling is queued).
+std::shared_ptr<bool> watchProfileReports()
+{
+    auto seen = std::make_shared<bool>(false);
+    KRDistributedCenter::defaultCenter().addObserver(Morvik::Notify::kMorvikDevStatus, [seen](const KRNotification& n) {
+        if (n.intValue("type") == Morvik::Notify::kStatusProfile)
+            QMetaObject::invokeMethod(qApp, [seen] { *seen = true; }, Qt::QueuedConnection);
+    });
+    return seen;
+}
+
+int countBusMessages(const MainWindowHarness& h, int code)
+{
+    return static_cast<int>(std::count_if(h.busMessages.begin(), h.busMessages.end(),
+                                          [code](const BusMessage& m) { return m.code == code; }));
+}
+
+// Each kind of sub-window, and the main window's button that opens it.
+struct SubWindowCase {
+    const char* name;
+    SubWindow kind;
+    KRButton* MainView::*opener;
+};
+const SubWindowCase kSubWindowCases[] = {
+    {"Lighting", SubWindow::LightOption, &MainView::lightOptionBtn},
+    {"Performance", SubWindow::Performance, &MainView::settingBtn},
+    {"MacroEditor", SubWindow::Macro, &MainView::macroBtn},
+    {"TKey", SubWindow::TKey, &MainView::tkeyBtn},
+    {"SingleKey", SubWindow::SingleKey, &MainView::singleBtn},
+};
+
+// Opens the sub-window from the main window and runs `whileOpen` with it on
+// screen (the lighting and performance panels run a modal loop of their
+// own: the click returns only when they close); then closes it, dropping
+// its work, unless the application is ending.
+void withSubWindow(MainView* v, const SubWindowCase& sub, const std::function<void()>& whileOpen)
+{
+    if (sub.kind == SubWindow::TKey || sub.kind == SubWindow::SingleKey)
+        click(v->rightBtn);  // a button the key dialogs may change
+    bool done = false;
+    const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* w) {
+        QPointer<KRNoTitleWindow> window(w);
+        QTimer::singleShot(0, w, [&, window] {
+            whileOpen();
+            if (window && !MorvikAction::isAppEnding())
+                window->close();
+            done = true;
+        });
+    });
+    click(v->*sub.opener);
+    EXPECT_TRUE(waitUntil([&] { return done; }, 30000)) << sub.name << " did not open";
+    MorvikAction::setSubWindowObserver(previous);
+}
+
+class WithSubWindowOpen : public ::testing::TestWithParam<SubWindowCase> {};
 
 } // namespace
 
@@ -181,3 +266,103 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
     // warns); it is not this test's to keep.
     EXPECT_TRUE(h.endRelaunchedInstance());
 }
+
+TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDropsButtonChangesNotAppliedAndNoLaterApplyWritesThem)
+{
+    MainWindowHarness h(2);
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    ASSERT_EQ(v->profileStep->currentSetp(), 3);
+    click(v->rightBtn);
+    ASSERT_EQ(v->selBtnIndex, 2);
+    const _BTN_INFO held = selProfile().btnInfo[1];
+    const QString heldCaption = v->btnSelTagCaptionTxt->text();
+    const std::string heldFile = fileBytes(h.profileFile(2));
+    const auto heldBytes = Morvik::MemoryMap::encodeButton(2, MorvikAction::getBtnIndexBy(1), held);
+    ASSERT_FALSE(heldBytes.empty());
+
+    editButtonUnapplied(v, 2);
+    ASSERT_TRUE(v->applyBtn->isEnabled());
+    ASSERT_NE(v->btnSelTagCaptionTxt->text(), heldCaption);
+    EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
+    // A switch on the mouse is not asked about: the window follows and says
+    // that the change was dropped.
+    ASSERT_TRUE(waitUntil([&] { return v->profileStep->currentSetp() == 4; }));
+    EXPECT_TRUE(h.popViews.isEmpty());
+    EXPECT_FALSE(isNeedSave);
+    EXPECT_FALSE(v->applyBtn->isEnabled());
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("dropped"))) << h.messages[0].toStdString();
+
+    // An Apply on profile 4 writes profile 4 only.
+    click(v->middleClickBtn);
+    editButtonUnapplied(v, 3);
+    click(v->applyBtn);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(fileBytes(h.profileFile(2)), heldFile) << "Default3.pro got the dropped change";
+    for (const auto& b : heldBytes)
+        EXPECT_EQ(h.peek(b.addr), b.value) << "mouse byte " << b.addr;
+
+    // Back on profile 3 the window shows what the mouse holds, with nothing
+    // to apply.
+    click(v->profile3Btn);
+    ASSERT_EQ(v->profileStep->currentSetp(), 3);
+    EXPECT_TRUE(h.popViews.isEmpty());
+    click(v->rightBtn);
+    EXPECT_TRUE(sameRecord(selProfile().btnInfo[1], held));
+    EXPECT_EQ(v->btnSelTagCaptionTxt->text(), heldCaption);
+    EXPECT_FALSE(v->applyBtn->isEnabled());
+    EXPECT_FALSE(v->okBtn->isEnabled());
+}
+
+TEST_P(WithSubWindowOpen, AProfileSwitchOnTheMouseIsFollowedWhenTheSubWindowCloses)
+{
+    MainWindowHarness h(1);
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const auto reported = watchProfileReports();
+    withSubWindow(v, GetParam(), [&] {
+        EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
+        ASSERT_TRUE(waitUntil([&] { return *reported; }));
+        // The open window works on the profile it was opened for.
+        EXPECT_EQ(v->profileStep->currentSetp(), 2);
+        EXPECT_EQ(ProfieController::getShareProCon().currFWProfileIndex(), 1);
+    });
+    ASSERT_TRUE(waitUntil([&] { return v->profileStep->currentSetp() == 3; }))
+        << "the switch made while " << GetParam().name << " was open was lost";
+    EXPECT_EQ(ProfieController::getShareProCon().currFWProfileIndex(), 2);
+    EXPECT_EQ(h.peek(140), 0x52);
+    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_TRUE(h.popViews.isEmpty());
+}
+
+TEST_P(WithSubWindowOpen, AShortUnplugSaysWhatIsLostAndTheDaemonStartsTheWindowAgainWhenTheMouseIsBack)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    withSubWindow(v, GetParam(), [&] {
+        EXPECT_EQ(h.sim({"unplug"}).status, 0);
+        ASSERT_TRUE(waitUntil([] { return MorvikAction::isAppEnding(); }, 20000));
+    });
+    EXPECT_TRUE(h.popViews.isEmpty());
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("unplugged"))) << h.messages[0].toStdString();
+    const int readsBefore = countBusMessages(h, Morvik::Notify::kMsgSettingsChanged);
+    // The user plugs the mouse back about a second later (a scenario, not a
+    // wait for anything): an instance started while it is away would find
+    // no mouse.
+    QTest::qWait(1000);
+    EXPECT_EQ(h.sim({"plug"}).status, 0);
+    // The fresh instance reads the profiles (and says so with message 101)
+    // instead of saying that the mouse is missing.
+    EXPECT_TRUE(waitUntil([&] { return countBusMessages(h, Morvik::Notify::kMsgSettingsChanged) > readsBefore; },
+                          30000));
+    EXPECT_TRUE(h.endRelaunchedInstance());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, WithSubWindowOpen, ::testing::ValuesIn(kSubWindowCases),
+                         [](const ::testing::TestParamInfo<SubWindowCase>& info) { return info.param.name; });

@@ -9,6 +9,7 @@
 #include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/DeviceWorker.h"
 #include "MorvikAction/LoadView.h"
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/FileChooser.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <fstream>
 #include <iterator>
@@ -296,4 +298,90 @@ TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
     // And on again.
     v->osdMenu->trigger();
     EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(true));
+}
+
+TEST(MainWindow, SideButtonsShowTheCatalogueNamesOfTheirCodes)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    // The shipped catalogue gives Back and Forward the codes the Windows page
+    // keys have when the catalogue does not know them.
+    const struct {
+        uint32_t funcId;
+        const char* caption;
+    } kCases[] = {{Morvik::kFuncIdPageUpWin, "Back"}, {Morvik::kFuncIdPageDownWin, "Forward"}};
+    const auto items = v->selBtnSetp->tabBtnArr();
+    for (const auto& c : kCases) {
+        int shown = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (selProfile().btnInfo[i].FuncID != c.funcId)
+                continue;
+            click(items[i]);
+            EXPECT_EQ(v->btnSelTagCaptionTxt->text(), QLatin1String(c.caption)) << "button " << i + 1;
+            ++shown;
+        }
+        EXPECT_GT(shown, 0) << "no factory button has " << c.caption;
+    }
+}
+
+TEST(MainWindow, TheLoadingOverlayIsPartOfTheWindowAndTakesItsClicks)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    KRNoTitleWindow* window = AppDelegate::shared().window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    click(v->rightBtn);
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    const std::vector<KRButton*> buttons = {v->applyBtn, v->okBtn, v->cancelBtn, v->closeBtn, v->profile1Btn,
+                                            v->macroBtn, v->leftClickBtn};
+    h.sim({"delay", "30"});
+    click(v->applyBtn);
+    ASSERT_GT(v->isModalSeron, 0);
+    // Whatever stacks the windows (or nothing), the overlay shows with the
+    // window and lies over its controls.
+    for (KRButton* b : buttons) {
+        QWidget* at = window->childAt(b->mapTo(window, b->rect().center()));
+        ASSERT_NE(at, nullptr);
+        EXPECT_NE(at, b) << "a control is uncovered during the transfer";
+        EXPECT_TRUE(at->isVisible());
+    }
+    QWidget* overlay = MorvikAction::loadOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->window(), window);
+    EXPECT_EQ(overlay->geometry(), v->rect());
+    ASSERT_TRUE(waitUntil([] { return !MorvikAction::isTransferRunning(); }, 60000));
+    h.sim({"delay", "0"});
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_FALSE(overlay->isVisible());
+    for (KRButton* b : buttons)
+        EXPECT_EQ(window->childAt(b->mapTo(window, b->rect().center())), b);
+}
+
+TEST(MainWindow, WithoutTheMouseAtStartItWaitsBrieflyBehindTheOverlay)
+{
+    MainWindowHarness h(0);
+    h.sim({"unplug"});
+    // The user plugs the mouse in while the window waits for it.
+    bool plugged = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget* overlay = MorvikAction::loadOverlay();
+        if (plugged || !overlay || !overlay->isVisible())
+            return;
+        EXPECT_EQ(overlay->window(), AppDelegate::shared().window());
+        EXPECT_TRUE(overlay->window()->isVisible());
+        plugged = true;
+        h.sim({"plug"});
+    });
+    look.start(1);
+    ASSERT_TRUE(h.startApp());
+    look.stop();
+    EXPECT_TRUE(plugged);
+    EXPECT_TRUE(h.popViews.isEmpty());
+    EXPECT_FALSE(MorvikAction::isAppEnding());
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
 }

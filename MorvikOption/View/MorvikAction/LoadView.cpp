@@ -5,18 +5,79 @@
 #include "ShowLoadView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+
 namespace MorvikAction {
 
 namespace {
+
+// The overlay inside a host window: a child covering the host's whole
+// content, above its controls, so that it shows wherever the window shows
+// (no window manager has to keep a second window above it) and takes the
+// clicks meant for the controls under it.
+class LoadCover : public QWidget {
+public:
+    explicit LoadCover(QWidget* host) : QWidget(host), m_content(new ShowLoadView(this))
+    {
+        setObjectName(QStringLiteral("LoadCover"));
+        m_content->resize(kLoadViewSide, kLoadViewSide);
+        host->installEventFilter(this);
+        fit();
+    }
+    ShowLoadView* content() const { return m_content; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            fit();
+        return false;
+    }
+
+private:
+    // The animation centred across, and as far below the centre as the
+    // screen-wide overlay sits, as long as the host is tall enough.
+    void fit()
+    {
+        const QRect area = parentWidget()->rect();
+        setGeometry(area);
+        const int x = (area.width() - kLoadViewSide) / 2;
+        const int y = std::clamp((area.height() - kLoadViewSide) / 2 + kLoadViewDrop, 0,
+                                 std::max(0, area.height() - kLoadViewSide));
+        m_content->move(x, y);
+    }
+
+    ShowLoadView* m_content;
+};
+
 QPointer<KRNoTitleWindow>& overlay()
 {
     static QPointer<KRNoTitleWindow> window;
     return window;
+}
+
+QPointer<QWidget>& host()
+{
+    static QPointer<QWidget> widget;
+    return widget;
+}
+
+QPointer<LoadCover>& cover()
+{
+    static QPointer<LoadCover> widget;
+    return widget;
 }
 
 ShowLoadView* content(KRNoTitleWindow* window)
@@ -44,10 +105,40 @@ QPointF loadViewOrigin(const QSizeF& screenSize)
 
 KRNoTitleWindow* showLoadFrm() { return overlay(); }
 
+QWidget* loadOverlay()
+{
+    if (cover())
+        return cover();
+    return overlay();
+}
+
+void setLoadViewHost(QWidget* widget)
+{
+    if (host() == widget)
+        return;
+    delete cover();
+    host() = widget;
+}
+
+namespace {
+void showCover()
+{
+    if (!cover())
+        cover() = new LoadCover(host());
+    cover()->content()->setAnt(true);
+    cover()->show();
+    cover()->raise();
+}
+} // namespace
+
 void showLoadViewPro()
 {
     if (handedToMainThread(&showLoadViewPro))
         return;
+    if (host()) {
+        showCover();
+        return;
+    }
     if (!overlay()) {
         auto* window = new KRNoTitleWindow(QSize(kLoadViewSide, kLoadViewSide));
         window->setWindowTitle(QStringLiteral("Loading"));
@@ -75,6 +166,10 @@ void hideLoadViewPro()
 {
     if (handedToMainThread(&hideLoadViewPro))
         return;
+    if (cover()) {
+        cover()->content()->setAnt(false);
+        cover()->hide();
+    }
     KRNoTitleWindow* window = overlay();
     if (!window)
         return;

@@ -13,6 +13,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -53,7 +54,11 @@ MainWindowHarness::MainWindowHarness(int activeSlot) : m_socket(m_dir.file("mous
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 messages << box->text();
-                box->accept();
+                QAbstractButton* button = m_messageAnswer ? box->button(m_messageAnswer(box->text())) : nullptr;
+                if (button)
+                    button->click();
+                else
+                    box->accept();
             }
     });
     timer->start(20);

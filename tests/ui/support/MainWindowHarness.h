@@ -10,6 +10,7 @@
 #include "QtTestApp.h"
 #include "SimProcess.h"
 
+#include <QMessageBox>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -50,8 +51,13 @@ public:
     // or Cancel; their names are kept in popViews. Default: OK.
     void answerPopViews(std::function<bool(const QString& name)> answer) { m_answer = std::move(answer); }
     QStringList popViews;
-    // Texts of the message boxes that came up (each was accepted).
+    // Texts of the message boxes that came up (each was accepted, or
+    // answered with the button `answerMessages` names for its text).
     QStringList messages;
+    void answerMessages(std::function<QMessageBox::StandardButton(const QString& text)> answer)
+    {
+        m_messageAnswer = std::move(answer);
+    }
     // "MorvikSettingChange" messages since the start.
     std::vector<BusMessage> busMessages;
     bool sawBusMessage(int code) const;
@@ -80,6 +86,7 @@ private:
     std::string m_socket;
     std::unique_ptr<SimTest::SimServerProcess> m_sim;
     std::function<bool(const QString&)> m_answer;
+    std::function<QMessageBox::StandardButton(const QString&)> m_messageAnswer;
     std::unique_ptr<QProcess> m_daemon;
 };
 
