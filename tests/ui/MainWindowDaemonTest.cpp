@@ -262,8 +262,9 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
         }
     }
     h.sim({"delay", "0"});
-    // The daemon starts a fresh instance (which then finds no mouse and
-    // warns); it is not this test's to keep.
+    // The daemon starts a fresh instance once the mouse is back; it is not
+    // this test's to keep.
+    EXPECT_EQ(h.sim({"plug"}).status, 0);
     EXPECT_TRUE(h.endRelaunchedInstance());
 }
 

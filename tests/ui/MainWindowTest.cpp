@@ -78,7 +78,7 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     EXPECT_FALSE(v->okBtn->isEnabled());
     EXPECT_EQ(v->selBtnIndex, 1);
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110) && h.sawBusMessage(101); }));
-    const auto* overlay = MorvikAction::showLoadFrm();
+    const QWidget* overlay = MorvikAction::loadOverlay();
     EXPECT_TRUE(!overlay || !overlay->isVisible());
     // The profiles read from the mouse are on disk.
     for (int slot = 0; slot < 5; ++slot)
