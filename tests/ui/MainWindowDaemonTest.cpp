@@ -353,10 +353,15 @@ TEST_P(WithSubWindowOpen, AShortUnplugSaysWhatIsLostAndTheDaemonStartsTheWindowA
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("unplugged"))) << h.messages[0].toStdString();
     const int readsBefore = countBusMessages(h, Morvik::Notify::kMsgSettingsChanged);
-    // The user plugs the mouse back about a second later (a scenario, not a
-    // wait for anything): an instance started while it is away would find
-    // no mouse.
-    QTest::qWait(1000);
+    // The mouse stays away for a moment, as a user takes to plug it back:
+    // no instance may start meanwhile, as it would find no mouse.
+    const bool startedWhileAway = waitUntil(
+        [] {
+            const qint64 owner = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
+            return owner != 0 && owner != QCoreApplication::applicationPid();
+        },
+        3000);
+    EXPECT_FALSE(startedWhileAway) << "the daemon started the application while the mouse was away";
     EXPECT_EQ(h.sim({"plug"}).status, 0);
     // The fresh instance reads the profiles (and says so with message 101)
     // instead of saying that the mouse is missing.
