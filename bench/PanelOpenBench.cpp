@@ -105,6 +105,8 @@ int main(int argc, char** argv)
         std::fputs("the main window did not start\n", stderr);
         return 1;
     }
+    // Button 4: the key dialogs open for it (button 1 is the last left click).
+    harness.view()->selBtnSetp->selectindex(4);
     gHarness = &harness;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
