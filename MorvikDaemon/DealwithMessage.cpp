@@ -211,6 +211,24 @@ void DealwithMessage::reSetCurrProfile()
     Morvik::Timing::pause(kProfilePause);
 }
 
+void DealwithMessage::prepareDisplay()
+{
+    if (!m_isOsd || m_showMsgFrm)
+        return;
+    m_showMsgFrm = std::make_unique<KRNoTitleWindow>(QSize(kOsdWidth, kOsdHeight));
+    m_showMsgFrm->setIsCanDrag(false);
+    m_showMsgFrm->setAttribute(Qt::WA_TranslucentBackground);
+    m_showMsgFrm->setAttribute(Qt::WA_ShowWithoutActivating);
+    // The view decodes the display's pictures; the font of the resolution
+    // is loaded now too.
+    auto* view = new ShowMsgView(QRect(0, 0, kOsdWidth, 130));
+    view->getStrAtt(OsdPictures::kDpiFontSize);
+    m_showMsgFrm->setContentView(view);
+    m_showMsgFrm->setLevel(KRWindowLevel::ScreenSaver);
+    // The window system's window too, so that the first display only shows it.
+    m_showMsgFrm->winId();
+}
+
 ShowMsgView* DealwithMessage::getShowFrmView()
 {
     if (!m_isOsd)
@@ -222,14 +240,7 @@ ShowMsgView* DealwithMessage::getShowFrmView()
     const QRectF bottomUp((area.width() - kOsdWidth) / 2, kOsdBottom, kOsdWidth, kOsdHeight);
     const QPoint origin = KRCoords::toQt(bottomUp, area.height()).topLeft().toPoint() + area.topLeft();
 
-    if (!m_showMsgFrm) {
-        m_showMsgFrm = std::make_unique<KRNoTitleWindow>(QSize(kOsdWidth, kOsdHeight));
-        m_showMsgFrm->setIsCanDrag(false);
-        m_showMsgFrm->setAttribute(Qt::WA_TranslucentBackground);
-        m_showMsgFrm->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_showMsgFrm->setContentView(new ShowMsgView(QRect(0, 0, kOsdWidth, 130)));
-        m_showMsgFrm->setLevel(KRWindowLevel::ScreenSaver);
-    }
+    prepareDisplay();
     m_showMsgFrm->move(origin);
     // In front, but the keyboard stays where the user is typing.
     m_showMsgFrm->show();

@@ -44,6 +44,10 @@ public:
     void reSetCurrProfile();
     // The display's view, brought to the front; none when the display is off.
     ShowMsgView* getShowFrmView();
+    // Makes the display's window, pictures and font (hidden) when the display
+    // is on and they are not made yet. The daemon runs it once its loop is
+    // idle after start, so the first press only shows the window.
+    void prepareDisplay();
 
     // Launcher (AppLauncher does the starting).
     bool checkApLaunch();
@@ -56,7 +60,7 @@ public:
 
     uint8_t selProfileId() const { return m_selProfileId; }
     bool isOsd() const { return m_isOsd; }
-    // The display window; none until first used.
+    // The display window; none until prepared or first used.
     KRNoTitleWindow* showMsgFrm() const { return m_showMsgFrm.get(); }
 
 private:

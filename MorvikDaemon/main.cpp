@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -28,7 +29,13 @@ int main(int argc, char** argv)
     }
 
     KRUSBListen* listener = KRUSBListen::shareUsbListen();
-    listener->setSelDealMessage(std::make_shared<DealwithMessage>());
+    auto handler = std::make_shared<DealwithMessage>();
+    listener->setSelDealMessage(handler);
+    // Off the first press's path: the display is made once the loop is idle.
+    QTimer::singleShot(0, [weak = std::weak_ptr<DealwithMessage>(handler)] {
+        if (const auto h = weak.lock())
+            h->prepareDisplay();
+    });
     listener->setDriverIdentify("com_vexo_driver_MorvikDriver");
     listener->setProductID(Morvik::Command::kProductID);
     listener->setVendorID(Morvik::Command::kVendorID);

@@ -1,8 +1,12 @@
-// Start of the configuration application to its first painted frame:
-// morvik-option spawned on the virtual mouse (the device's delays scaled to
-// nothing, so the mouse's 5 s settle wait is left out) until it reports the
-// main window's first paint. Needs a display (run it under xvfb-run) and
-// its own session bus (dbus-run-session). Target: under 300 ms.
+// Start of the configuration application to its first painted frame, and
+// its memory once started: morvik-option spawned on the virtual mouse (the
+// device's delays scaled to nothing, so the mouse's 5 s settle wait is left
+// out) until it reports the main window's first paint. The floor is a bare
+// Qt window of the same size, measured in the same run (BM_BareWindow...).
+// Targets: first frame within 1.5 x the floor, memory (resident set one
+// second after the first frame, when the start's read is done) within
+// 1.3 x the floor's. Needs a display (run it under xvfb-run) and its own
+// session bus (dbus-run-session).
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -45,6 +50,55 @@ bool waitForWord(int fd, const std::string& word)
     return false;
 }
 
+// The resident set of `pid` in MB, 0 when it cannot be read.
+double residentMB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+// Spawns `program` once per iteration until its first frame; the time to
+// the frame is the iteration's time, the resident set a second later the
+// counter "rss_MB" (mean over the iterations).
+void timeFirstFrames(benchmark::State& state, const char* program)
+{
+    double rss = 0;
+    for (auto _ : state) {
+        int out[2];
+        if (::pipe(out) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t app = spawn({program}, out[1]);
+        ::close(out[1]);
+        const bool painted = waitForWord(out[0], "first-frame");
+        const auto end = std::chrono::steady_clock::now();
+        if (painted) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            rss += residentMB(app);
+        }
+        ::close(out[0]);
+        stop(app);
+        if (!painted) {
+            state.SkipWithError("no first frame (is there a display and a session bus?)");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["rss_MB"] = benchmark::Counter(rss, benchmark::Counter::kAvgIterations);
+}
+
+void BM_BareWindowToFirstFrame(benchmark::State& state)
+{
+    timeFirstFrames(state, MORVIK_BARE_WINDOW_PATH);
+}
+BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_AppStartToFirstFrame(benchmark::State& state)
 {
     char dir[] = "/tmp/morvik-start-XXXXXX";
@@ -64,25 +118,7 @@ void BM_AppStartToFirstFrame(benchmark::State& state)
     for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    for (auto _ : state) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            state.SkipWithError("pipe");
-            break;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t app = spawn({MORVIK_OPTION_PATH}, out[1]);
-        ::close(out[1]);
-        const bool painted = waitForWord(out[0], "first-frame");
-        const auto end = std::chrono::steady_clock::now();
-        ::close(out[0]);
-        stop(app);
-        if (!painted) {
-            state.SkipWithError("morvik-option did not paint (is there a display and a session bus?)");
-            break;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
+    timeFirstFrames(state, MORVIK_OPTION_PATH);
     stop(sim);
     std::filesystem::remove_all(folder);
 }

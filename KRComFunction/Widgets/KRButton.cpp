@@ -28,20 +28,31 @@ KRButton::KRButton(QWidget* parent) : QAbstractButton(parent)
     connect(this, &QAbstractButton::clicked, this, &KRButton::onClicked);
 }
 
-void KRButton::setNormalImage(const QImage& image) { m_normal = image; update(); }
-void KRButton::setHoverImage(const QImage& image) { m_hover = image; update(); }
-void KRButton::setHightImage(const QImage& image) { m_hight = image; update(); }
-void KRButton::setDisableImage(const QImage& image) { m_disable = image; update(); }
+void KRButton::setNormalImage(KRLazyImage image) { m_normal = std::move(image); update(); }
+void KRButton::setHoverImage(KRLazyImage image) { m_hover = std::move(image); update(); }
+void KRButton::setHightImage(KRLazyImage image) { m_hight = std::move(image); update(); }
+void KRButton::setDisableImage(KRLazyImage image) { m_disable = std::move(image); update(); }
+
+bool KRButton::isStatePictureMade(int state) const
+{
+    switch (state) {
+    case kNormal: return m_normal.isMade();
+    case kHover: return m_hover.isMade();
+    case kHight: return m_hight.isMade();
+    case kDisable: return m_disable.isMade();
+    }
+    return false;
+}
 
 const QImage& KRButton::currentImage() const
 {
     if (!isEnabled())
-        return m_disable;
+        return m_disable.get();
     if (isDown() || m_checked)
-        return m_hight;
+        return m_hight.get();
     if (m_pointerInside)
-        return m_hover;
-    return m_normal;
+        return m_hover.get();
+    return m_normal.get();
 }
 
 void KRButton::setChecked(bool on)
@@ -66,8 +77,8 @@ QString KRButton::displayedTitle() const
 
 QSize KRButton::sizeHint() const
 {
-    if (!m_normal.isNull())
-        return m_normal.deviceIndependentSize().toSize();
+    if (!normalImage().isNull())
+        return normalImage().deviceIndependentSize().toSize();
     return QSize(92, 26);
 }
 
@@ -90,13 +101,14 @@ bool KRButton::hitButton(const QPoint& pos) const
 {
     if (!rect().contains(pos))
         return false;
-    if (!m_isNoanomaly || m_normal.isNull())
+    const QImage& normal = normalImage();
+    if (!m_isNoanomaly || normal.isNull())
         return true;
     // Pictures drawn for high-density screens hold more pixels per unit.
-    const QPoint pixel = (QPointF(pos) * m_normal.devicePixelRatio()).toPoint();
-    if (!m_normal.rect().contains(pixel))
+    const QPoint pixel = (QPointF(pos) * normal.devicePixelRatio()).toPoint();
+    if (!normal.rect().contains(pixel))
         return true;
-    return qAlpha(m_normal.pixel(pixel)) > 0;
+    return qAlpha(normal.pixel(pixel)) > 0;
 }
 
 bool KRButton::passToDelegate(QMouseEvent* event, bool press)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "KRBtnDelege.h"
+#include "KRLazyImage.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -27,14 +28,19 @@ public:
 
     explicit KRButton(QWidget* parent = nullptr);
 
-    void setNormalImage(const QImage& image);
-    void setHoverImage(const QImage& image);
-    void setHightImage(const QImage& image);
-    void setDisableImage(const QImage& image);
-    const QImage& normalImage() const { return m_normal; }
-    const QImage& hoverImage() const { return m_hover; }
-    const QImage& hightImage() const { return m_hight; }
-    const QImage& disableImage() const { return m_disable; }
+    // A state picture is a picture or a maker of one, which runs when the
+    // state is first drawn (or its picture first asked for).
+    void setNormalImage(KRLazyImage image);
+    void setHoverImage(KRLazyImage image);
+    void setHightImage(KRLazyImage image);
+    void setDisableImage(KRLazyImage image);
+    const QImage& normalImage() const { return m_normal.get(); }
+    const QImage& hoverImage() const { return m_hover.get(); }
+    const QImage& hightImage() const { return m_hight.get(); }
+    const QImage& disableImage() const { return m_disable.get(); }
+    // Whether the picture of a state has been made yet.
+    bool isStatePictureMade(int state) const;
+    enum State { kNormal, kHover, kHight, kDisable };
     // The picture the button shows in its current state.
     const QImage& currentImage() const;
 
@@ -96,7 +102,7 @@ private:
     void postTip(const char* name);
     void onClicked();
 
-    QImage m_normal, m_hover, m_hight, m_disable;
+    KRLazyImage m_normal, m_hover, m_hight, m_disable;
     bool m_isCheckBox = false;
     bool m_checked = false;
     bool m_isNoanomaly = false;

@@ -35,11 +35,17 @@ KRLogger& KRLogger::getLogger()
     return logger;
 }
 
-KRLogger::KRLogger()
+namespace {
+// Debug lines cost a formatted line and a flushed file write each; they are
+// for a user who asks for them.
+KRLogger::Level requestedLevel()
 {
     const char* debug = std::getenv("MORVIK_DEBUG");
-    m_level = debug && *debug && *debug != '0' ? Debug : Info;
+    return debug && *debug && *debug != '0' ? KRLogger::Debug : KRLogger::Info;
 }
+} // namespace
+
+KRLogger::KRLogger() : m_level(requestedLevel()) {}
 
 void KRLogger::setLevel(Level level)
 {
@@ -122,6 +128,6 @@ void KRLogger::log(Level level, const QString& text, const char* file, int line)
 }
 
 namespace KRAction {
-void setLoggerArcLevel() { KRLogger::getLogger().setLevel(KRLogger::Debug); }
+void setLoggerArcLevel() { KRLogger::getLogger().setLevel(requestedLevel()); }
 void setLoggerHasFile(bool on) { KRLogger::getLogger().setHasFile(on); }
 } // namespace KRAction

@@ -44,8 +44,8 @@ private:
 };
 
 namespace KRAction {
-// Logger set-up of the applications: debug lines kept in the log file, and
-// the file itself on or off.
+// Logger set-up of the applications: the level of the lines kept (debug
+// when MORVIK_DEBUG is set, else info), and the log file on or off.
 void setLoggerArcLevel();
 void setLoggerHasFile(bool on);
 } // namespace KRAction

@@ -38,15 +38,6 @@ constexpr int kZoneCount = Morvik::kLightZoneCount;
 void LightOptionView::initData()
 {
     setImageByName(QStringLiteral("LightOption_Normal.png"));
-    // The colour of each light button and the joining line of each zone,
-    // one picture per colour (the picture of colour index k on button b is
-    // entry k * 5 + b - 1; the line of colour index k for zone z, k * 4 + z).
-    for (int c = 1; c <= kColourCount; ++c)
-        for (int b = 1; b <= kLightBtnCount; ++b)
-            m_lightColorArrs.push_back(MorvikAction::loadPicture(QStringLiteral("Light_Color%1_Btn%2.png").arg(c).arg(b)));
-    for (int c = 1; c <= kColourCount; ++c)
-        for (int b = 1; b <= kZoneCount; ++b)
-            m_lineColorArrs.push_back(MorvikAction::loadPicture(QStringLiteral("Line_Color%1_Btn%2.png").arg(c).arg(b)));
     const QJsonArray over = panelGeo().root.value(QStringLiteral("overRects")).toArray();
     for (size_t i = 0; i < m_overRects.size(); ++i)
         m_overRects[i] = rectOf(over.at(qsizetype(i)));
@@ -120,17 +111,21 @@ void LightOptionView::fillSettingData()
     m_isFillData = false;
 }
 
+// The colour of each light button and the joining line of each zone, one
+// picture per colour, decoded when first shown (a panel opens with five of
+// the 35 colour pictures in view, and lines only for zones that are on).
 QImage LightOptionView::lightColorPicture(int k, int b) const
 {
-    const int i = k * kLightBtnCount + b - 1;
-    return k >= 0 && b >= 1 && b <= kLightBtnCount && i < int(m_lightColorArrs.size()) ? m_lightColorArrs[size_t(i)]
-                                                                                       : QImage();
+    if (k < 0 || k >= kColourCount || b < 1 || b > kLightBtnCount)
+        return {};
+    return MorvikAction::loadPicture(QStringLiteral("Light_Color%1_Btn%2.png").arg(k + 1).arg(b));
 }
 
 QImage LightOptionView::lineColorPicture(int k, int z) const
 {
-    const int i = k * kZoneCount + z;
-    return k >= 0 && z >= 0 && z < kZoneCount && i < int(m_lineColorArrs.size()) ? m_lineColorArrs[size_t(i)] : QImage();
+    if (k < 0 || k >= kColourCount || z < 0 || z >= kZoneCount)
+        return {};
+    return MorvikAction::loadPicture(QStringLiteral("Line_Color%1_Btn%2.png").arg(k + 1).arg(z + 1));
 }
 
 int LightOptionView::selectedZone() const

@@ -85,8 +85,6 @@ private:
     KRImageView* m_lightSelectedImg = nullptr;
     KRImageView* m_lightSelectedImg2 = nullptr;
     KRImageView* m_lightLineImageView = nullptr;
-    std::vector<QImage> m_lightColorArrs;  // 7 x 5
-    std::vector<QImage> m_lineColorArrs;   // 7 x 4
     std::array<QRectF, 5> m_overRects;     // bottom-up, by light button
     std::array<QRectF, 4> m_lineRects;     // bottom-up, by zone
     int m_currSelectedBtn = 0;

@@ -29,7 +29,8 @@ void LumoImageView::runDestruction()
         m_notified = false;
         deallocNotify();
     }
-    m_bgImage = m_overImage = m_downImage = m_disableImage = m_activeImage = QImage();
+    m_bgImage = QImage();
+    m_overImage = m_downImage = m_disableImage = m_activeImage = StatePicture();
     deallocData();
 }
 
@@ -70,13 +71,19 @@ void LumoImageView::setImageByName(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
-    const auto [base, ext] = splitPictureName(fileName);
-    QImage bg = MorvikAction::loadPicture(fileName);
-    QImage over = getImageByName(base, QStringLiteral("Over"), ext);
-    QImage down = getImageByName(base, QStringLiteral("Down"), ext);
-    QImage disable = getImageByName(base, QStringLiteral("Disable"), ext);
-    QImage active = getImageByName(base, QStringLiteral("Active"), ext);
-    setStatePictures(std::move(bg), std::move(over), std::move(down), std::move(disable), std::move(active));
+    // The background is drawn in the first frame; the other states wait
+    // until a control shows them.
+    m_bgImage = MorvikAction::loadPicture(fileName);
+    m_overImage = {pictureNameForState(fileName, QStringLiteral("Over")), {}};
+    m_downImage = {pictureNameForState(fileName, QStringLiteral("Down")), {}};
+    m_disableImage = {pictureNameForState(fileName, QStringLiteral("Disable")), {}};
+    m_activeImage = {pictureNameForState(fileName, QStringLiteral("Active")), {}};
+    update();
+}
+
+QImage LumoImageView::StatePicture::get() const
+{
+    return name.isEmpty() ? image : MorvikAction::loadPicture(name);
 }
 
 QImage LumoImageView::getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const
@@ -87,10 +94,10 @@ QImage LumoImageView::getImageByName(const QString& baseName, const QString& tag
 void LumoImageView::setStatePictures(QImage bg, QImage over, QImage down, QImage disable, QImage active)
 {
     m_bgImage = std::move(bg);
-    m_overImage = std::move(over);
-    m_downImage = std::move(down);
-    m_disableImage = std::move(disable);
-    m_activeImage = std::move(active);
+    m_overImage = {{}, std::move(over)};
+    m_downImage = {{}, std::move(down)};
+    m_disableImage = {{}, std::move(disable)};
+    m_activeImage = {{}, std::move(active)};
     update();
 }
 

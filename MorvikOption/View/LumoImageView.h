@@ -1,6 +1,8 @@
 // The base of every panel: a view that draws one full-size background
-// picture and keeps the pictures of the other states (Over, Down, Disable,
+// picture and names the pictures of the other states (Over, Down, Disable,
 // Active) for its controls to be cut out of (see MorvikAction/ControlFactory.h).
+// A state picture is decoded when it is first asked for, which is when a
+// control first shows that state: a panel opens with its background only.
 //
 // Life cycle, driven by the base class:
 //   creation      initData, initControls, refreshData (in that order)
@@ -34,19 +36,20 @@ public:
 
     ~LumoImageView() override;
 
-    // Loads the background picture `fileName` and the other states named by
-    // the rule "%@_%@.%@" (see pictureNameForState). An empty name changes
-    // nothing; a missing file leaves its state without a picture.
+    // Loads the background picture `fileName` and names the other states by
+    // the rule "%@_%@.%@" (see pictureNameForState), to be decoded when
+    // asked for. An empty name changes nothing; a missing file leaves its
+    // state without a picture.
     void setImageByName(const QString& fileName);
     // The picture "<baseName>_<tag>.<exeStr>", or a null image when there is
     // no such file.
     QImage getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const;
 
     const QImage& bgImage() const { return m_bgImage; }
-    const QImage& overImage() const { return m_overImage; }
-    const QImage& downImage() const { return m_downImage; }
-    const QImage& disableImage() const { return m_disableImage; }
-    const QImage& activeImage() const { return m_activeImage; }
+    QImage overImage() const { return m_overImage.get(); }
+    QImage downImage() const { return m_downImage.get(); }
+    QImage disableImage() const { return m_disableImage.get(); }
+    QImage activeImage() const { return m_activeImage.get(); }
     QColor bgColor() const { return m_bgColor; }
     void setBgColor(const QColor& color);
     int32_t frmHeight() const { return m_frmHeight; }
@@ -89,7 +92,16 @@ private:
     void runCreation(const QRect& frame);
     void runDestruction();
 
-    QImage m_bgImage, m_overImage, m_downImage, m_disableImage, m_activeImage;
+    // A state picture: given outright, or a file name decoded (through the
+    // process's picture cache) each time it is asked for.
+    struct StatePicture {
+        QString name;
+        QImage image;
+        QImage get() const;
+    };
+
+    QImage m_bgImage;
+    StatePicture m_overImage, m_downImage, m_disableImage, m_activeImage;
     QColor m_bgColor = Qt::transparent;
     int32_t m_frmHeight = 0;
     bool m_notified = false;

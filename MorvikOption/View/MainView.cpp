@@ -402,7 +402,10 @@ void MainView::setBtnCurrProfile(int32_t slot)
     if (slot < 0 || slot >= 5)
         return;
     ProfieController::getShareProCon().setCurrFWProfileIndex(slot);
-    if (isDevOnTag)
+    // A slot the mouse reported active (at start, or switched with its own
+    // button) is active there already: writing it back would be a write
+    // the user did not ask for.
+    if (isDevOnTag && !isFWChangeProfile)
         MorvikAction::setProfileToDevice(slot);
     fillSettingData();
     if (selBtnSetp)

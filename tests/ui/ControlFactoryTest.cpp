@@ -58,7 +58,12 @@ TEST_F(ControlFactoryTest, ButtonsAreCutFromTheStatePicturesAtTheirBottomUpFrame
     EXPECT_EQ(button->geometry(), QRect(10, 75, 20, 20)) << "5 up from the bottom of a 100-high panel";
     EXPECT_EQ(button->normalImage().size(), QSize(20, 20));
     EXPECT_EQ(button->normalImage().pixelColor(0, 0), QColor(Qt::red));
+    // A state the button has not shown yet is not cut (nor decoded) yet.
+    for (int state : {KRButton::kHover, KRButton::kHight, KRButton::kDisable})
+        EXPECT_FALSE(button->isStatePictureMade(state)) << state;
+    EXPECT_FALSE(pictures.requested.contains(QStringLiteral("Skin_Over.png")));
     EXPECT_EQ(button->hoverImage().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(pictures.requested.contains(QStringLiteral("Skin_Over.png")));
     EXPECT_EQ(button->hightImage().pixelColor(0, 0), QColor(Qt::blue)) << "no Active picture: Down";
     EXPECT_EQ(button->disableImage().pixelColor(0, 0), QColor(Qt::gray));
 
@@ -122,6 +127,10 @@ TEST_F(ControlFactoryTest, NoanomalyButtonsLoadTheirOwnPictures)
     EXPECT_EQ(button->normalImage().pixelColor(0, 0), QColor(Qt::red));
 
     MorvikAction::setBtnNoanomaly(button, QStringLiteral("LeftButton"), panel.get());
+    EXPECT_EQ(pictures.requested, QStringList{"LeftButton_Normal.png"}) << "the other states wait until shown";
+    button->hoverImage();
+    button->hightImage();
+    button->disableImage();
     EXPECT_EQ(pictures.requested, (QStringList{"LeftButton_Normal.png", "LeftButton_Over.png", "LeftButton_Down.png",
                                                "LeftButton_Disable.png"}));
     EXPECT_TRUE(button->isNoanomaly());

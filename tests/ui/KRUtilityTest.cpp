@@ -107,7 +107,7 @@ TEST(KRKey, NamesStoredKeyCodes)
         EXPECT_EQ(KRKey::getStrByKeycode(code).toStdString(), name) << code;
 }
 
-TEST(KRLogger, WritesDebugLinesWithTheirSourceToTheLogFile)
+TEST(KRLogger, WritesDebugLinesWithTheirSourceToTheLogFileOnlyWhenAskedFor)
 {
     QTemporaryDir dir;
     KRLogger& logger = KRLogger::getLogger();
@@ -115,7 +115,14 @@ TEST(KRLogger, WritesDebugLinesWithTheirSourceToTheLogFile)
     logger.setLevel(KRLogger::Info);
     ASSERT_TRUE(logger.setHasFile(true));
     logger.debug(QStringLiteral("dropped below the level"), "/src/MainView.cpp", 10);
+    // The application's start sets the level: info unless MORVIK_DEBUG asks.
+    qunsetenv("MORVIK_DEBUG");
     KRAction::setLoggerArcLevel();
+    EXPECT_EQ(logger.level(), KRLogger::Info);
+    logger.debug(QStringLiteral("not asked for"), "/src/MainView.cpp", 20);
+    qputenv("MORVIK_DEBUG", "1");
+    KRAction::setLoggerArcLevel();
+    qunsetenv("MORVIK_DEBUG");
     logger.debug(QStringLiteral("Curr Profile Setp 3"), "/src/MainView.cpp", 42);
     KRAction::setLoggerHasFile(false);
     QFile file(logger.logFilePath());
@@ -123,6 +130,7 @@ TEST(KRLogger, WritesDebugLinesWithTheirSourceToTheLogFile)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("debug MainView.cpp:42 Curr Profile Setp 3")) << text.constData();
     EXPECT_FALSE(text.contains("dropped"));
+    EXPECT_FALSE(text.contains("not asked for"));
     logger.setLevel(KRLogger::Info);
 }
 

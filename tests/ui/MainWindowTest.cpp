@@ -15,6 +15,7 @@
 #include "MorvikAction/FileChooser.h"
 #include "MorvikAction/NeedSave.h"
 #include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/Pictures.h"
 #include "ProfieController.h"
 #include "SubWindows.h"
 
@@ -33,6 +34,10 @@
 using namespace MorvikUiTest;
 
 namespace {
+
+// The start's reads: the 53 bytes of each of the five profiles and the
+// active slot, each once.
+constexpr int kStartReads = 5 * 53 + 1;
 
 QString galleryFile(const QString& name)
 {
@@ -384,4 +389,44 @@ TEST(MainWindow, WithoutTheMouseAtStartItWaitsBrieflyBehindTheOverlay)
     EXPECT_FALSE(MorvikAction::isAppEnding());
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
+
+TEST(MainWindow, StartReadsTheMouseAndWritesNothing)
+{
+    // The mouse has slot 3 active: showing it is not a change to the mouse.
+    MainWindowHarness h(2);
+    ASSERT_TRUE(h.startApp());
+    int reads = 0, activeReads = 0;
+    for (const std::string& line : h.simLog()) {
+        EXPECT_NE(line.rfind("SET de", 0), 0u) << "a write at start: " << line;
+        EXPECT_NE(line.rfind("SET c4", 0), 0u) << "a command at start: " << line;
+        reads += line.rfind("SET df", 0) == 0;
+        activeReads += line.rfind("SET df 8c 00 00", 0) == 0;
+    }
+    EXPECT_GE(activeReads, 1);
+    EXPECT_GE(reads, kStartReads);
+    EXPECT_EQ(h.peek(140) & 0x0f, 2);
+}
+
+TEST(MainWindow, StatePicturesAreDecodedWhenFirstShown)
+{
+    QStringList decoded;
+    auto previous = MorvikAction::setPictureSource([&](const QString& name) {
+        decoded << name;
+        return MorvikAction::loadPictureFile(name, 1.0);
+    });
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    ASSERT_TRUE(waitUntil([&] { return AppDelegate::shared().window()->isVisible(); }));
+    QTest::qWait(0);
+    MainView* v = h.view();
+    EXPECT_TRUE(decoded.contains(QStringLiteral("MainView_Normal.png")));
+    // Active is in the first frame (the selected tab and button); the pointer
+    // has been over nothing and nothing has been pressed.
+    for (const char* state : {"MainView_Over.png", "MainView_Down.png"})
+        EXPECT_FALSE(decoded.contains(QLatin1String(state))) << state << " decoded before it is shown";
+    // The pointer over the Apply button shows its Over state.
+    QTest::mouseMove(v->okBtn->isEnabled() ? v->okBtn : v->cancelBtn);
+    ASSERT_TRUE(waitUntil([&] { return decoded.contains(QStringLiteral("MainView_Over.png")); }));
+    EXPECT_EQ(decoded.count(QStringLiteral("MainView_Normal.png")), 1) << "each picture decoded once";
+    MorvikAction::setPictureSource(previous);
 }

@@ -89,6 +89,11 @@ TEST(LumoImageView, StatePicturesFollowTheNameRule)
         FakePictures pictures;
         std::unique_ptr<BarePanel> panel(LumoImageView::create<BarePanel>(QRect(0, 0, 10, 10), nullptr));
         panel->setImageByName(QString::fromLatin1(c.file));
+        // Only the background is drawn at first: the states wait until asked.
+        EXPECT_EQ(pictures.requested, c.asked.mid(0, 1)) << c.file;
+        for (auto state : {&LumoImageView::overImage, &LumoImageView::downImage, &LumoImageView::disableImage,
+                           &LumoImageView::activeImage})
+            (panel.get()->*state)();
         EXPECT_EQ(pictures.requested, c.asked) << c.file;
     }
     EXPECT_EQ(LumoImageView::pictureNameForState(QStringLiteral("MainView_Normal.png"), QStringLiteral("Over")),
@@ -127,6 +132,29 @@ TEST(LumoImageView, DrawsItsColourThenItsPictureFromTheLowerLeftCorner)
     const QColor blended = drawn.pixelColor(10, 25);
     EXPECT_GT(blended.red(), 100);
     EXPECT_GT(blended.blue(), 100);
+}
+
+TEST(Pictures, OneDecodingPerPictureWithinABoundedCache)
+{
+    FakePictures pictures;
+    for (int i = 0; i < 8; ++i)
+        pictures.add(QStringLiteral("Big%1.png").arg(i), FakePictures::solid(Qt::red, {512, 512}));  // 1 MiB each
+    const QImage first = MorvikAction::loadPicture(QStringLiteral("Big0.png"));
+    const QImage again = MorvikAction::loadPicture(QStringLiteral("Big0.png"));
+    EXPECT_EQ(pictures.requested.count(QStringLiteral("Big0.png")), 1) << "the second ask is served from the cache";
+    EXPECT_EQ(first, again);
+
+    MorvikAction::setPictureCacheBound(3 << 20);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(MorvikAction::loadPicture(QStringLiteral("Big%1.png").arg(i)).isNull());
+    EXPECT_LE(MorvikAction::pictureCacheBytes(), 3 << 20);
+    EXPECT_EQ(first.pixelColor(0, 0), QColor(Qt::red)) << "a picture handed out outlives its cache entry";
+    // The least recently used went first: Big7 is kept, Big0 is decoded again.
+    pictures.requested.clear();
+    MorvikAction::loadPicture(QStringLiteral("Big7.png"));
+    MorvikAction::loadPicture(QStringLiteral("Big0.png"));
+    EXPECT_EQ(pictures.requested, QStringList{QStringLiteral("Big0.png")});
+    MorvikAction::setPictureCacheBound(48 << 20);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "KRNumberTextField.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
+#include "MorvikAction/Pictures.h"
 
 #include <QPainter>
+#include <QPointer>
 
 namespace MorvikAction {
 
@@ -44,11 +46,19 @@ KRButton* AddButton(const QRectF& frame, KRButton::Action action, KRButton::Acti
                     LumoImageView* parView)
 {
     auto* button = place(new KRButton, frame, parView);
+    // The normal picture is in the first frame; the others are cut out when
+    // the button first shows their state.
     button->setNormalImage(GetImageFromRect(parView->bgImage(), frame));
-    button->setHoverImage(GetImageFromRect(parView->overImage(), frame));
-    button->setHightImage(GetImageFromRect(
-        parView->activeImage().isNull() ? parView->downImage() : parView->activeImage(), frame));
-    button->setDisableImage(GetImageFromRect(parView->disableImage(), frame));
+    const QPointer<LumoImageView> panel(parView);
+    const auto cut = [panel, frame](QImage (LumoImageView::*state)() const) {
+        return [panel, frame, state] { return GetImageFromRect(panel ? (panel->*state)() : QImage(), frame); };
+    };
+    button->setHoverImage(cut(&LumoImageView::overImage));
+    button->setHightImage([panel, frame] {
+        QImage active = panel ? panel->activeImage() : QImage();
+        return GetImageFromRect(active.isNull() && panel ? panel->downImage() : active, frame);
+    });
+    button->setDisableImage(cut(&LumoImageView::disableImage));
     button->setFont(KRFont::systemFont(KRFont::kSmallSystemSize));
     button->setBtnTextAlignment(2);
     button->setAction(std::move(action));
@@ -133,9 +143,13 @@ void setBtnNoanomaly(KRButton* button, const QString& imageName, LumoImageView* 
     const QString png = QStringLiteral("png");
     button->setIsNoanomaly(true);
     button->setNormalImage(parView->getImageByName(imageName, QStringLiteral("Normal"), png));
-    button->setHoverImage(parView->getImageByName(imageName, QStringLiteral("Over"), png));
-    button->setHightImage(parView->getImageByName(imageName, QStringLiteral("Down"), png));
-    button->setDisableImage(parView->getImageByName(imageName, QStringLiteral("Disable"), png));
+    // The other states are decoded when the button first shows them.
+    const auto state = [imageName, png](const QString& word) {
+        return [name = QStringLiteral("%1_%2.%3").arg(imageName, word, png)] { return loadPicture(name); };
+    };
+    button->setHoverImage(state(QStringLiteral("Over")));
+    button->setHightImage(state(QStringLiteral("Down")));
+    button->setDisableImage(state(QStringLiteral("Disable")));
 }
 
 } // namespace MorvikAction

@@ -2,9 +2,11 @@
 
 #include "MorvikAction/Resources.h"
 
+#include <QCache>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMutex>
 
 namespace MorvikAction {
 
@@ -14,7 +16,50 @@ PictureSource& currentSource()
     static PictureSource source;
     return source;
 }
+
+// Costs are counted in KiB, so that QCache's int cost covers any bound.
+constexpr qint64 kDefaultBoundBytes = 48LL << 20;
+
+int costOf(const QImage& image)
+{
+    // A missing picture is remembered too (it is asked for again and again
+    // by states a panel does not have); it costs its entry only.
+    return int(image.sizeInBytes() / 1024) + 1;
+}
+
+struct PictureCache {
+    QMutex mutex;
+    QCache<QString, QImage> images{int(kDefaultBoundBytes / 1024)};
+};
+
+PictureCache& cache()
+{
+    static PictureCache instance;
+    return instance;
+}
+
+QImage decodePicture(const QString& fileName, qreal scale)
+{
+    if (const PictureSource& source = currentSource())
+        return source(fileName);
+    return loadPictureFile(fileName, scale);
+}
 } // namespace
+
+QImage loadPictureFile(const QString& fileName, qreal scale)
+{
+    const auto [path, drawnAt] = picturePathForScale(fileName, scale);
+    // A missing picture is part of the design (states a panel does not use),
+    // so it is not reported.
+    if (!QFileInfo::exists(path))
+        return {};
+    QImage image(path);
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(drawnAt);
+    return image;
+}
 
 QString picturePath(const QString& fileName)
 {
@@ -46,23 +91,42 @@ QImage loadPicture(const QString& fileName, qreal scale)
 {
     if (fileName.isEmpty())
         return {};
-    if (const PictureSource& source = currentSource())
-        return source(fileName);
-    const auto [path, drawnAt] = picturePathForScale(fileName, scale);
-    // A missing picture is part of the design (states a panel does not use),
-    // so it is not reported.
-    if (!QFileInfo::exists(path))
-        return {};
-    QImage image(path);
-    if (image.isNull())
-        return {};
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(drawnAt);
+    const QString key = fileName + u'@' + QString::number(scale);
+    PictureCache& c = cache();
+    {
+        QMutexLocker lock(&c.mutex);
+        if (const QImage* kept = c.images.object(key))
+            return *kept;
+    }
+    // Decoded outside the lock: another thread asking for another picture
+    // need not wait (two asking for the same one both decode it, harmlessly).
+    QImage image = decodePicture(fileName, scale);
+    QMutexLocker lock(&c.mutex);
+    c.images.insert(key, new QImage(image), costOf(image));
     return image;
+}
+
+void setPictureCacheBound(qint64 bytes)
+{
+    QMutexLocker lock(&cache().mutex);
+    cache().images.setMaxCost(int(qMax<qint64>(bytes, 0) / 1024));
+}
+
+qint64 pictureCacheBytes()
+{
+    QMutexLocker lock(&cache().mutex);
+    return qint64(cache().images.totalCost()) * 1024;
+}
+
+void clearPictureCache()
+{
+    QMutexLocker lock(&cache().mutex);
+    cache().images.clear();
 }
 
 PictureSource setPictureSource(PictureSource source)
 {
+    clearPictureCache();
     return std::exchange(currentSource(), std::move(source));
 }
 

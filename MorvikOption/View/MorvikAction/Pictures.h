@@ -14,11 +14,27 @@ namespace MorvikAction {
 using PictureSource = std::function<QImage(const QString& fileName)>;
 
 // The picture `fileName` (e.g. "MainView_Over.png"), or a null image when
-// there is none. Pictures are read fresh on every call. On high-density
-// screens the "@2x" drawing of the picture is taken when there is one; it
-// carries its pixel ratio, so it covers the same layout units.
+// there is none. On high-density screens the "@2x" drawing of the picture
+// is taken when there is one; it carries its pixel ratio, so it covers the
+// same layout units.
+//
+// Decoded pictures are kept in one cache shared by every window of the
+// process, bounded in bytes (least recently used go first), so a window
+// opened again, or a picture asked for by two panels, is decoded once.
+// Pictures are shared, not copied: a picture handed out stays valid after
+// the cache lets go of it.
 QImage loadPicture(const QString& fileName);
 QImage loadPicture(const QString& fileName, qreal screenScale);
+
+// The cache's bound in bytes (the default holds the main window's and one
+// sub-window's pictures), and what it holds now.
+void setPictureCacheBound(qint64 bytes);
+qint64 pictureCacheBytes();
+// Empties the cache.
+void clearPictureCache();
+// The picture decoded from the resource folder, past the cache and any
+// source set below (a test's source can hand on to it).
+QImage loadPictureFile(const QString& fileName, qreal screenScale);
 // The full path a picture is read from by default (the resource folder).
 QString picturePath(const QString& fileName);
 // The path of the drawing of `fileName` that suits `screenScale` ("@2x" on
@@ -28,7 +44,8 @@ std::pair<QString, qreal> picturePathForScale(const QString& fileName, qreal scr
 qreal screenScale();
 
 // Replaces the source of pictures (none: back to the resource folder) and
-// returns the previous one.
+// returns the previous one. The cache is emptied, so every picture asked
+// for afterwards comes from the new source (once).
 PictureSource setPictureSource(PictureSource source);
 
 } // namespace MorvikAction

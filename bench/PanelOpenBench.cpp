@@ -1,0 +1,116 @@
+// Opening the main window's sub-windows: from the click on the button that
+// opens one to its first painted frame. The floor is the single-key dialog,
+// measured in the same run. The picture cache is emptied before every open,
+// so each open decodes what it draws, as the first open of a session does.
+// Target: every sub-window within 2 x the single-key dialog.
+//
+// One main window on a virtual mouse of its own (the device's delays scaled
+// to nothing). Needs a display and its own session bus:
+//   dbus-run-session -- xvfb-run -a bench/bench_panel_open
+#include "KRNoTitleWindow.h"
+#include "MainView.h"
+#include "MainWindowHarness.h"
+#include "MorvikAction/Pictures.h"
+#include "PanelHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using MorvikUiTest::waitUntil;
+
+MorvikUiTest::MainWindowHarness* gHarness = nullptr;
+
+// Marks the moment the first paint of any widget of `window` is done.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::optional<Clock::time_point>& painted)
+        : QObject(window), m_window(window), m_painted(painted)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window && !m_seen) {
+            m_seen = true;
+            qApp->removeEventFilter(this);
+            // After this paint and the others of the same frame.
+            QTimer::singleShot(0, m_window, [this] {
+                m_painted = Clock::now();
+                m_window->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::optional<Clock::time_point>& m_painted;
+    bool m_seen = false;
+};
+
+void openPanel(benchmark::State& state, KRButton* MainView::*button)
+{
+    MainView* v = gHarness->view();
+    for (auto _ : state) {
+        MorvikAction::clearPictureCache();
+        std::optional<Clock::time_point> painted;
+        auto previous = MorvikAction::setSubWindowObserver(
+            [&](KRNoTitleWindow* window) { new FirstPaintWatch(window, painted); });
+        KRButton* target = v->*button;
+        const Clock::time_point start = Clock::now();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        const bool done = waitUntil([&] { return painted && v->isModalSeron == 0; }, 20000);
+        MorvikAction::setSubWindowObserver(previous);
+        if (!done) {
+            state.SkipWithError("the sub-window did not paint and close");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*painted - start).count());
+    }
+}
+
+void BM_SingleKeyDialog(benchmark::State& state) { openPanel(state, &MainView::singleBtn); }
+void BM_TKeyDialog(benchmark::State& state) { openPanel(state, &MainView::tkeyBtn); }
+void BM_LightingPanel(benchmark::State& state) { openPanel(state, &MainView::lightOptionBtn); }
+void BM_MacroEditor(benchmark::State& state) { openPanel(state, &MainView::macroBtn); }
+void BM_PerformancePanel(benchmark::State& state) { openPanel(state, &MainView::settingBtn); }
+
+BENCHMARK(BM_SingleKeyDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TKeyDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LightingPanel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MacroEditor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PerformancePanel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("MORVIK_TIME_SCALE", "0", 1);
+    QApplication app(argc, argv);
+    MorvikUiTest::MainWindowHarness harness(0);
+    if (!harness.startApp()) {
+        std::fputs("the main window did not start\n", stderr);
+        return 1;
+    }
+    // Button 4: the key dialogs open for it (button 1 is the last left click).
+    harness.view()->selBtnSetp->selectindex(4);
+    gHarness = &harness;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    gHarness = nullptr;
+    return 0;
+}
