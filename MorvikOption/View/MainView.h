@@ -194,6 +194,7 @@ private:
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
     bool m_applyRunning = false;     // the transfer under way is an Apply
+    bool m_readAllRunning = false;   // the transfer under way reads all profiles
     bool m_panelOpen = false;        // the lighting or performance panel is open
     std::array<_BTN_INFO, Morvik::kButtonCount> m_mouseButtons{};  // see noteMouseButtons
     std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch

@@ -91,7 +91,8 @@ void MainView::getFWDataPro()
     if (isModalSeron != 0)
         return;
     isModalSeron = 1;
-    if (!MorvikAction::getAllFWDataPro())
+    m_readAllRunning = MorvikAction::getAllFWDataPro();
+    if (!m_readAllRunning)
         lowerBusy();
 }
 
@@ -107,11 +108,11 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
         if (outcome && !MorvikAction::storeReadProfiles(outcome->profiles, &why))
             KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved: %1")
                                           .arg(QString::fromStdString(why)), window());
-        int32_t active = MorvikAction::getFWProfile();
-        if (active < 0 || active > 4) {
-            MORVIK_WARNING("the mouse names profile slot %d as active; showing slot 1", active);
-            active = 0;
-        }
+        // The active slot was read before the profiles (the selector shows
+        // it); a switch made on the mouse meanwhile was reported and kept.
+        m_readAllRunning = false;
+        const int32_t active = m_queuedSlot.value_or(profileStep->currentSetp() - 1);
+        m_queuedSlot.reset();
         isFWChangeProfile = true;
         profileStep->selectindex(active + 1);
         isFWChangeProfile = false;

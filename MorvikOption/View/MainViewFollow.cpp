@@ -105,6 +105,11 @@ void MainView::changeProfilePro(int32_t slot)
         m_queuedSlot = slot;
         return;
     }
+    if (m_readAllRunning) {
+        // Followed once all profiles are read (the slot is not read again).
+        m_queuedSlot = slot;
+        return;
+    }
     m_queuedSlot.reset();
     // While a transfer runs the selector refuses the change (below).
     if (isModalSeron == 0 && !MorvikAction::isAppEnding() && profileStep->currentSetp() != slot + 1)

@@ -372,3 +372,28 @@ TEST_P(WithSubWindowOpen, AShortUnplugSaysWhatIsLostAndTheDaemonStartsTheWindowA
 
 INSTANTIATE_TEST_SUITE_P(EachKind, WithSubWindowOpen, ::testing::ValuesIn(kSubWindowCases),
                          [](const ::testing::TestParamInfo<SubWindowCase>& info) { return info.param.name; });
+
+TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDuringTheStartReadIsFollowedAfterIt)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startDaemon());
+    // Slow commands, so the read of all profiles lasts a few seconds.
+    h.sim({"delay", "15"});
+    bool pressed = false;
+    QTimer pressDuringRead;
+    QObject::connect(&pressDuringRead, &QTimer::timeout, [&] {
+        if (!pressed && MorvikAction::isTransferRunning()) {
+            pressed = true;
+            h.sim({"press", "profile"});
+        }
+    });
+    pressDuringRead.start(5);
+    ASSERT_TRUE(h.startApp());
+    pressDuringRead.stop();
+    h.sim({"delay", "0"});
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(h.peek(140) & 0x0f, 1);
+    // The switch was reported during the read and is followed after it,
+    // without reading the active slot again.
+    EXPECT_TRUE(waitUntil([&] { return h.view()->profileStep->currentSetp() == 2; }));
+}

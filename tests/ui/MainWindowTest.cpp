@@ -389,6 +389,7 @@ TEST(MainWindow, WithoutTheMouseAtStartItWaitsBrieflyBehindTheOverlay)
     EXPECT_FALSE(MorvikAction::isAppEnding());
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
+}
 
 TEST(MainWindow, StartReadsTheMouseAndWritesNothing)
 {
@@ -402,8 +403,8 @@ TEST(MainWindow, StartReadsTheMouseAndWritesNothing)
         reads += line.rfind("SET df", 0) == 0;
         activeReads += line.rfind("SET df 8c 00 00", 0) == 0;
     }
-    EXPECT_GE(activeReads, 1);
-    EXPECT_GE(reads, kStartReads);
+    EXPECT_EQ(activeReads, 1) << "the active slot is read once";
+    EXPECT_EQ(reads, kStartReads) << "the five profiles and the active slot, each byte once";
     EXPECT_EQ(h.peek(140) & 0x0f, 2);
 }
 
