@@ -1,5 +1,7 @@
 #include "CtlCommon.h"
 
+#include "KRAction.h"
+
 #include "KRDeviceRequester.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "SimWire.h"
@@ -15,6 +17,44 @@ namespace {
 std::mutex gErrorMutex;
 std::string gLastError;
 } // namespace
+
+std::string shown(std::string_view text)
+{
+    std::string out;
+    const auto escape = [&out](unsigned char byte) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+        out += hex;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F || byte == '\\') {
+            if (byte == '\\')
+                out += "\\\\";
+            else
+                escape(byte);
+            ++i;
+            continue;
+        }
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        // One UTF-8 character, kept whole unless it is not valid or a C1 control.
+        const size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        const std::string_view character = text.substr(i, length);
+        const bool c1 = byte == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) <= 0x9F;
+        if (length == 1 || c1 || character.size() < length || !KRAction::isValidUtf8(character)) {
+            escape(byte);
+            ++i;
+            continue;
+        }
+        out += character;
+        i += length;
+    }
+    return out;
+}
 
 long parseNumberArg(std::string_view text, long min, long max, const char* what)
 {

@@ -35,6 +35,10 @@ struct Command {
     int (*run)(Args args);
 };
 
+// `text` as it may reach a terminal: control characters (C0, DEL, C1) and
+// bytes that are not UTF-8 shown as \xNN escapes, a backslash as "\\".
+std::string shown(std::string_view text);
+
 long parseNumberArg(std::string_view text, long min, long max, const char* what);
 
 // Starts the device requester and makes sure the mouse is there; throws

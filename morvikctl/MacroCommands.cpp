@@ -29,7 +29,8 @@ int list(Args args)
         throw UsageError("macros list takes no arguments");
     loadLibrary();
     for (const auto& m : MorvikAction::macroListArrs())
-        std::printf("%d\t%s\t%zu steps\tloop %d\n", m->macroId, m->nameStr.c_str(), m->keyInfoArr.size(), m->loopTime);
+        std::printf("%d\t%s\t%zu steps\tloop %d\n", m->macroId, shown(m->nameStr).c_str(), m->keyInfoArr.size(),
+                    m->loopTime);
     return kOk;
 }
 
@@ -44,7 +45,7 @@ int exportMacro(Args args)
         throw Failure("no macro with identifier " + args[0]);
     std::string why;
     if (!MorvikAction::writeMacroFile(*macro, args[1], &why))
-        throw Failure(args[1] + ": " + why);
+        throw Failure(shown(args[1]) + ": " + why);
     return kOk;
 }
 
@@ -60,11 +61,11 @@ int importMacro(Args args)
     std::string why;
     const auto macro = MorvikAction::prepareMacroImport(file, MorvikAction::macroIdsNamedByButtons(), &why);
     if (!macro)
-        throw Failure(args[0] + ": " + why);
+        throw Failure(shown(args[0]) + ": " + why);
     MorvikAction::macroListArrs().push_back(macro);
     if (!MorvikAction::saveMenuList())
         throw Failure("cannot save the macro library in " + MorvikAction::sysPath().string());
-    std::printf("imported \"%s\" as macro %d\n", macro->nameStr.c_str(), macro->macroId);
+    std::printf("imported \"%s\" as macro %d\n", shown(macro->nameStr).c_str(), macro->macroId);
     return kOk;
 }
 

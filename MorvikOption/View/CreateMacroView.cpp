@@ -6,6 +6,7 @@
 #include "KRTextField.h"
 #include "MorvikAction/ControlFactory.h"
 #include "MorvikAction/Geometry.h"
+#include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "PanelHost.h"
 
@@ -58,6 +59,9 @@ bool CreateMacroView::saveMacroName()
 {
     const QString name = m_nameTxt->text();
     if (name.isEmpty() || (name != m_current && !checkMacroName(name)))
+        return false;
+    // A new name is shown in menus and printed on terminals: no control characters.
+    if (name != m_current && !MorvikAction::macroNameProblem(name.toStdString()).empty())
         return false;
     m_nameStr = name;
     return true;

@@ -1,7 +1,8 @@
 // The name dialog of a new macro: a name field, OK and Cancel. OK accepts
 // a name that is not empty and that no macro of the library menu has
-// (exact comparison), and ends the dialog with 1; otherwise it stays open
-// without a message. Cancel ends it with 0.
+// (exact comparison) and that holds no control character, and ends the
+// dialog with 1; otherwise it stays open without a message. Cancel ends it
+// with 0.
 #pragma once
 
 #include "LumoImageView.h"

@@ -151,7 +151,9 @@ void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
 void MainView::warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what)
 {
     QString text;
-    if (result && result->failures == 0 && !result->saveError.empty())
+    if (result && !result->refused.empty())
+        text = QString::fromStdString(result->refused);
+    else if (result && result->failures == 0 && !result->saveError.empty())
         text = tr("The profiles could not be saved: %1").arg(QString::fromStdString(result->saveError));
     else if (result && result->deviceBusy)
         text = tr("The mouse is busy with another program while %1. Try again when it has finished.").arg(what);

@@ -49,7 +49,9 @@ bool checkTransfer(QWidget* panel, const SyncResult& result, const QString& what
     if (result.ok())
         return true;
     QString text = QObject::tr("The mouse did not take everything while %1").arg(what);
-    if (!result.saveError.empty() && result.failures == 0)
+    if (!result.refused.empty())
+        text = QString::fromStdString(result.refused);
+    else if (!result.saveError.empty() && result.failures == 0)
         text = QObject::tr("The profiles could not be saved: %1").arg(QString::fromStdString(result.saveError));
     else if (result.deviceGone)
         text += QObject::tr(": it is no longer connected.");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 using namespace Morvik::MemoryMap;
 
@@ -139,4 +140,82 @@ TEST(MacroStream, OverlongMacroStopsAtLastWholeStepThatFits)
     const MacroStream exact = encodeMacroStream(macroOf(std::vector<MacroKeyInfo>(256, {kVkA, 0, 0})), catalogue);
     EXPECT_FALSE(exact.truncated);
     EXPECT_EQ(exact.bytes.size(), 256u);
+}
+
+namespace {
+
+// The keys and buttons a stream leaves pressed when the mouse has played it:
+// codes below the release bit press, codes with it release, the delay mark
+// is followed by its unit count.
+std::set<uint8_t> heldAfter(const std::vector<uint8_t>& bytes)
+{
+    std::set<uint8_t> held;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == kMacroDelayMark) {
+            ++i;
+            continue;
+        }
+        if (bytes[i] & kMacroReleaseBit)
+            held.erase(static_cast<uint8_t>(bytes[i] - kMacroReleaseBit));
+        else
+            held.insert(bytes[i]);
+    }
+    return held;
+}
+
+// `count` presses and releases of A, each step with a delay (3 bytes each).
+std::vector<MacroKeyInfo> pressesAndReleases(size_t count)
+{
+    std::vector<MacroKeyInfo> steps;
+    for (size_t i = 0; i < count; ++i) {
+        steps.push_back({kVkA, kMacroKeyDown, 100});
+        steps.push_back({kVkA, kMacroKeyUp, 100});
+    }
+    return steps;
+}
+
+} // namespace
+
+// A cut never leaves a key or button down whose release the full macro
+// holds: the kept part ends by releasing it, within the 256 bytes.
+TEST(MacroStream, CutReleasesEveryKeyItPressed)
+{
+    struct Case {
+        const char* what;
+        std::vector<MacroKeyInfo> steps;
+        std::vector<uint8_t> tail;  // the last bytes of the stream
+    };
+    std::vector<MacroKeyInfo> keyThenFill = {{kVkShift, kMacroKeyDown, 0}};
+    for (int i = 0; i < 127; ++i)  // 2 bytes each: 255 bytes with the press
+        keyThenFill.push_back({kVkA, kMacroKeyDown, 0}), keyThenFill.push_back({kVkA, kMacroKeyUp, 0});
+    keyThenFill.resize(keyThenFill.size() - 1);  // ends on a press of A: 254 bytes
+    keyThenFill.push_back({kVkC, kMacroKeyDown, 0});
+    keyThenFill.push_back({kVkC, kMacroKeyUp, 0});
+    keyThenFill.push_back({kVkA, kMacroKeyUp, 0});
+    keyThenFill.push_back({kVkShift, kMacroKeyUp, 0});
+
+    std::vector<MacroKeyInfo> buttonHeld = pressesAndReleases(42);  // 252 bytes
+    buttonHeld.push_back({kMacroMouseLeft, kMacroMouseDown, 100});  // 255
+    buttonHeld.push_back({kVkA, kMacroKeyDown, 100});               // would be 258
+    buttonHeld.push_back({kMacroMouseLeft, kMacroMouseUp, 0});
+
+    const Case cases[] = {
+        // 85 presses and releases of 3 bytes: the cut falls after a press.
+        {"a press cut from its release", pressesAndReleases(100), {0x04, 0x01, 0x01, 0x84}},
+        // Shift and A held, C pressed and released in the last two bytes:
+        // C gives way to the releases of A and Shift.
+        {"two keys held, no byte left", keyThenFill, {0x84, 0x04, 0x84, 0xF1}},
+        {"a held button", buttonHeld, {0x78, 0x01, 0x01, 0xF8}},
+    };
+    for (const Case& c : cases) {
+        const MacroStream stream = encodeMacroStream(macroOf(c.steps), catalogue);
+        EXPECT_TRUE(stream.truncated) << c.what;
+        EXPECT_LE(stream.bytes.size(), static_cast<size_t>(kMacroAreaSize)) << c.what;
+        EXPECT_EQ(heldAfter(stream.bytes), std::set<uint8_t>{}) << c.what;
+        ASSERT_GE(stream.bytes.size(), c.tail.size()) << c.what;
+        EXPECT_EQ(std::vector<uint8_t>(stream.bytes.end() - static_cast<std::ptrdiff_t>(c.tail.size()),
+                                       stream.bytes.end()),
+                  c.tail)
+            << c.what;
+    }
 }

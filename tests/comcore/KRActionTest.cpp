@@ -1,6 +1,7 @@
 // File, XML, number and language helpers; the generic keyed-archive guards.
 #include "KRAction.h"
 #include "KRBinaryPlistCheck.h"
+#include "KRXmlPlistCheck.h"
 #include "KRKeyedArchive.h"
 
 #include <gtest/gtest.h>
@@ -217,3 +218,55 @@ TEST(KRBinaryPlistCheck, RefusesExpansionBombsCyclesAndBrokenTables)
 }
 
 } // namespace
+
+namespace {
+
+// An XML property list: `depth` arrays around `inner`.
+std::string xmlPlist(int depth, const std::string& inner = "<true/>")
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                      "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">";
+    for (int i = 0; i < depth; ++i)
+        xml += "<array>";
+    xml += inner;
+    for (int i = 0; i < depth; ++i)
+        xml += "</array>";
+    return xml + "</plist>\n";
+}
+
+} // namespace
+
+// The XML form gets the binary form's limits before the parser, which
+// recurses once per level, sees it.
+TEST(KRXmlPlistCheck, RefusesDeepNestingManyElementsAndCutMarkup)
+{
+    std::string many = "<plist><array>";
+    for (uint64_t i = 0; i <= KRAction::kMaxPlistNodes; ++i)
+        many += "<true/>";
+    many += "</array></plist>";
+    struct Case {
+        const char* what;
+        std::string text;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"as deep as the binary check allows", xmlPlist(KRAction::kMaxPlistDepth), true},
+        {"one level deeper", xmlPlist(KRAction::kMaxPlistDepth + 1), false},
+        {"65 000 levels", xmlPlist(65000), false},
+        {"markup in comments and text sections is no element",
+         xmlPlist(2, "<!-- <array><array> --><string><![CDATA[<array><array>]]></string>"), true},
+        {"'>' inside an attribute", "<plist version=\"1>0\"><dict/></plist>", true},
+        {"more elements than the binary check allows", many, false},
+        {"a tag cut off", "<plist><dict><key", false},
+        {"a comment cut off", "<plist><!-- <dict>", false},
+        {"more closing than opening", "<plist></plist></plist>", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KRAction::isSafeXmlPlist(c.text), c.safe) << c.what;
+
+    plist_t parsed = nullptr;
+    const std::string deepest = xmlPlist(KRAction::kMaxPlistDepth);
+    plist_from_xml(deepest.data(), static_cast<uint32_t>(deepest.size()), &parsed);
+    ASSERT_TRUE(parsed);  // what the check lets through is a real property list
+    plist_free(parsed);
+}

@@ -135,4 +135,31 @@ expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed
 err=$(MORVIK_TIME_SCALE=0.2 "$ctl_bin" read-all 2>&1 >/dev/null)
 grep -q "^read-all: 100%" <<<"$err" || fail "no progress shown: $err"
 
+# A menu file that does not parse leaves no macro library: a slot whose
+# button plays a macro is not written at all (not its button without the
+# macro's steps), and the reason is told in one line. Slot 1, button 3
+# plays macro 7 (table code 6, macro number in its third parameter).
+sim poke 0x151 06
+sim poke 0x165 07
+"$ctl_bin" read-all >/dev/null
+menu=$XDG_DATA_HOME/com.vexo.MorvikOption/MenuInfo.xml
+cp "$menu" "$tmp/MenuInfo.good"
+printf '<MenuInfo><MacroList>' > "$menu"
+for cmd in apply write-buttons; do
+  sim log --clear
+  set +e
+  err=$("$ctl_bin" $cmd 1 2>&1 >/dev/null); rc=$?
+  set -e
+  expect_eq "$rc" 1 "$cmd of a macro button without a library"
+  grep -q "^morvikctl $cmd: button 4 plays macro 7, but the macro library cannot be used (.*does not parse); nothing was written$" <<<"$err" \
+    || fail "$cmd: no reason given: $err"
+  expect_eq "$(sim log)" "" "bytes written by $cmd without a library"
+done
+# Lights and settings need no library.
+"$ctl_bin" write-lights 1
+cp "$tmp/MenuInfo.good" "$menu"
+sim log --clear
+"$ctl_bin" apply 1
+expect_eq "$(sim log | grep -c '^SET de')" 53 "apply with the library back"
+
 echo "sync commands: all checks passed"

@@ -208,8 +208,8 @@ TEST_F(Catalogue, SavingWithoutASectionAddsOne)
     EXPECT_FALSE(saveMenuList());
 }
 
-// Identifiers stay unique and at least 1, loop values within 0..255, at most
-// 100 macros are loaded, and no name that is not UTF-8 reaches the file.
+// Identifiers stay unique and at least 1, loop values within 0..255, every
+// macro is loaded, and no name that is not UTF-8 reaches the file.
 TEST_F(Catalogue, LibraryValuesOutOfRangeAreMendedOnLoad)
 {
     std::string xml = "<?xml version=\"1.0\"?>\n<Menu><MacroList>"
@@ -224,7 +224,7 @@ TEST_F(Catalogue, LibraryValuesOutOfRangeAreMendedOnLoad)
     ASSERT_TRUE(initMenuList());
 
     const auto& lib = macroListArrs();
-    ASSERT_EQ(lib.size(), kMaxMacroCount);
+    ASSERT_EQ(lib.size(), 104u);
     EXPECT_EQ(lib[0]->macroId, 1);
     EXPECT_EQ(lib[0]->loopTime, 255);
     EXPECT_EQ(lib[1]->macroId, 5);
@@ -240,6 +240,108 @@ TEST_F(Catalogue, LibraryValuesOutOfRangeAreMendedOnLoad)
     const std::string saved = readFile(dataDir() / "MenuInfo.xml");
     EXPECT_TRUE(KRAction::isValidUtf8(saved));
     EXPECT_NE(saved.find("title=\"Macro 100\""), std::string::npos);
+}
+
+namespace {
+
+// A menu file whose library holds one macro per identifier given ("" for an
+// Item without MacroID), named m0, m1, ... with one step each.
+std::string libraryFile(const std::vector<std::string>& ids)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<Menu><MacroList>";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        xml += "<Item title=\"m" + std::to_string(i) + "\"";
+        if (!ids[i].empty())
+            xml += " MacroID=\"" + ids[i] + "\"";
+        xml += "><LoopTime>1</LoopTime><KeyItem keyCode=\"" + std::to_string(i % 50)
+               + "\" keyFlag=\"0\" delay=\"0\"/></Item>";
+    }
+    return xml + "</MacroList><SingleMenu><Item title=\"x\"/></SingleMenu></Menu>\n";
+}
+
+std::vector<std::string> numbered(int first, int count)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(std::to_string(first + i));
+    return ids;
+}
+
+std::vector<int32_t> libraryIds()
+{
+    std::vector<int32_t> ids;
+    for (const auto& m : macroListArrs())
+        ids.push_back(m->macroId);
+    return ids;
+}
+
+} // namespace
+
+// A library of more than 100 macros (kept by an older version, or written
+// by hand) is loaded and saved whole; only adding stops at 100.
+TEST_F(Catalogue, LibraryAboveOneHundredIsKeptWhole)
+{
+    writeFile(dataDir() / "MenuInfo.xml", libraryFile(numbered(1, 130)));
+    ASSERT_TRUE(initMenuList());
+    ASSERT_EQ(macroListArrs().size(), 130u);
+    EXPECT_EQ(macroListArrs()[129]->nameStr, "m129");
+    refreshMenuList();
+    EXPECT_EQ(addMacorByName("one more"), nullptr);
+    ASSERT_TRUE(saveMenuList());
+
+    ASSERT_TRUE(initMenuList());
+    ASSERT_EQ(macroListArrs().size(), 130u);
+    for (size_t i = 0; i < 130; ++i) {
+        EXPECT_EQ(macroListArrs()[i]->nameStr, "m" + std::to_string(i));
+        EXPECT_EQ(macroListArrs()[i]->macroId, static_cast<int32_t>(i + 1));
+        EXPECT_EQ(macroListArrs()[i]->keyInfoArr.size(), 1u);
+    }
+}
+
+// The mouse stores a macro identifier in one byte: an identifier that is
+// taken, missing or outside 1..255 is mended to one within that range (the
+// one after the largest while that fits, else the lowest free one), never
+// past 255 where it would play another macro or none.
+TEST_F(Catalogue, MendedIdentifiersStayWithinAByte)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> ids;
+        std::vector<int32_t> loaded;
+    };
+    const Case cases[] = {
+        {"255 twice", {"255", "255"}, {255, 1}},
+        {"largest twice", {"2147483647", "2147483647"}, {1, 2}},
+        {"above a byte", {"7", "256", "300"}, {7, 8, 9}},
+        {"the top is taken", {"254", "255", "255", "", "1"}, {254, 255, 1, 2, 3}},
+        {"negative after the top", {"255", "-1", "0"}, {255, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        writeFile(dataDir() / "MenuInfo.xml", libraryFile(c.ids));
+        ASSERT_TRUE(initMenuList()) << c.what;
+        EXPECT_EQ(libraryIds(), c.loaded) << c.what;
+    }
+}
+
+// A library that no mending can fit into 1..255 (more macros than
+// identifiers) is refused as a whole with a reason, and never written back
+// in part.
+TEST_F(Catalogue, LibraryBeyondTheIdentifiersIsRefused)
+{
+    const std::string file = libraryFile(numbered(1, 256));
+    writeFile(dataDir() / "MenuInfo.xml", file);
+    std::string why;
+    EXPECT_FALSE(initMenuList(&why));
+    EXPECT_NE(why.find("no macro identifier is left"), std::string::npos) << why;
+    EXPECT_TRUE(macroListArrs().empty());
+    ASSERT_TRUE(macroLibraryProblem());
+    EXPECT_FALSE(saveMenuList());
+    EXPECT_EQ(readFile(dataDir() / "MenuInfo.xml"), file);
+
+    writeFile(dataDir() / "MenuInfo.xml", libraryFile(numbered(1, 255)));
+    EXPECT_TRUE(initMenuList());
+    EXPECT_EQ(macroListArrs().size(), 255u);
+    EXPECT_FALSE(macroLibraryProblem());
 }
 
 TEST_F(Catalogue, UnparseableFileIsAFailureNotAnEmptyLibrary)

@@ -86,6 +86,26 @@ sed -i "s|</MacroList>|<Item title=\"Long\" MacroID=\"9\"><LoopTime>0</LoopTime>
 "$ctl" macros export 9 "$home/Long copy.mac"
 expect_fail 1 "41 steps" "$ctl" macros import "$home/Long copy.mac"
 
+# Names reach terminals: a file name with control characters (an escape
+# sequence, a C1 control) is not imported, and a name already in the library
+# (written by hand) is listed with its control characters escaped. No raw
+# escape byte reaches standard output or the error line.
+esc=$(printf '\033')
+listed=$("$ctl" macros list)
+for name in "red${esc}[31mtext" "bell$(printf '\a')" "csi$(printf '\302\233')31m"; do
+  cp "$home/Copy of it.mac" "$home/$name.mac"
+  expect_fail 1 "control character" "$ctl" macros import "$home/$name.mac"
+  out=$("$ctl" macros import "$home/$name.mac" 2>&1 || true)
+  case $out in *"$esc"*) fail "import echoed a raw escape: $out" ;; esac
+done
+[ "$("$ctl" macros list)" = "$listed" ] || fail "a name with control characters was imported"
+sed -i "s|title=\"Original\"|title=\"Orig\&#27;[2Jinal\"|" "$data/MenuInfo.xml"
+out=$("$ctl" macros list)
+printf '%s\n' "$out" | grep -qP '^4\tOrig\\x1B\[2Jinal\t' || fail "macros list: escaped name: $out"
+case $out in *"$esc"*) fail "macros list printed a raw escape" ;; esac
+sed -i "s|title=\"Orig&#27;\[2Jinal\"|title=\"Original\"|" "$data/MenuInfo.xml"
+"$ctl" macros list | grep -qP '^4\tOriginal\t' || fail "name not restored"
+
 # A menu file that does not parse is an error, not an empty library.
 cp "$data/MenuInfo.xml" "$home/MenuInfo.good"
 printf '<MenuInfo><MacroList>' > "$data/MenuInfo.xml"

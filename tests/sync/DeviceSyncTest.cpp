@@ -2,15 +2,18 @@
 // the bytes written, what reading makes of the bytes found, and that a
 // silent mouse never costs the saved profiles.
 #include "FakeFirmware.h"
+#include "KRAction.h"
 #include "KRDeviceRequester.h"
 #include "KRNotificationCenter.h"
 #include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/DeviceWorker.h"
 #include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/SysPath.h"
 #include "MorvikAction/TransferRun.h"
 #include "ProfieController.h"
 
@@ -19,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -262,6 +266,48 @@ TEST_F(DeviceSync, MacroCutToFitIsAWarningOfTheResult)
     EXPECT_TRUE(r.ok());
     ASSERT_EQ(r.warnings.size(), 1u);
     EXPECT_EQ(r.warnings[0], "macro 3 \"m3\" does not fit the mouse's 256 bytes: steps 257 to 300 were left out");
+}
+
+// A profile whose buttons play macros is not written while the macro
+// library cannot be read: the buttons would name macros whose steps never
+// reach the mouse. Every procedure that writes buttons refuses before its
+// first transfer, and says why; a profile without macro buttons still goes.
+TEST_F(DeviceSync, MacroButtonsAreNotWrittenWithoutTheLibrary)
+{
+    const fs::path menu = sysPath() / kMenuFileName;
+    const std::string shipped = KRAction::readWholeFile(menu).value_or("");
+    ASSERT_FALSE(shipped.empty());
+    ASSERT_TRUE(KRAction::writeFileAtomically(menu, "<Menu><MacroList>"));
+    ASSERT_FALSE(initMenuList());
+
+    ProfieController::getShareProCon().setCurrFWProfileIndex(1);
+    selProfile() = {};
+    selProfile().btnInfo[3].FuncTableId = Morvik::kTableMacro;
+    selProfile().btnInfo[3].MacroID = 7;
+    const std::pair<const char*, std::function<SyncResult()>> procedures[] = {
+        {"apply", applyFWData},
+        {"buttons", setCurrBtnInfoToDevice},
+        {"one macro", [] { return setMacroInfoToDevice(1, 3, currSetProfile); }},
+        {"apply on the worker", [] {
+             EXPECT_TRUE(applyFWDataPro());
+             joinTransfer();
+             return takeTransferOutcome().value_or(TransferOutcome{}).result;
+         }},
+    };
+    for (const auto& [what, procedure] : procedures) {
+        const SyncResult r = procedure();
+        EXPECT_FALSE(r.ok()) << what;
+        EXPECT_NE(r.failureText().find("macro library cannot be used"), std::string::npos) << what << ": "
+                                                                                             << r.failureText();
+        EXPECT_EQ(fw->attempts, 0) << what;
+    }
+
+    selProfile().btnInfo[3] = {};
+    EXPECT_TRUE(applyFWData().ok());
+    EXPECT_GT(fw->attempts, 0);
+
+    ASSERT_TRUE(KRAction::writeFileAtomically(menu, shipped));
+    ASSERT_TRUE(initMenuList());
 }
 
 // A zero-filled or damaged record reaches the mouse only within what the

@@ -46,6 +46,51 @@ TEST_F(MacroPanel, NamesMustBeNewAndTheLibraryStopsAtOneHundred)
     EXPECT_EQ(MorvikAction::macroListArrs().size(), 100u);
 }
 
+// A name is shown in menus and printed on terminals: one holding a control
+// character (an escape sequence, a bell, a C1 control) keeps the dialog open.
+TEST_F(MacroPanel, NamesWithControlCharactersAreRefused)
+{
+    const QString refused[] = {QStringLiteral("red\x1b[31m"), QStringLiteral("bell\a"), QStringLiteral("tab\tname"),
+                               QString::fromUtf8("csi\xc2\x9b" "31m"), QStringLiteral("del\x7f")};
+    withNameDialog([&] { QTest::mouseClick(btn(MacroView::kNewMacro), Qt::LeftButton); },
+                   [&](CreateMacroView* d) {
+                       for (const QString& name : refused) {
+                           d->nameField()->setText(name);
+                           QTest::mouseClick(d->okButton(), Qt::LeftButton);
+                           // The dialog takes a name only when it accepts it.
+                           EXPECT_NE(d->nameStr(), name) << name.toStdString();
+                       }
+                       d->nameField()->setText(QString::fromUtf8("Grüße ✓"));
+                       QTest::mouseClick(d->okButton(), Qt::LeftButton);
+                   });
+    EXPECT_EQ(names(), std::vector<std::string>{"Grüße ✓"});
+}
+
+// More than 100 macros in the menu file (kept by an older version, or
+// written by hand) are all in the editor, and OK writes all of them back;
+// only adding stops at 100.
+TEST_F(MacroPanel, OkKeepsALibraryAboveOneHundred)
+{
+    std::string xml = "<?xml version=\"1.0\"?>\n<Menu><MacroList>";
+    for (int i = 1; i <= 120; ++i)
+        xml += "<Item title=\"m" + std::to_string(i) + "\" MacroID=\"" + std::to_string(i)
+               + "\"><LoopTime>0</LoopTime><KeyItem keyCode=\"0\" keyFlag=\"0\" delay=\"0\"/></Item>";
+    writeFile(dataDir() / "MenuInfo.xml", xml + "</MacroList></Menu>\n");
+    ASSERT_TRUE(MorvikAction::initMenuList());
+    openEditor();
+    ASSERT_EQ(names().size(), 120u);
+    auto boxes = answerBoxes(QMessageBox::Ok);
+    createByName("one too many");
+    EXPECT_EQ(boxes->texts, QStringList{QStringLiteral("Maximum number of macros reached")});
+    QTest::mouseClick(btn(MacroView::kOk), Qt::LeftButton);
+    EXPECT_EQ(view->endTag(), 1);
+
+    ASSERT_TRUE(MorvikAction::initMenuList());
+    ASSERT_EQ(names().size(), 120u);
+    EXPECT_EQ(names().back(), "m120");
+    EXPECT_EQ(MorvikAction::macroListArrs().back()->macroId, 120);
+}
+
 TEST_F(MacroPanel, DeletingChoosesTheFollowerWarnsForUsedMacrosAndFreesNoUsedId)
 {
     chooseNew("first");

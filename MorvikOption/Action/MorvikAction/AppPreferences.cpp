@@ -4,6 +4,7 @@
 
 #include "KRAction.h"
 #include "KRBinaryPlistCheck.h"
+#include "KRXmlPlistCheck.h"
 #include "KRPlistValues.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
@@ -23,25 +24,44 @@ struct PlistFree {
 };
 using PlistPtr = std::unique_ptr<void, PlistFree>;
 
-// The file's top dictionary; none when missing, oversized or not a dictionary.
-PlistPtr readDictionary(const std::filesystem::path& path)
+struct ReadResult {
+    PlistPtr dict;
+    AppPreferences::FileState state = AppPreferences::FileState::Missing;
+};
+
+ReadResult unreadable()
+{
+    return {nullptr, AppPreferences::FileState::Unreadable};
+}
+
+// The parser recurses once per nesting level: both forms are checked for
+// depth and size before it sees them.
+bool safeToParse(const std::string& bytes)
+{
+    if (plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size())))
+        return KRAction::isSafeBinaryPlist(bytes);
+    return KRAction::isSafeXmlPlist(bytes);
+}
+
+// The file's top dictionary, or what keeps it from being read.
+ReadResult readDictionary(const std::filesystem::path& path)
 {
     std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return {};
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0 || size > kMaxPreferencesSize)
-        return nullptr;
+        return unreadable();
     const auto bytes = KRAction::readWholeFile(path);
-    if (!bytes)
-        return nullptr;
-    if (plist_is_binary(bytes->data(), static_cast<uint32_t>(bytes->size()))
-        && !KRAction::isSafeBinaryPlist(*bytes))
-        return nullptr;
+    if (!bytes || !safeToParse(*bytes))
+        return unreadable();
     plist_t root = nullptr;
     plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
     PlistPtr owned(root);
     if (!root || plist_get_node_type(root) != PLIST_DICT)
-        return nullptr;
-    return owned;
+        return unreadable();
+    return {std::move(owned), AppPreferences::FileState::Readable};
 }
 
 } // namespace
@@ -53,7 +73,7 @@ std::filesystem::path AppPreferences::defaultPath()
 
 std::optional<bool> AppPreferences::boolValue(const std::string& key) const
 {
-    const PlistPtr dict = readDictionary(m_path);
+    const PlistPtr dict = readDictionary(m_path).dict;
     if (!dict)
         return std::nullopt;
     return plistBoolValue(plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()));
@@ -61,7 +81,7 @@ std::optional<bool> AppPreferences::boolValue(const std::string& key) const
 
 std::optional<std::string> AppPreferences::stringValue(const std::string& key) const
 {
-    const PlistPtr dict = readDictionary(m_path);
+    const PlistPtr dict = readDictionary(m_path).dict;
     if (!dict)
         return std::nullopt;
     const plist_t item = plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str());
@@ -76,11 +96,43 @@ std::optional<std::string> AppPreferences::stringValue(const std::string& key) c
     return value;
 }
 
+AppPreferences::FileState AppPreferences::fileState() const
+{
+    return readDictionary(m_path).state;
+}
+
+std::filesystem::path AppPreferences::movedAsidePath() const
+{
+    std::filesystem::path aside = m_path;
+    aside += ".unreadable";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n) {
+        aside = m_path;
+        aside += ".unreadable." + std::to_string(n);
+    }
+    return aside;
+}
+
 bool AppPreferences::setBool(const std::string& key, bool value) const
 {
-    PlistPtr dict = readDictionary(m_path);
+    ReadResult read = readDictionary(m_path);
+    PlistPtr dict = std::move(read.dict);
     if (!dict)
         dict.reset(plist_new_dict());
+    if (read.state == FileState::Unreadable) {
+        // Kept for the user: it may hold values this process cannot read.
+        const auto aside = movedAsidePath();
+        std::error_code ec;
+        std::filesystem::rename(m_path, aside, ec);
+        if (ec) {
+            MORVIK_WARNING("preferences %s cannot be read and cannot be moved aside (%s); not written",
+                           m_path.c_str(), ec.message().c_str());
+            return false;
+        }
+        MORVIK_WARNING("preferences %s cannot be read; kept as %s, new preferences started", m_path.c_str(),
+                       aside.c_str());
+        plist_dict_set_item(static_cast<plist_t>(dict.get()), kPrefFirstUp, plist_new_bool(1));
+    }
     plist_dict_set_item(static_cast<plist_t>(dict.get()), key.c_str(), plist_new_bool(value ? 1 : 0));
     char* xml = nullptr;
     uint32_t length = 0;

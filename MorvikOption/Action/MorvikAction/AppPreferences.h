@@ -2,6 +2,11 @@
 // daemon: $XDG_CONFIG_HOME/com.vexo.MorvikOption.plist, an XML property
 // list holding "OSDTag" and "FirstUp". Every change rewrites the file
 // atomically, keeping the keys it does not touch.
+//
+// A file that is there but cannot be read (cut short, too large, nested
+// too deeply, not a dictionary) is not the same as no file: its values
+// read as missing, and the first change moves it aside (kept under a name
+// of its own, with a log line) rather than write over it.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +22,8 @@ inline constexpr const char* kPrefWebSite = "WebSite";
 
 class AppPreferences {
 public:
+    enum class FileState { Missing, Readable, Unreadable };
+
     static std::filesystem::path defaultPath();
 
     explicit AppPreferences(std::filesystem::path path = defaultPath()) : m_path(std::move(path)) {}
@@ -28,7 +35,14 @@ public:
     // is missing.
     std::optional<std::string> stringValue(const std::string& key) const;
     // Stores the boolean under `key`; false when the file cannot be written.
+    // An unreadable file is first moved aside (movedAsidePath); the new file
+    // then also holds "FirstUp" true, since an earlier start wrote the old one.
     bool setBool(const std::string& key, bool value) const;
+
+    FileState fileState() const;
+    // Where setBool keeps an unreadable file: beside it, "<name>.unreadable",
+    // numbered when that name is taken.
+    std::filesystem::path movedAsidePath() const;
 
     const std::filesystem::path& path() const { return m_path; }
 

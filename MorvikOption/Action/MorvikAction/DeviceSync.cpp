@@ -159,6 +159,20 @@ void readColors(TransferRun& run)
     }, currSetProfile);
 }
 
+// A profile whose buttons play macros is not written while the library
+// cannot be used: the buttons would name macros whose steps never reach
+// the mouse. Checked before the first transfer.
+std::optional<SyncResult> refusedWithoutLibrary()
+{
+    auto why = macroLibraryRefusal(currSetProfile);
+    if (!why)
+        return std::nullopt;
+    MORVIK_WARNING("%s", why->c_str());
+    SyncResult result;
+    result.refused = std::move(*why);
+    return result;
+}
+
 // One procedure on a run of its own.
 SyncResult runAlone(void (*procedure)(TransferRun&))
 {
@@ -173,11 +187,15 @@ SyncResult runAlone(void (*procedure)(TransferRun&))
 
 SyncResult setBtnInfoToDevice()
 {
+    if (auto refused = refusedWithoutLibrary())
+        return *refused;
     return runAlone(writeButtons);
 }
 
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
 {
+    if (auto refused = refusedWithoutLibrary())
+        return *refused;
     TransferRun run;
     writeMacro(run, slot, btnIndex);
     return run.result();
@@ -230,6 +248,10 @@ SyncResult setCurrDPILevelToDev()
 SyncResult applyFWData()
 {
     loadTransferRecord();
+    if (auto refused = refusedWithoutLibrary()) {
+        sendHideLoadView(Morvik::Notify::kHideLoadWrite, *refused);
+        return *refused;
+    }
     // One run: once the mouse is gone the remaining areas are not tried.
     const SyncResult result = runAlone([](TransferRun& run) {
         writeButtons(run);

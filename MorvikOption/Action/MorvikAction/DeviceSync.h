@@ -33,6 +33,8 @@ inline constexpr std::chrono::seconds kReadAllWait{5};
 
 // Writing. Every field goes to the mouse within what it accepts
 // (DeviceLimits.h): a damaged record is clamped, never sent as it stands.
+// A record whose buttons play macros is refused whole, before anything is
+// sent, while the macro library could not be loaded (macroLibraryRefusal).
 SyncResult setBtnInfoToDevice();
 // A macro cut to fit the mouse is reported among the result's warnings.
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& proInfo);

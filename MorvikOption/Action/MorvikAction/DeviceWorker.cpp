@@ -93,10 +93,12 @@ bool applyFWDataPro()
     takeWriteSnapshot();
     return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome& o) {
         o.result += setBtnInfoToDevice();
-        // A mouse that has gone takes nothing more.
-        if (!o.result.deviceGone)
+        // A mouse that has gone, or buttons that were refused, take nothing
+        // more: the profile goes to the mouse whole or not at all.
+        const auto goOn = [&o] { return !o.result.deviceGone && o.result.refused.empty(); };
+        if (goOn())
             o.result += setColorToDevice();
-        if (!o.result.deviceGone)
+        if (goOn())
             o.result += setSettingToDev();
     });
 }

@@ -7,6 +7,7 @@
 #include "MorvikLog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace MorvikAction {
@@ -16,6 +17,12 @@ int32_t decimal(const std::optional<std::string>& text)
 {
     return text ? KRAction::getIntValueByDec(*text) : 0;
 }
+
+std::optional<std::string>& libraryProblem()
+{
+    static std::optional<std::string> problem;
+    return problem;
+}
 } // namespace
 
 std::vector<std::shared_ptr<MacroInfo>>& macroListArrs()
@@ -24,29 +31,36 @@ std::vector<std::shared_ptr<MacroInfo>>& macroListArrs()
     return library;
 }
 
-void initMacroList(const pugi::xml_node& section)
+bool initMacroList(const pugi::xml_node& section, std::string* why)
 {
-    size_t count = 0;
-    for (const pugi::xml_node& item : section.children("Item")) {
-        if (++count > kMaxMacroCount) {
-            MORVIK_WARNING("the macro library holds more than %zu macros; the rest are not loaded", kMaxMacroCount);
-            break;
-        }
-        addMacroInfoByEle(item);
-    }
+    for (const pugi::xml_node& item : section.children("Item"))
+        if (!addMacroInfoByEle(item, why))
+            return false;
+    if (macroListArrs().size() > kMaxMacroCount)
+        MORVIK_INFO("the macro library holds %zu macros; new ones can be added below %zu", macroListArrs().size(),
+                    kMaxMacroCount);
+    return true;
 }
 
-void addMacroInfoByEle(const pugi::xml_node& item)
+bool addMacroInfoByEle(const pugi::xml_node& item, std::string* why)
 {
     auto macro = std::make_shared<MacroInfo>();
     // A loop value outside what a macro can carry is held to its range.
     macro->loopTime = std::clamp(decimal(KRAction::getNodeValue(item, "LoopTime")), 0, kMaxMacroLoop);
     macro->nameStr = KRAction::getNodeAtrValue(item, "title").value_or("");
     macro->macroId = decimal(KRAction::getNodeAtrValue(item, "MacroID"));
-    // Identifiers are unique and at least 1: a macro with another one's (or
-    // none) gets a new one rather than shadow it or be lost.
-    if (macro->macroId < 1 || getMacroById(macro->macroId)) {
-        const int32_t fresh = getNewMacorId();
+    // Identifiers are unique and fit the button's byte: a macro with another
+    // one's, none or one the mouse cannot store gets a free one rather than
+    // shadow another macro or reach the mouse as a different number.
+    if (macro->macroId < 1 || macro->macroId > kMaxMacroId || getMacroById(macro->macroId)) {
+        const int32_t fresh = getFreeMacroId({});
+        if (fresh == 0) {
+            if (why)
+                *why = "the macro library holds more than " + std::to_string(kMaxMacroId)
+                       + " macros, more than the mouse can tell apart; no macro identifier is left for \""
+                       + macro->nameStr + "\"";
+            return false;
+        }
         MORVIK_WARNING("macro \"%s\" had identifier %d; it is now %d", macro->nameStr.c_str(), macro->macroId, fresh);
         macro->macroId = fresh;
     }
@@ -58,6 +72,30 @@ void addMacroInfoByEle(const pugi::xml_node& item)
                                      decimal(KRAction::getNodeAtrValue(step, "delay"))});
     }
     macroListArrs().push_back(std::move(macro));
+    return true;
+}
+
+const std::optional<std::string>& macroLibraryProblem()
+{
+    return libraryProblem();
+}
+
+void setMacroLibraryProblem(std::optional<std::string> why)
+{
+    libraryProblem() = std::move(why);
+}
+
+std::optional<std::string> macroLibraryRefusal(const _Morvik_PROFILE& profile)
+{
+    if (!macroLibraryProblem())
+        return std::nullopt;
+    for (size_t b = 0; b < std::size(profile.btnInfo); ++b) {
+        const _BTN_INFO& btn = profile.btnInfo[b];
+        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro && btn.MacroID != 0)
+            return "button " + std::to_string(b + 1) + " plays macro " + std::to_string(btn.MacroID)
+                   + ", but the macro library cannot be used (" + *macroLibraryProblem() + "); nothing was written";
+    }
+    return std::nullopt;
 }
 
 pugi::xml_node addElementByNode(const MacroInfo& macro, pugi::xml_node parent, const char* itemName)
@@ -87,6 +125,12 @@ void SaveMacroInfoToEle(pugi::xml_node element, const MacroInfo& macro)
 bool saveMenuList()
 {
     const auto path = sysPath() / kMenuFileName;
+    // The library in memory is not what the file holds: writing it would
+    // replace the user's macros.
+    if (const auto& problem = macroLibraryProblem()) {
+        MORVIK_WARNING("macro library not saved: it could not be loaded (%s)", problem->c_str());
+        return false;
+    }
     auto doc = KRAction::loadXmlFromPath(path);
     if (!doc) {
         MORVIK_WARNING("macro library not saved: cannot read %s", path.c_str());
@@ -144,6 +188,20 @@ int32_t getNewMacorId()
     for (const auto& macro : macroListArrs())
         largest = std::max(largest, macro->macroId);
     return largest + 1;
+}
+
+int32_t getFreeMacroId(const std::set<int32_t>& reserved)
+{
+    std::set<int32_t> used = reserved;
+    for (const auto& macro : macroListArrs())
+        used.insert(macro->macroId);
+    const int32_t next = getNewMacorId();
+    if (next >= 1 && next <= kMaxMacroId && !used.count(next))
+        return next;
+    for (int32_t id = 1; id <= kMaxMacroId; ++id)
+        if (!used.count(id))
+            return id;
+    return 0;
 }
 
 std::shared_ptr<MacroInfo> addMacorByName(const std::string& name)

@@ -61,20 +61,6 @@ std::set<int32_t> macroIdsNamedByButtons()
     return ids;
 }
 
-int32_t getFreeMacroId(const std::set<int32_t>& reserved)
-{
-    std::set<int32_t> used = reserved;
-    for (const auto& macro : macroListArrs())
-        used.insert(macro->macroId);
-    const int32_t next = getNewMacorId();
-    if (next >= 1 && next <= kMaxMacroId && !used.count(next))
-        return next;
-    for (int32_t id = 1; id <= kMaxMacroId; ++id)
-        if (!used.count(id))
-            return id;
-    return 0;
-}
-
 std::shared_ptr<MacroInfo> prepareMacroImport(const std::filesystem::path& path, const std::set<int32_t>& reserved,
                                               std::string* why)
 {
@@ -93,8 +79,8 @@ std::shared_ptr<MacroInfo> prepareMacroImport(const std::filesystem::path& path,
     }
     // The file's name is the macro's name; the name stored inside is not used.
     macro->nameStr = path.extension() == ".mac" ? path.stem().string() : path.filename().string();
-    if (!KRAction::isValidUtf8(macro->nameStr)) {
-        fail(why, "the file name is not valid UTF-8");
+    if (const std::string problem = macroNameProblem(macro->nameStr); !problem.empty()) {
+        fail(why, "not a usable file name: " + problem);
         return nullptr;
     }
     if (getMacroByName(macro->nameStr)) {

@@ -5,6 +5,7 @@
 // import of a macro file.
 #pragma once
 
+#include "MorvikAction/MacroLibrary.h"
 #include "Mode/NodeData.h"
 
 #include <cstddef>
@@ -19,8 +20,6 @@ namespace MorvikAction {
 // Steps a recording may hold; inserted commands may go beyond it, the
 // byte limit below still holds.
 inline constexpr size_t kMaxRecordedSteps = 40;
-// Identifiers a button can carry: one byte, 0 meaning none.
-inline constexpr int32_t kMaxMacroId = 255;
 
 // `ms` held within what one delay byte of 100 ms units can carry
 // (0 to 25 500 ms): a longer pause is stored as the longest, never as the
@@ -37,11 +36,6 @@ bool checkMacroFitsArea(const MacroInfo& macro, const MacroCommandLookup& comman
 // this set is not handed to a new macro, so the button does not start
 // playing another macro.
 std::set<int32_t> macroIdsNamedByButtons();
-
-// A new identifier for the library: one more than the largest in use when
-// that fits a byte and no button names it, else the lowest of 1 to 255
-// that neither the library nor `reserved` holds; 0 when none is left.
-int32_t getFreeMacroId(const std::set<int32_t>& reserved);
 
 // Reads a macro file for the library: the file checks of readMacroFile,
 // at most kMaxRecordedSteps steps, the macro area (with the process's

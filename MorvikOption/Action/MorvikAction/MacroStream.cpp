@@ -9,6 +9,31 @@ namespace Morvik::MemoryMap {
 
 namespace {
 
+// What a key or button step does to the key it names.
+enum class Motion { Press, Release, Other };
+struct StepKey {
+    uint8_t code;  // the device's code of the key or button
+    Motion motion;
+};
+
+// Key and button steps (not commands).
+StepKey stepKey(const MacroKeyInfo& step)
+{
+    using MorvikAction::GetFWKeyCode;
+    switch (step.keyFlag) {
+    case kMacroKeyDown: return {GetFWKeyCode(static_cast<uint32_t>(step.keyCode)), Motion::Press};
+    case kMacroKeyUp: return {GetFWKeyCode(static_cast<uint32_t>(step.keyCode)), Motion::Release};
+    case kMacroMouseDown: return {static_cast<uint8_t>(step.keyCode), Motion::Press};
+    case kMacroMouseUp: return {static_cast<uint8_t>(step.keyCode), Motion::Release};
+    default: return {static_cast<uint8_t>(step.keyCode), Motion::Other};  // unknown kinds
+    }
+}
+
+uint8_t releaseByte(uint8_t code)
+{
+    return static_cast<uint8_t>(code + kMacroReleaseBit);
+}
+
 // Bytes of one step, appended to `out`.
 void appendStep(const MacroKeyInfo& step, const MacroCommandLookup& commands, std::vector<uint8_t>& out)
 {
@@ -26,22 +51,46 @@ void appendStep(const MacroKeyInfo& step, const MacroCommandLookup& commands, st
         }
         for (auto it = keys->rbegin(); it != keys->rend(); ++it)
             if (*it != kMacroCommandEmptyKey)
-                out.push_back(static_cast<uint8_t>(GetFWKeyCode(static_cast<uint32_t>(*it)) + kMacroReleaseBit));
+                out.push_back(releaseByte(GetFWKeyCode(static_cast<uint32_t>(*it))));
         return;
     }
 
-    uint8_t code;
-    switch (step.keyFlag) {
-    case kMacroKeyDown: code = GetFWKeyCode(static_cast<uint32_t>(step.keyCode)); break;
-    case kMacroKeyUp: code = static_cast<uint8_t>(GetFWKeyCode(static_cast<uint32_t>(step.keyCode)) + kMacroReleaseBit); break;
-    case kMacroMouseUp: code = static_cast<uint8_t>(step.keyCode + kMacroReleaseBit); break;
-    default: code = static_cast<uint8_t>(step.keyCode); break;  // mouse press, unknown kinds
-    }
-    out.push_back(code);
+    const StepKey key = stepKey(step);
+    out.push_back(key.motion == Motion::Release ? releaseByte(key.code) : key.code);
     if (step.delay > 0) {
         out.push_back(kMacroDelayMark);
         out.push_back(static_cast<uint8_t>(std::max(1, step.delay / 100)));
     }
+}
+
+// Keys and buttons that the first `kept` steps leave pressed and that a
+// later step of the macro would have released, in the order they went down.
+std::vector<uint8_t> releasesCutOff(const std::vector<MacroKeyInfo>& steps, size_t kept)
+{
+    std::vector<uint8_t> down;
+    for (size_t i = 0; i < kept; ++i) {
+        if (steps[i].keyFlag == kMacroCommand)
+            continue;
+        const StepKey key = stepKey(steps[i]);
+        const auto at = std::find(down.begin(), down.end(), key.code);
+        if (key.motion == Motion::Press && at == down.end())
+            down.push_back(key.code);
+        else if (key.motion == Motion::Release && at != down.end())
+            down.erase(at);
+    }
+    std::vector<uint8_t> cut;
+    for (uint8_t code : down) {
+        const bool releasedLater = std::any_of(steps.begin() + static_cast<std::ptrdiff_t>(kept), steps.end(),
+                                               [code](const MacroKeyInfo& step) {
+                                                   if (step.keyFlag == kMacroCommand)
+                                                       return false;
+                                                   const StepKey key = stepKey(step);
+                                                   return key.motion == Motion::Release && key.code == code;
+                                               });
+        if (releasedLater)
+            cut.push_back(code);
+    }
+    return cut;
 }
 
 } // namespace
@@ -49,6 +98,7 @@ void appendStep(const MacroKeyInfo& step, const MacroCommandLookup& commands, st
 MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& commands)
 {
     MacroStream stream;
+    std::vector<size_t> stepEnds;  // the stream's length after each kept step
     std::vector<uint8_t> stepBytes;
     for (size_t i = 0; i < macro.keyInfoArr.size(); ++i) {
         stepBytes.clear();
@@ -58,8 +108,22 @@ MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& 
             break;
         }
         stream.bytes.insert(stream.bytes.end(), stepBytes.begin(), stepBytes.end());
+        stepEnds.push_back(stream.bytes.size());
         stream.stepsKept = i + 1;
     }
+    if (!stream.truncated)
+        return stream;
+    // A key whose release was cut off would stay down on the mouse: the kept
+    // part ends by releasing it, giving up its last steps when the releases
+    // would not fit otherwise.
+    std::vector<uint8_t> releases = releasesCutOff(macro.keyInfoArr, stream.stepsKept);
+    while (stream.stepsKept > 0 && stepEnds[stream.stepsKept - 1] + releases.size() > static_cast<size_t>(kMacroAreaSize)) {
+        --stream.stepsKept;
+        releases = releasesCutOff(macro.keyInfoArr, stream.stepsKept);
+    }
+    stream.bytes.resize(stream.stepsKept > 0 ? stepEnds[stream.stepsKept - 1] : 0);
+    for (auto it = releases.rbegin(); it != releases.rend(); ++it)
+        stream.bytes.push_back(releaseByte(*it));
     return stream;
 }
 

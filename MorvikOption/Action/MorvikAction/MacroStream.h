@@ -23,7 +23,10 @@ struct MacroStream {
 // Encodes the macro's steps in order. A step (with its delay bytes, or a
 // command with its whole press and release group) that would not fit in the
 // area is left out together with every step after it, so the stream never
-// spills into the next button's area. A command missing from the catalogue
+// spills into the next button's area. A key or button that the kept steps
+// leave pressed, and that a left-out step would have released, is released
+// at the end of the stream (the last kept steps give way when needed), so
+// that no key stays held on the mouse. A command missing from the catalogue
 // writes nothing.
 MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& commands);
 

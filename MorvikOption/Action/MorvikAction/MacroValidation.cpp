@@ -1,5 +1,6 @@
 #include "MorvikAction/MacroValidation.h"
 
+#include "KRAction.h"
 #include "KRKeyedArchive.h"
 #include "MorvikAction/KeyCodes.h"
 
@@ -56,6 +57,20 @@ bool validateMacro(const MacroInfo& macro, std::string* why)
         if (std::string problem = stepProblem(macro.keyInfoArr[i]); !problem.empty())
             return fail(why, "step " + std::to_string(i + 1) + ": " + problem);
     return true;
+}
+
+std::string macroNameProblem(std::string_view name)
+{
+    if (!KRAction::isValidUtf8(name))
+        return "the name is not valid UTF-8";
+    for (size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        // C1 controls are U+0080..U+009F: 0xC2 followed by 0x80..0x9F.
+        const bool c1 = byte == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1)
+            return "the name holds a control character";
+    }
+    return {};
 }
 
 bool checkMacroFileSize(const std::filesystem::path& path, std::string* why)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace MorvikAction {
 
@@ -33,6 +34,11 @@ inline constexpr uintmax_t kMaxMacroFileSize = 64 * 1024;
 // a loop value of 0..kMaxMacroLoop. Otherwise false, and `why` (when
 // given) says in words what is wrong, naming the first bad step (1-based).
 bool validateMacro(const MacroInfo& macro, std::string* why = nullptr);
+
+// Empty when `name` can name a macro: valid UTF-8 holding no control
+// character (C0, DEL or C1: a name is shown in menus and printed on
+// terminals, where those act as commands); otherwise what is wrong.
+std::string macroNameProblem(std::string_view name);
 
 // False, with the reason, when the file at `path` is not a regular file or
 // is larger than kMaxMacroFileSize; checked before any parsing.

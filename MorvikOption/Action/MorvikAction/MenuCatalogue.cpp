@@ -64,9 +64,13 @@ std::shared_ptr<MenuInfo> menuInfoOf(const KRTreeNode::Ptr& node)
 bool initMenuList(std::string* why)
 {
     macroListArrs().clear();
+    setMacroLibraryProblem(std::nullopt);
     const auto folder = sysPath();
-    // Tells the caller, or the log when no caller asks.
+    // Tells the caller, or the log when no caller asks; the library stays
+    // empty and marked unusable, so that nothing writes it back.
     const auto failed = [why](const std::string& text) {
+        macroListArrs().clear();
+        setMacroLibraryProblem(text);
         if (why)
             *why = text;
         else
@@ -85,8 +89,9 @@ bool initMenuList(std::string* why)
     if (!doc)
         return failed((folder / kMenuFileName).string() + " cannot be read or does not parse");
     const pugi::xml_node root = doc->document_element();
-    if (const auto section = root.child("MacroList"))
-        initMacroList(section);
+    std::string problem;
+    if (const auto section = root.child("MacroList"); section && !initMacroList(section, &problem))
+        return failed((folder / kMenuFileName).string() + ": " + problem);
     if (const auto section = root.child("MacroComMenu"))
         initMacroInsertMenulist(section);
     if (const auto section = root.child("SingleMenu"))

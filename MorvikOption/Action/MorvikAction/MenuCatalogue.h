@@ -23,9 +23,10 @@ inline constexpr const char* kMenuFileName = "MenuInfo.xml";
 // Loads the menu file of sysPath (copied from the resources when the user
 // has none): the macro library, then the macro-command and single-key
 // catalogues. A missing section leaves its tree as it was. False (and an
-// empty library) when there is no menu file or it does not parse; a shipped
-// file that does not parse is not copied. `why`, when given, receives the
-// reason (else it is logged).
+// empty library, marked unusable: macroLibraryProblem) when there is no
+// menu file, it does not parse or its library cannot be given identifiers
+// within 1..255; a shipped file that does not parse is not copied. `why`,
+// when given, receives the reason (else it is logged).
 bool initMenuList(std::string* why = nullptr);
 // Rebuilds `macroNode` from the macro library: one entry per macro, in order.
 void refreshMenuList();

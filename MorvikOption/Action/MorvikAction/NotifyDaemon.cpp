@@ -79,7 +79,8 @@ void sendHideLoadView(int32_t value, const SyncResult& result)
                     {"deviceGone", result.deviceGone},
                     {"deviceBusy", result.deviceBusy},
                     {"warnings", warnings},
-                    {"saveError", result.saveError}};
+                    {"saveError", result.saveError},
+                    {"refused", result.refused}};
     KRNotificationCenter::defaultCenter().post({kNotify_HideLoad_Event, value, std::move(info)});
 }
 

@@ -6,6 +6,8 @@ namespace MorvikAction {
 
 std::string SyncResult::failureText() const
 {
+    if (!refused.empty())
+        return refused;
     if (!saveError.empty())
         return saveError;
     if (ok())
@@ -26,6 +28,8 @@ SyncResult& SyncResult::operator+=(const SyncResult& later)
     warnings.insert(warnings.end(), later.warnings.begin(), later.warnings.end());
     if (saveError.empty())
         saveError = later.saveError;
+    if (refused.empty())
+        refused = later.refused;
     return *this;
 }
 
@@ -49,6 +53,7 @@ SyncResult SyncResult::fromNotification(const KRNotification& notification)
         start = end + 1;
     }
     result.saveError = text("saveError");
+    result.refused = text("refused");
     return result;
 }
 

@@ -36,11 +36,17 @@ struct SyncResult {
     // be saved to the profile folder (one line, the folder is unchanged);
     // empty when they were saved or nothing was read.
     std::string saveError;
+    // Why the procedure did not start (one line): the data it would have
+    // written is not what the user stored, so nothing was sent.
+    std::string refused;
 
     // True when every transfer went through and the profiles (if any) were
     // saved; warnings do not make a result fail.
-    bool ok() const { return failures == 0 && !deviceGone && !deviceBusy && saveError.empty(); }
-    // One line saying what went wrong ("" when ok()): the save error, else
+    bool ok() const
+    {
+        return failures == 0 && !deviceGone && !deviceBusy && saveError.empty() && refused.empty();
+    }
+    // One line saying what went wrong ("" when ok()): the refusal, the save error, else
     // the count of failed transfers and whether the mouse is gone.
     std::string failureText() const;
     // Adds the counts, flags and lines of a later step of the same transfer.
@@ -49,7 +55,8 @@ struct SyncResult {
     // The user-info keys under which the result travels with
     // "Notify_HideLoad_Event": "failures" (int32), "deviceGone" (bool),
     // "deviceBusy" (bool),
-    // "warnings" (the lines joined with '\n'), "saveError" (text).
+    // "warnings" (the lines joined with '\n'), "saveError" (text),
+    // "refused" (text).
     static SyncResult fromNotification(const KRNotification& notification);
 };
 

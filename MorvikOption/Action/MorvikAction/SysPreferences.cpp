@@ -2,6 +2,7 @@
 
 #include "KRMouseAction.h"
 #include "MorvikAction/AppPreferences.h"
+#include "MorvikLog.h"
 #include "ProfieController.h"
 
 #include <memory>
@@ -20,6 +21,14 @@ KRMouseAction* selMouseAction()
 bool firstUp()
 {
     const AppPreferences prefs;
+    // Preferences that are there but cannot be read were written by an
+    // earlier start: taking this for the first one would overwrite the
+    // profiles' pointer settings. The file is left for setBool to move aside.
+    if (prefs.fileState() == AppPreferences::FileState::Unreadable) {
+        MORVIK_WARNING("preferences %s cannot be read; not a first start, the profiles keep their pointer settings",
+                       prefs.path().c_str());
+        return true;
+    }
     const bool started = prefs.boolValue(kPrefFirstUp).value_or(false);
     if (!started)
         prefs.setBool(kPrefFirstUp, true);

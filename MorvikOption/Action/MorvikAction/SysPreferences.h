@@ -11,6 +11,8 @@ class KRMouseAction;
 namespace MorvikAction {
 
 // The stored "FirstUp" (false when absent); stores true when it was false.
+// Preferences that exist but cannot be read count as a later start (true),
+// and are left as they are.
 bool firstUp();
 
 // Creates and starts selMouseAction once; at the first start copies the
