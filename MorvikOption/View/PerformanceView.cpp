@@ -16,10 +16,10 @@
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/Pictures.h"
 #include "MorvikAction/SysPreferences.h"
+#include "MorvikPalette.h"
 #include "MorvikAction/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
-#include "MorvikPalette.h"
 #include "ProfieController.h"
 #include "TooltipManager.h"
 
@@ -156,8 +156,8 @@ void PerformanceView::fillSettingData()
     m_doubleSpeedPro->setCurrentPos(p.doubleSpeed);
     m_mouseSpeedPro->setCurrentPos(p.acceler);
     m_scrSpeedPro->setCurrentPos(p.srcSpeed);
-    for (const auto& [bar, value] : m_speedVals)
-        showSpeedValue(bar);
+    for (const auto& entry : m_speedVals)
+        showSpeedValue(entry.first);
     m_rateSetp->selectindex(int(std::min<uint32_t>(p.poRate, 3)) + 1);
     m_oneScreenBtn->setChecked(ProfieController::getShareProCon().isOSD());
     fillDPIData();
