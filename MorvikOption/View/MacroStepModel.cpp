@@ -3,8 +3,10 @@
 #include "KRKey.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Pictures.h"
+#include "MorvikPalette.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -28,13 +30,27 @@ QString buttonName(int32_t code)
     return QStringLiteral("Button %1").arg(code);
 }
 
-// The icon as drawn, also on the selected row (no tint of the selection).
+// The icons are drawn on the list's black. On the selected row the black
+// becomes the selection colour and the lines keep their own colours (each
+// channel the lighter of the two), so the highlight runs through the icon
+// columns as through the text.
+QPixmap onSelection(const QPixmap& picture)
+{
+    QPixmap selected(picture.size());
+    selected.setDevicePixelRatio(picture.devicePixelRatio());
+    selected.fill(MorvikPalette::accent());
+    QPainter p(&selected);
+    p.setCompositionMode(QPainter::CompositionMode_Lighten);
+    p.drawPixmap(0, 0, picture);
+    return selected;
+}
+
 QIcon stepIcon(const QString& fileName)
 {
     const QPixmap picture = QPixmap::fromImage(MorvikAction::loadPicture(fileName));
     QIcon icon;
     icon.addPixmap(picture, QIcon::Normal);
-    icon.addPixmap(picture, QIcon::Selected);
+    icon.addPixmap(onSelection(picture), QIcon::Selected);
     return icon;
 }
 

@@ -88,7 +88,7 @@ void MacroView::initControls()
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
 
     const QJsonArray cols = g.root.value(QStringLiteral("columns")).toArray();
-    m_keytbView = new RigthMouseTBView({cols.at(0).toInt(19), cols.at(1).toInt(106), cols.at(2).toInt(19)},
+    m_keytbView = new RigthMouseTBView({cols.at(0).toInt(19), cols.at(1).toInt(180), cols.at(2).toInt(19)},
                                        g.root.value(QStringLiteral("rowHeight")).toInt(20), this);
     m_model = new MacroStepModel(m_keytbView);
     m_keytbView->setModel(m_model);

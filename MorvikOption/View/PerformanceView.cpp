@@ -7,6 +7,7 @@
 #include "KRNumberTextField.h"
 #include "KRProgressBar.h"
 #include "KRTextAlignment.h"
+#include "KRTextField.h"
 #include "MorvikAction/ControlFactory.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/EndCleanup.h"
@@ -15,6 +16,7 @@
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/Pictures.h"
 #include "MorvikAction/SysPreferences.h"
+#include "MorvikPalette.h"
 #include "MorvikAction/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
@@ -33,6 +35,9 @@ const MorvikArt::PanelGeometry& panelGeo()
 }
 
 constexpr const char* kRateNames[] = {"rate125Btn", "rate250Btn", "rate500Btn", "rate1000Btn"};
+// The boxes beside the pointer sliders that show their values, by slider.
+constexpr std::pair<const char*, const char*> kSpeedValueNames[] = {
+    {"doubleSpeedPro", "doubleSpeedVal"}, {"mouseSpeedPro", "mouseSpeedVal"}, {"scrSpeedPro", "scrSpeedVal"}};
 // The system items in the order the panel keeps them.
 constexpr int32_t kPointerItems[] = {kMouseSpeedItem, kScrollSpeedItem, kDoubleClickItem};
 
@@ -95,6 +100,14 @@ void PerformanceView::initControls()
     m_doubleSpeedPro = slider("doubleSpeedPro", "Slider2.png", 10, 1);
     m_mouseSpeedPro = slider("mouseSpeedPro", "Slider2.png", 10, 1);
     m_scrSpeedPro = slider("scrSpeedPro", "Slider2.png", 10, 1);
+    for (const auto& [sliderName, valueName] : kSpeedValueNames) {
+        KRTextField* value = MorvikAction::AddLabTextField(g.rect(QLatin1String(valueName)), this);
+        value->setObjectName(QLatin1String(valueName));
+        value->setTextAlignment(KRTextAlignmentCenter);
+        value->setTextColor(MorvikPalette::text());
+        value->setFont(KRFont::systemFont(12));
+        m_speedVals[findChild<KRProgressBar*>(QLatin1String(sliderName))] = value;
+    }
     m_dpiPro = slider("dpiPro", "", int(kMaxDpi), int(kMinDpi));
     m_dpiPro->setBarStyle(2);
     m_dpiPro->setIndicateImage(QImage());
@@ -143,6 +156,8 @@ void PerformanceView::fillSettingData()
     m_doubleSpeedPro->setCurrentPos(p.doubleSpeed);
     m_mouseSpeedPro->setCurrentPos(p.acceler);
     m_scrSpeedPro->setCurrentPos(p.srcSpeed);
+    for (const auto& entry : m_speedVals)
+        showSpeedValue(entry.first);
     m_rateSetp->selectindex(int(std::min<uint32_t>(p.poRate, 3)) + 1);
     m_oneScreenBtn->setChecked(ProfieController::getShareProCon().isOSD());
     fillDPIData();
@@ -188,8 +203,21 @@ KRProgressBar* PerformanceView::speedPro(int tag) const
     }
 }
 
+KRTextField* PerformanceView::speedValueLab(int tag) const
+{
+    const auto it = m_speedVals.find(speedPro(tag));
+    return it == m_speedVals.end() ? nullptr : it->second;
+}
+
+void PerformanceView::showSpeedValue(const KRProgressBar* bar)
+{
+    if (const auto it = m_speedVals.find(bar); it != m_speedVals.end())
+        it->second->setText(QString::number(int(bar->currentPos())));
+}
+
 void PerformanceView::progessBarAction(KRProgressBar* bar)
 {
+    showSpeedValue(bar);
     if (m_isFillData)
         return;
     const auto p = static_cast<uint32_t>(bar->currentPos());

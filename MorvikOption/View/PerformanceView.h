@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 
 class KRButton;
 class KRProgressBar;
+class KRTextField;
 
 class PerformanceView : public LumoImageView, public KRSetpDelegate {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
     KRProgressBar* dpiLevelPro() const { return m_dpiLevelPro; }
     KRProgressBar* dpiPro() const { return m_dpiPro; }
     KRProgressBar* speedPro(int tag) const;
+    // The box beside a pointer slider that shows its value.
+    KRTextField* speedValueLab(int tag) const;
     KRNumberTextField* dpiTxt() const { return m_dpiTxt; }
     KRSetpPanelObj* rateSetp() const { return m_rateSetp; }
     KRButton* rateBtn(int index) const { return m_rateBtns.at(size_t(index)); }
@@ -73,6 +77,7 @@ private:
 
     uint32_t activeStage() const;
     void fillDPIData();
+    void showSpeedValue(const KRProgressBar* bar);
     void applyDpiField();
     void reDefPro();
     void writeSettings();
@@ -87,6 +92,7 @@ private:
     KRProgressBar* m_scrSpeedPro = nullptr;
     KRProgressBar* m_dpiPro = nullptr;
     KRNumberTextField* m_dpiTxt = nullptr;
+    std::map<const KRProgressBar*, KRTextField*> m_speedVals;
     std::array<KRButton*, 4> m_rateBtns{};
     KRSetpPanelObj* m_rateSetp = nullptr;
     KRButton* m_oneScreenBtn = nullptr;

@@ -3,7 +3,10 @@
 #include "KRFont.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QToolTip>
 
 #include <array>
 
@@ -89,4 +92,25 @@ void RigthMouseTBView::mouseDoubleClickEvent(QMouseEvent* event)
     if (passToDelegate(event, true))
         return;
     QTableView::mouseDoubleClickEvent(event);
+}
+
+bool RigthMouseTBView::textFits(const QModelIndex& index, const QString& text) const
+{
+    // The item delegate keeps this margin on each side of a text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin <= visualRect(index).width();
+}
+
+bool RigthMouseTBView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (index.isValid() && !text.isEmpty() && !textFits(index, text))
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }

@@ -3,7 +3,8 @@
 // Every press and release of the left, right and middle button is first
 // handed to the delegate (the panel) with onMouseEvent; in capture mode
 // (while recording) the list does nothing more with it, otherwise it
-// selects as a table does.
+// selects as a table does. A text cut off at the end of its column shows
+// whole in a tooltip.
 #pragma once
 
 #include "KRBtnDelege.h"
@@ -30,9 +31,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyboardSearch(const QString&) override {}  // no type-to-select
+    bool viewportEvent(QEvent* event) override;
 
 private:
     bool passToDelegate(QMouseEvent* event, bool press);
+    bool textFits(const QModelIndex& index, const QString& text) const;
 
     std::array<int, 3> m_columnWidths;
     KRBtnDelege* m_delegate = nullptr;

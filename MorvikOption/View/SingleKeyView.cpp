@@ -30,6 +30,7 @@ void SingleKeyView::initControls()
 void SingleKeyView::refreshData()
 {
     MorvikAction::refreshMenuListData(m_comMenuList, this, MorvikAction::singleMenuNode(), kMenuWidth);
+    MorvikAction::applySingleKeyListLook(m_comMenuList, kMenuRows);
 }
 
 void SingleKeyView::deallocData()

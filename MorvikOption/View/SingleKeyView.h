@@ -18,6 +18,7 @@ class SingleKeyView : public LumoImageView, public ButtonDialogPanel, public KRM
 public:
     enum Tag { kSelComTag = 5200, kOkTag = 5201, kCancelTag = 5202 };
     static constexpr int kMenuWidth = 146;
+    static constexpr int kMenuRows = 16;  // then the list scrolls
 
     // ButtonDialogPanel: the record is only kept; the dialog starts with
     // no entry chosen whatever the button does now.

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -137,6 +138,74 @@ TEST_F(KeyDialogs, SingleKeyCopyOnButtonFourIsWrittenAsItsTableCodeAndKeys)
     EXPECT_EQ(writesTo(log, 270 + 3), std::vector<uint8_t>{2});
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(writesTo(log, uint16_t(279 + 4 * 3 + k)), std::vector<uint8_t>{uint8_t(entry->KeyBit(k + 1))}) << k;
+}
+
+// The rows an open list shows: entry titles, headings after "## ".
+std::vector<std::string> shownRows(const KRMenulist* list)
+{
+    std::vector<std::string> rows;
+    for (const auto& row : list->rows())
+        rows.push_back(row.node ? MorvikAction::menuInfoOf(row.node)->titleStr() : "## " + row.heading.toStdString());
+    return rows;
+}
+
+TEST_F(KeyDialogs, SingleKeyListIsGroupedBySectionsAndTypingFiltersIt)
+{
+    Session<SingleKeyView> s(SubWindow::SingleKey, launcherRecord());
+    ASSERT_NE(s.panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window));
+    s.click(s.panel->selComBtn());
+    KRMenulist* list = s.panel->comMenuList();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible(); }));
+
+    // "Disabled" stands alone at the top; each section after it has a heading.
+    std::vector<std::string> headings;
+    for (const auto& row : list->rows())
+        if (!row.node)
+            headings.push_back(row.heading.toStdString());
+    EXPECT_EQ(headings, (std::vector<std::string>{"Mouse buttons", "DPI, profile, rate", "Media", "Shortcuts", "Keys"}));
+    EXPECT_EQ(shownRows(list).front(), "Disabled");
+    // A window of rows that scrolls, not a list as high as the screen.
+    EXPECT_LT(list->height(), list->screen()->availableGeometry().height() / 2);
+    EXPECT_TRUE(saveGallery(list, QStringLiteral("SingleKeyMenu.png")));
+
+    const struct {
+        QString typed;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {QStringLiteral("vol"), {"## Media", "Volume Up", "Volume Down"}},
+        {QStringLiteral("F1"), {"## Keys", "F1", "F10", "F11", "F12"}},
+        {QStringLiteral("cOp"), {"## Shortcuts", "Copy"}},
+        {QStringLiteral("up"),
+         {"## DPI, profile, rate", "DPI Up", "## Media", "Volume Up", "## Keys", "Page Up", "Up Arrow", "Left Super"}},
+        {QStringLiteral("zzz"), {}},
+    };
+    for (const auto& c : cases) {
+        QTest::keyClicks(list, c.typed);
+        EXPECT_EQ(list->filterText(), c.typed);
+        EXPECT_EQ(shownRows(list), c.rows) << c.typed.toStdString();
+        if (c.typed == QStringLiteral("vol")) {
+            EXPECT_TRUE(saveGallery(list, QStringLiteral("SingleKeyMenu_Filtered.png")));
+        }
+        // Escape takes back what was typed and leaves the list open.
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_TRUE(list->filterText().isEmpty());
+        EXPECT_TRUE(list->isVisible());
+    }
+
+    // Return takes the entry that starts with what was typed, and the
+    // record gets that entry's bytes.
+    QTest::keyClicks(list, QStringLiteral("f5"));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(s.panel->selComBtn()->text(), QStringLiteral("F5"));
+    s.click(s.panel->okBtn());
+    ASSERT_TRUE(waitUntil([&] { return s.closed; }));
+    EXPECT_EQ(s.result.btnType, 1u);
+    EXPECT_EQ(s.result.FuncID, 0x103Eu);
+    EXPECT_EQ(s.result.FuncTableId, 2u);
+    EXPECT_EQ((std::vector<uint32_t>(std::begin(s.result.KeyBit), std::end(s.result.KeyBit))),
+              (std::vector<uint32_t>{0, 0x3E, 0, 0}));
 }
 
 TEST_F(KeyDialogs, CancelHandsTheRecordBackByteForByte)

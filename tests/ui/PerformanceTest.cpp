@@ -8,6 +8,7 @@
 #include "KRNotificationCenter.h"
 #include "KRNumberTextField.h"
 #include "KRProgressBar.h"
+#include "KRTextField.h"
 #include "KeyPanelsSupport.h"
 #include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/NotifyNames.h"
@@ -183,4 +184,48 @@ TEST_F(Performance, ResetToDefaultThenCancelPutsTheStoredDpiBackAndZeroGoesOutAs
     EXPECT_EQ(writesTo(log, kDpiXAddr), std::vector<uint8_t>{dpiCode(8)});
     EXPECT_EQ(writesTo(log, kDpiXAddr + 1), std::vector<uint8_t>{dpiCode(1)});
     EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(0, 1)});
+}
+
+TEST_F(Performance, EachPointerSliderShowsItsValueBesideIt)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    _Morvik_PROFILE stored = controller.currProfile()->profileData();
+    stored.doubleSpeed = 7;
+    stored.acceler = 3;
+    stored.srcSpeed = 5;
+    controller.currProfile()->setProfileData(stored);
+    controller.refreshSelProfileFromData();
+
+    const struct {
+        int tag;
+        const char* shownAtOpening;
+        double slideTo;
+        const char* shownAfter;
+    } cases[] = {
+        {PerformanceView::kDoubleSpeedTag, "7", 2, "2"},
+        {PerformanceView::kMouseSpeedTag, "3", 10, "10"},
+        {PerformanceView::kScrSpeedTag, "5", 1, "1"},
+    };
+    run([&](PerformanceView* panel) {
+        for (const auto& c : cases) {
+            KRProgressBar* bar = panel->speedPro(c.tag);
+            KRTextField* value = panel->speedValueLab(c.tag);
+            ASSERT_NE(value, nullptr) << c.tag;
+            EXPECT_TRUE(value->isVisible());
+            // Beside its slider, on the same line.
+            EXPECT_GT(value->geometry().left(), bar->geometry().right()) << c.tag;
+            EXPECT_EQ(value->geometry().center().y(), bar->geometry().center().y()) << c.tag;
+            EXPECT_EQ(value->text(), QLatin1String(c.shownAtOpening)) << c.tag;
+            slideTo(bar, c.slideTo);
+            EXPECT_EQ(value->text(), QLatin1String(c.shownAfter)) << c.tag;
+        }
+        EXPECT_TRUE(saveGallery(panel->window(), QStringLiteral("Performance_SliderValues.png")));
+        // Reset to default fills the sliders again, and their values with them.
+        click(panel->reDefBtn());
+        const auto def = ProfieController::getShareProCon().defaultProfile();
+        ASSERT_NE(def, nullptr);
+        EXPECT_EQ(panel->speedValueLab(PerformanceView::kMouseSpeedTag)->text(),
+                  QString::number(def->profileData().acceler));
+        click(panel->cancelBtn());
+    });
 }

@@ -13,6 +13,47 @@
 
 namespace MorvikAction {
 
+namespace {
+
+// Headings of the single-key catalogue's sections by the device table code
+// of a section's first entry ("Disabled", table 0, stands alone without
+// one). Keyboard entries are shortcuts when they hold a modifier and a key,
+// plain keys otherwise.
+struct SectionHeading {
+    int32_t table;
+    const char* title;
+};
+constexpr SectionHeading kSectionHeadings[] = {
+    {1, "Mouse buttons"}, {3, "DPI, profile, rate"}, {4, "DPI, profile, rate"}, {5, "DPI, profile, rate"},
+    {7, "Media"},
+};
+constexpr int32_t kKeyboardTable = 2;
+
+QString singleSectionHeading(const MenuInfo& first)
+{
+    if (first.functionTableID() == kKeyboardTable)
+        return first.KeyBit1() != 0 && first.KeyBit2() != 0 ? QStringLiteral("Shortcuts") : QStringLiteral("Keys");
+    for (const SectionHeading& h : kSectionHeadings)
+        if (h.table == first.functionTableID())
+            return QString::fromLatin1(h.title);
+    return {};
+}
+
+} // namespace
+
+void applySingleKeyListLook(KRMenulist* list, int rows)
+{
+    if (!list)
+        return;
+    list->setSecondaryTextColor(MorvikPalette::textSecondary());
+    list->setSectionTitleRule([](const KRMenuData& first) {
+        const auto* info = dynamic_cast<const MenuInfo*>(&first);
+        return info ? singleSectionHeading(*info) : QString();
+    });
+    list->menulistAtt().setMaxVisibleRows(rows);
+    list->setFilterable(true);
+}
+
 void applyMenuListStyle(KRMenulist* list, int width)
 {
     if (!list)

@@ -14,6 +14,12 @@ namespace MorvikAction {
 // record asks for a separator get one after them.
 void applyMenuListStyle(KRMenulist* list, int width);
 
+// The single-key catalogue is long: its list gets a heading over each of
+// the catalogue's sections (the runs between separators, named by what their
+// first entry does in the mouse), a filter the user types into, and at most
+// `rows` rows of height.
+void applySingleKeyListLook(KRMenulist* list, int rows);
+
 // With a node: creates the list in `place` when it is empty (styled, with
 // `width` and `delegate`), then points it at `node`. Without a node: nothing.
 void refreshMenuListData(KRMenulist*& place, KRMenulistDelegate* delegate, const KRTreeNode::Ptr& node, int width);
