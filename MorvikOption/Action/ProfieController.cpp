@@ -88,19 +88,22 @@ ProfieController::ProfieController(fs::path resourceFolder)
 // Earlier versions swapped a new folder in with one atomic exchange, or
 // where the file system cannot exchange, renamed the old folder away first.
 // A crash between those two renames left no profile folder: take the
-// complete new set, else the old one.
+// complete new set, else the old one. Saves no longer make these folders:
+// beside an existing profile folder they may be the user's, and stay.
 void ProfieController::recoverInterruptedSave()
 {
     std::error_code ec;
     const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
     const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
-    if (!fs::exists(m_sysProPath, ec)) {
-        if (fs::is_directory(old, ec) && fs::is_directory(staging, ec))
-            fs::rename(staging, m_sysProPath, ec);
-        else if (fs::is_directory(old, ec))
-            fs::rename(old, m_sysProPath, ec);
+    if (fs::exists(fs::symlink_status(m_sysProPath, ec)) || !fs::is_directory(old, ec))
+        return;
+    if (fs::is_directory(staging, ec)) {
+        fs::rename(staging, m_sysProPath, ec);
+        if (!ec)
+            fs::remove_all(old, ec);
+    } else {
+        fs::rename(old, m_sysProPath, ec);
     }
-    fs::remove_all(old, ec);
 }
 
 void ProfieController::refreshProfile()

@@ -146,6 +146,20 @@ TEST_F(ProfileFolder, SaveCutShortIsSettledAtTheNextStart)
     }
 }
 
+// Folders beside the profile folder with the names earlier versions used
+// while saving are the user's once the profile folder is there.
+TEST_F(ProfileFolder, FoldersBesideTheProfileFolderStay)
+{
+    fs::create_directories(profiles());
+    writeSet(profiles(), 0);
+    for (const char* name : {"Profiles.old", "Profiles.saving"})
+        writeFile(dataDir() / name / "notes.txt", name);
+    ProfieController controller(factory);
+    ASSERT_TRUE(controller.saveToSys());
+    for (const char* name : {"Profiles.old", "Profiles.saving"})
+        EXPECT_EQ(readFile(dataDir() / name / "notes.txt"), name);
+}
+
 // Runs `body` in a child process that file permissions apply to (root's
 // rights dropped to nobody's) and returns the text it produced.
 std::string withoutRootRights(const std::function<std::string()>& body)
