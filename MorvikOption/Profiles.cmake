@@ -11,6 +11,7 @@ target_sources(MorvikCore PRIVATE
   Action/MorvikAction/MenuCatalogue.cpp
   Action/MorvikAction/SysPath.cpp
   Action/ProfieController.cpp
+  Action/ProfileFileSet.cpp
   Action/ProfileValue.cpp
   Action/TooltipManager.cpp
 )

@@ -156,7 +156,7 @@ int list(Args args)
     const ProfieController& controller = ProfieController::getShareProCon();
     std::printf("folder: %s\n", controller.sysProPath().c_str());
     for (const auto& p : controller.profileArr()) {
-        const fs::path file = controller.sysProPath() / (p->name() + ".pro");
+        const fs::path file = controller.sysProPath() / controller.fileNameOf(p);
         std::error_code ec;
         std::printf("%lld  %-20s %s\n", static_cast<long long>(p->profileId()), p->name().c_str(),
                     fs::exists(file, ec) ? file.filename().c_str() : "(no file yet: blank)");

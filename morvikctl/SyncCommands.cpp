@@ -113,6 +113,10 @@ int cmdReadAll(Args args)
 {
     if (!args.empty())
         throw UsageError("read-all takes no arguments");
+    // Nothing is read from the mouse that cannot be kept.
+    if (const std::string problem = ProfieController::folderProblemOf(ProfieController::profileFolder());
+        !problem.empty())
+        throw Failure("profiles cannot be saved: " + problem);
     connectMouse();
     ProfieController& controller = loadProfiles();
     SyncResult result;

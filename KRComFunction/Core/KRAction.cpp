@@ -14,9 +14,15 @@ namespace KRAction {
 
 bool creatDirectoryPro(const fs::path& folder)
 {
+    std::error_code created;
+    fs::create_directories(folder, created);
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    return fs::is_directory(folder, ec);
+    if (fs::is_directory(folder, ec))
+        return true;
+    // errno tells why: the creation's own reason, which the check above
+    // would otherwise replace with its "No such file or directory".
+    errno = created ? created.value() : (ec ? ec.value() : ENOTDIR);
+    return false;
 }
 
 bool checkAddCopyFileFromResourceWithPath(const fs::path& folder, std::string_view fileName,

@@ -14,7 +14,8 @@
 namespace KRAction {
 
 // Creates the folder and every missing parent; an existing folder is left
-// as it is. False when the folder does not exist afterwards.
+// as it is. False when the folder does not exist afterwards, with errno set
+// to the first cause.
 bool creatDirectoryPro(const std::filesystem::path& folder);
 
 // Makes sure `folder`/`fileName` exists: when it does not, copies the file of

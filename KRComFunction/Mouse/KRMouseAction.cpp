@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <pwd.h>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -22,13 +23,19 @@ KRMouseAction& KRMouseAction::operator=(KRMouseAction&&) noexcept = default;
 
 std::filesystem::path KRMouseAction::defaultStateFile()
 {
+    // Relative values are ignored: they would put the file below whatever
+    // folder the program was started in.
+    const auto absolute = [](const char* value) { return value && value[0] == '/'; };
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::filesystem::path dir;
-    if (config && *config) {
+    if (absolute(config)) {
         dir = config;
     } else {
         const char* home = std::getenv("HOME");
-        dir = std::filesystem::path(home ? home : "/tmp") / ".config";
+        if (!absolute(home))
+            if (const passwd* pw = ::getpwuid(::getuid()); pw && absolute(pw->pw_dir))
+                home = pw->pw_dir;
+        dir = std::filesystem::path(absolute(home) ? home : "/tmp") / ".config";
     }
     return dir / "com.vexo.MorvikOption.pointer";
 }

@@ -5,6 +5,7 @@
 #include "MorvikAction/Resources.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
+#include "ProfileFileSet.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,20 +19,14 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kProfilesFolder = "Profiles";
-constexpr const char* kStagingSuffix = ".saving";  // the new set while it is written
-constexpr const char* kOldSuffix = ".old";         // the previous set while it is swapped out
+// Earlier versions saved into a whole new folder beside this one and
+// swapped the folders; a crash in that swap left these two.
+constexpr const char* kStagingSuffix = ".saving";
+constexpr const char* kOldSuffix = ".old";
 
 fs::path withSuffix(const fs::path& p, const char* suffix)
 {
     return p.parent_path() / (p.filename().string() + suffix);
-}
-
-void syncFolder(const fs::path& folder)
-{
-    if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The file a further (not slot) profile is saved to: its name and ".pro".
@@ -75,10 +70,12 @@ ProfieController::ProfieController() : ProfieController(MorvikAction::resourceDi
 
 ProfieController::ProfieController(fs::path resourceFolder)
 {
-    m_sysProPath = MorvikAction::sysPath() / kProfilesFolder;
+    m_sysProPath = profileFolder();
     recoverInterruptedSave();
-    if (!KRAction::creatDirectoryPro(m_sysProPath))
-        MORVIK_WARNING("cannot create the profile folder %s", m_sysProPath.c_str());
+    if (const std::string problem = folderProblem(); !problem.empty())
+        MORVIK_WARNING("%s", problem.c_str());
+    else
+        ProfileFileSet::settle(m_sysProPath);
     for (int n = 1; n <= Morvik::kProfileCount; ++n) {
         auto profile = ProfileValue::initWithPath(resourceFolder / slotFileName(n));
         if (!profile)
@@ -88,22 +85,25 @@ ProfieController::ProfieController(fs::path resourceFolder)
     refreshProfile();
 }
 
-// A save swaps the new folder in with one atomic exchange; where the file
-// system cannot exchange, it renames the old folder away first. A crash
-// between those two renames leaves no profile folder: take the complete new
-// set, else the old one.
+// Earlier versions swapped a new folder in with one atomic exchange, or
+// where the file system cannot exchange, renamed the old folder away first.
+// A crash between those two renames left no profile folder: take the
+// complete new set, else the old one. Saves no longer make these folders:
+// beside an existing profile folder they may be the user's, and stay.
 void ProfieController::recoverInterruptedSave()
 {
     std::error_code ec;
     const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
     const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
-    if (!fs::exists(m_sysProPath, ec)) {
-        if (fs::is_directory(old, ec) && fs::is_directory(staging, ec))
-            fs::rename(staging, m_sysProPath, ec);
-        else if (fs::is_directory(old, ec))
-            fs::rename(old, m_sysProPath, ec);
+    if (fs::exists(fs::symlink_status(m_sysProPath, ec)) || !fs::is_directory(old, ec))
+        return;
+    if (fs::is_directory(staging, ec)) {
+        fs::rename(staging, m_sysProPath, ec);
+        if (!ec)
+            fs::remove_all(old, ec);
+    } else {
+        fs::rename(old, m_sysProPath, ec);
     }
-    fs::remove_all(old, ec);
 }
 
 void ProfieController::refreshProfile()
@@ -209,52 +209,37 @@ std::string failureLine(const std::string& what, int err)
 
 } // namespace
 
+fs::path ProfieController::profileFolder()
+{
+    return MorvikAction::sysPath() / kProfilesFolder;
+}
+
+std::string ProfieController::folderProblemOf(const fs::path& folder)
+{
+    std::error_code ec;
+    if (!fs::exists(folder, ec) && !KRAction::creatDirectoryPro(folder))
+        return failureLine("cannot create the profile folder " + folder.string(), errno);
+    if (!fs::is_directory(folder, ec))
+        return folder.string() + " is not a folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return failureLine("cannot write into " + folder.string(), errno);
+    return {};
+}
+
 bool ProfieController::saveToSys(std::string* why)
 {
-    std::string reason;
-    const bool saved = [&] {
-        std::error_code ec;
-        if (fs::exists(m_sysProPath, ec) && !fs::is_directory(m_sysProPath, ec)) {
-            reason = m_sysProPath.string() + " is not a folder";
-            return false;
+    std::string reason = folderProblem();
+    if (reason.empty() && m_profileArr.empty())
+        reason = "no profiles were loaded from " + m_sysProPath.string();
+    bool saved = false;
+    if (reason.empty()) {
+        std::vector<ProfileFileSet::File> files;
+        for (const ProfilePtr& profile : m_profileArr) {
+            profile->setFwProfileID(m_fwProfileID);
+            files.push_back({fileNameOf(profile), profile->fileBytes()});
         }
-        const fs::path staging = withSuffix(m_sysProPath, kStagingSuffix);
-        fs::remove_all(staging, ec);
-        if (!KRAction::creatDirectoryPro(staging)) {
-            reason = failureLine("cannot create " + staging.string(), errno);
-            return false;
-        }
-        if (!saveToPath(staging, &reason)) {
-            fs::remove_all(staging, ec);
-            return false;
-        }
-        syncFolder(staging);
-
-        if (!fs::exists(m_sysProPath, ec)) {
-            fs::rename(staging, m_sysProPath, ec);
-        } else if (::renameat2(AT_FDCWD, staging.c_str(), AT_FDCWD, m_sysProPath.c_str(), RENAME_EXCHANGE) == 0) {
-            fs::remove_all(staging, ec);  // now the previous set
-            ec.clear();                   // a leftover of the old set costs nothing
-        } else {
-            const fs::path old = withSuffix(m_sysProPath, kOldSuffix);
-            fs::remove_all(old, ec);
-            fs::rename(m_sysProPath, old, ec);
-            if (!ec) {
-                fs::rename(staging, m_sysProPath, ec);
-                if (ec)
-                    fs::rename(old, m_sysProPath, ec);  // put the previous set back
-                else
-                    fs::remove_all(old, ec);
-            }
-        }
-        if (ec) {
-            fs::remove_all(staging, ec);
-            reason = "cannot replace " + m_sysProPath.string() + ": " + ec.message();
-            return false;
-        }
-        syncFolder(m_sysProPath.parent_path());
-        return true;
-    }();
+        saved = ProfileFileSet::save(m_sysProPath, files, &reason);
+    }
     if (!saved && why)
         *why = "profiles not saved: " + reason;  // the caller tells the user
     else if (!saved)
@@ -279,9 +264,10 @@ bool ProfieController::saveToPath(const fs::path& folder, std::string* why)
 
 void ProfieController::clearAllProfile()
 {
+    // Only the listed profiles' files: the folder may hold the user's own.
     std::error_code ec;
-    fs::remove_all(m_sysProPath, ec);
-    KRAction::creatDirectoryPro(m_sysProPath);
+    for (const ProfilePtr& profile : m_profileArr)
+        fs::remove(m_sysProPath / fileNameOf(profile), ec);
 }
 
 ProfieController::ProfilePtr ProfieController::defaultProfile()

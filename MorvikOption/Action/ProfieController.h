@@ -41,19 +41,26 @@ public:
     void refreshSelProfileFromData();
     void resetCurrFwToDef();
     void resetToDefault();
-    // Rewrites the profile folder with exactly the listed profiles. The new
-    // set is written into a folder beside it first and swapped in only when
-    // every profile was written, so neither a crash nor a failed write (full
-    // disk, file size limit, no permission) ever costs a saved profile.
-    // True when saved. False when nothing changed on disk: the previous
-    // folder is kept as it was, the half-written set is removed, and `why`
-    // (when given) holds one line for the user, e.g. "cannot write
+    // Saves the listed profiles into the profile folder, all or nothing
+    // (ProfileFileSet.h): each to its file, replaced one by one, while every
+    // other file in the folder is left alone. A Profiles that is a symbolic
+    // link to a folder is saved into that folder.
+    // True when saved. False when nothing changed on disk, with one line for
+    // the user in `why` (when given), e.g. "profiles not saved: cannot write
     // Default2.pro: No space left on device".
     bool saveToSys(std::string* why = nullptr);
     // Writes every listed profile into `folder`; stops at the first write
     // that fails, false with the reason in `why`.
     bool saveToPath(const std::filesystem::path& folder, std::string* why = nullptr);
+    // Removes the listed profiles' files, and only those.
     void clearAllProfile();
+    // Why the profile folder cannot take a save (no folder and none can be
+    // created, not a folder, not writable), creating it when missing; empty
+    // when it can.
+    std::string folderProblem() const { return folderProblemOf(m_sysProPath); }
+    static std::string folderProblemOf(const std::filesystem::path& folder);
+    // The profile folder of the data folder: sysPath/Profiles.
+    static std::filesystem::path profileFolder();
     ProfilePtr defaultProfile();
     void setDefaultProfile(ProfilePtr profile) { m_defaultProfile = std::move(profile); }
     _BTN_INFO getDefBtnInfoByIndex(int index);
@@ -105,12 +112,13 @@ public:
     // File name of slot profile n (1 to 5): "Default<n>.pro".
     static std::string slotFileName(int n);
 
-private:
-    int indexOf(const ProfilePtr& profile) const;
     // The file a listed profile is saved to: list entries 0 to 4 are the
     // slot profiles and always go to their slot's file; further profiles go
     // to their name and ".pro", never to a slot's file.
     std::string fileNameOf(const ProfilePtr& profile) const;
+
+private:
+    int indexOf(const ProfilePtr& profile) const;
     void recoverInterruptedSave();
 
     std::vector<ProfilePtr> m_profileArr;

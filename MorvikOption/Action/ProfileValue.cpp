@@ -43,7 +43,7 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
     return profile;
 }
 
-bool ProfileValue::saveToPath(const fs::path& path)
+std::string ProfileValue::fileBytes()
 {
     _Morvik_CONFIG& image = m_configPro;
     image.profileId = static_cast<uint64_t>(m_profileId);
@@ -53,8 +53,11 @@ bool ProfileValue::saveToPath(const fs::path& path)
     const std::string name = KRAction::cutUtf8(m_name, kMaxNameBytes);
     std::memcpy(image.profileName, name.data(), name.size());
     image.profileName[name.size()] = '\0';
+    return std::string(reinterpret_cast<const char*>(&image), kFileSize);
+}
 
+bool ProfileValue::saveToPath(const fs::path& path)
+{
     // errno tells why a write failed; the caller reports it.
-    return KRAction::writeFileAtomically(
-        path, std::string_view(reinterpret_cast<const char*>(&image), kFileSize));
+    return KRAction::writeFileAtomically(path, fileBytes());
 }

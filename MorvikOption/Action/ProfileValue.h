@@ -29,6 +29,8 @@ public:
     // longer than 255 bytes is cut at a UTF-8 character boundary. False when
     // the write failed (the previous file is then unchanged; errno says why).
     bool saveToPath(const std::filesystem::path& path);
+    // The bytes of the profile's file (what saveToPath writes).
+    std::string fileBytes();
     // True when the profile was read from a whole profile file; false for a
     // blank profile and for one read from a short, empty or unreadable file,
     // whose record is (partly) zeros that the mouse must never be given.

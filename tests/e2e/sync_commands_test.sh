@@ -20,6 +20,12 @@ sim poke 0x180 4e
 sim poke 0x181 10
 sim poke 0x18a 17
 sim poke 0x18c 33
+# The system's pointer settings (not kept in the mouse): the desktop's in
+# memory at their defaults (5 on the 1..10 scale), the scrolling speed,
+# which the desktop does not keep, in our own file.
+export GSETTINGS_BACKEND=memory
+mkdir -p "$XDG_CONFIG_HOME"
+printf 'current.2=8\ncommitted.2=8\n' > "$XDG_CONFIG_HOME/com.vexo.MorvikOption.pointer"
 "$ctl_bin" read-all >/dev/null
 for n in 1 2 3 4 5; do [ -s "$profiles/Default$n.pro" ] || fail "Default$n.pro missing after read-all"; done
 j=$(json 3)
@@ -28,6 +34,13 @@ grep -q '"currSelectDPI":2' <<<"$j" || fail "stage not read: $j"
 grep -q '"xSensArr":\[14,' <<<"$j" || fail "DPI not read: $j"
 grep -q '"modeType":1' <<<"$j" || fail "light mode not read: $j"
 grep -q '"lightColorIndexArr":\[[0-9]*,6,[0-9]*,2\]' <<<"$j" || fail "colour not read: $j"
+# Into an empty folder: the pointer settings are the system's, never 0.
+for n in 1 2 3 4 5; do
+  j=$(json $n)
+  grep -q '"srcSpeed":8,' <<<"$j" || fail "slot file $n: scrolling speed not the system's: $j"
+  grep -qE '"acceler":([1-9]|10),' <<<"$j" || fail "slot file $n: pointer speed out of range: $j"
+  grep -qE '"doubleSpeed":([1-9]|10),' <<<"$j" || fail "slot file $n: double-click speed out of range: $j"
+done
 
 # Writing the settings of slot 2 back: the settings byte, X codes, Y codes,
 # then the take-over command.
@@ -130,6 +143,42 @@ expect_eq "$(wc -l <<<"$err")" 1 "lines said about the full disk: $err"
 grep -q "profiles not saved: cannot write Default1.pro: File too large" <<<"$err" || fail "no reason given: $err"
 expect_eq "$(cat "$profiles"/*.pro | md5sum)" "$before" "profiles after a failed save"
 [ ! -e "$profiles.saving" ] || fail "the half-written set was left behind"
+
+# read-all leaves every file in the folder that is not a slot file.
+echo backup > "$profiles/Default1.pro.bak"
+mkdir -p "$profiles/notes"
+echo note > "$profiles/notes/todo.txt"
+"$ctl_bin" read-all >/dev/null
+expect_eq "$(cat "$profiles/Default1.pro.bak")" backup "a backup beside the slot files after read-all"
+expect_eq "$(cat "$profiles/notes/todo.txt")" note "a note in a sub-folder after read-all"
+
+# A data folder that cannot take the profiles: read-all says why in one
+# line and exits 1. File permissions are checked as nobody (root passes
+# them); a relative HOME is never taken below the current folder.
+chmod 755 "$tmp"
+as_user() { if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; else "$@"; fi; }
+mkdir -p "$tmp/d-file/com.vexo.MorvikOption" "$tmp/d-ro/com.vexo.MorvikOption" "$tmp/cwd"
+echo mine > "$tmp/d-file/com.vexo.MorvikOption/Profiles"
+chmod 555 "$tmp/d-ro/com.vexo.MorvikOption"
+chmod 777 "$tmp/cwd"
+for case in file read-only relative-home; do
+  set +e
+  case $case in
+    file) err=$(XDG_DATA_HOME=$tmp/d-file "$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+          want="$tmp/d-file/com.vexo.MorvikOption/Profiles is not a folder" ;;
+    read-only) err=$(XDG_DATA_HOME=$tmp/d-ro as_user "$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+               want="cannot create the profile folder $tmp/d-ro/com.vexo.MorvikOption/Profiles: Permission denied" ;;
+    relative-home) err=$(cd "$tmp/cwd" && as_user env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME=rel \
+                           "$ctl_bin" read-all 2>&1 >/dev/null); rc=$?
+                   want="cannot create the profile folder /" ;;
+  esac
+  set -e
+  expect_eq "$rc" 1 "read-all when the profile folder is $case"
+  expect_eq "$(wc -l <<<"$err")" 1 "lines said when the profile folder is $case: $err"
+  grep -qF "morvikctl read-all: profiles cannot be saved: $want" <<<"$err" || fail "$case: not told: $err"
+done
+[ ! -e "$tmp/cwd/rel" ] || fail "a relative HOME put the data below the current folder"
+expect_eq "$(cat "$tmp/d-file/com.vexo.MorvikOption/Profiles")" mine "a Profiles file after read-all"
 
 # Long transfers show their progress; off a terminal as plain lines.
 err=$(MORVIK_TIME_SCALE=0.2 "$ctl_bin" read-all 2>&1 >/dev/null)

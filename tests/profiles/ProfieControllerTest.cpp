@@ -64,9 +64,9 @@ TEST_F(Controller, FirstStartGivesFiveBlankSlotsAndSaveWritesExactlyThem)
     writeFile(dataDir() / "Profiles" / "stray.txt", "x");
     c.saveToSys();
     const std::vector<std::string> expected{"Default1.pro", "Default2.pro", "Default3.pro", "Default4.pro",
-                                            "Default5.pro"};
+                                            "Default5.pro", "stray.txt"};
     EXPECT_EQ(profileFolderNames(), expected);
-    for (const auto& name : expected)
+    for (const auto& name : std::vector<std::string>(expected.begin(), expected.end() - 1))
         EXPECT_EQ(fs::file_size(dataDir() / "Profiles" / name), 2776u);
     // Nothing is left beside the folder either.
     EXPECT_FALSE(fs::exists(dataDir() / "Profiles.saving"));
@@ -195,7 +195,7 @@ TEST_F(Controller, SlotFileWithAnotherStoredName)
 }
 
 // `cp Default2.pro Default1.pro`: slot 0 shows the copy, every other slot
-// keeps its own file, and a save keeps all five files.
+// keeps its own file, and a save keeps all five files and the user's own.
 TEST_F(Controller, DuplicatedSlotFileMovesNoOtherSlot)
 {
     ASSERT_TRUE(KRAction::creatDirectoryPro(dataDir() / "Profiles"));
@@ -210,7 +210,8 @@ TEST_F(Controller, DuplicatedSlotFileMovesNoOtherSlot)
     }
     fs::copy_file(dataDir() / "Profiles" / "Default2.pro", dataDir() / "Profiles" / "Default1.pro",
                   fs::copy_options::overwrite_existing);
-    writeFile(dataDir() / "Profiles" / "Default2 copy.pro", readFile(dataDir() / "Profiles" / "Default4.pro"));
+    const std::string usersCopy = readFile(dataDir() / "Profiles" / "Default4.pro");
+    writeFile(dataDir() / "Profiles" / "Default2 copy.pro", usersCopy);
 
     ProfieController c(factory);
     ASSERT_EQ(c.getProfileCount(), 5);
@@ -228,7 +229,9 @@ TEST_F(Controller, DuplicatedSlotFileMovesNoOtherSlot)
         EXPECT_EQ(saved->profileData().xSensArr[0], expected[n - 1]) << n;
         EXPECT_EQ(saved->profileId(), n - 1) << n;
     }
-    EXPECT_EQ(profileFolderNames().size(), 5u);
+    // The user's copy is not a slot file: it stays as it was.
+    EXPECT_EQ(profileFolderNames().size(), 6u);
+    EXPECT_EQ(readFile(dataDir() / "Profiles" / "Default2 copy.pro"), usersCopy);
 }
 
 TEST_F(Controller, StoredNamesNeverLeadOutOfTheFolder)

@@ -31,6 +31,11 @@ expect_fail 1 "not a profile file" "$ctl" profile show "$home/short.pro"
 expect_fail 1 "no such file" "$ctl" profile show "$home/none.pro"
 expect_fail 2 "no profile file" "$ctl" profile show
 [ "$("$ctl" profile list | grep -c '^[0-4]  Default[1-5]')" -eq 5 ] || fail "profile list: five slots"
+# A slot file whose stored name is another: listed under its slot's file.
+mkdir -p "$data/Profiles"
+cp "$res/Default3.pro" "$data/Profiles/Default2.pro"
+"$ctl" profile list | grep -qE '^1  Default3 +Default2\.pro$' || fail "profile list: renamed slot file: $("$ctl" profile list)"
+rm "$data/Profiles/Default2.pro"
 
 # ---- macros ----
 cat > "$data/MenuInfo.xml" <<'XML'

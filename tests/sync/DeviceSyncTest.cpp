@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -208,6 +209,28 @@ TEST_F(DeviceSync, SilentMouseLeavesTheSavedProfilesAlone)
     const auto after = ProfileValue::initWithPath(file);
     ASSERT_TRUE(after);
     EXPECT_EQ(std::memcmp(&after->configPro(), &before->configPro(), sizeof(_Morvik_CONFIG)), 0);
+}
+
+// A Profiles that is not a folder gives the controller no slot profiles at
+// start: what is read from the mouse cannot be kept, and the result says so
+// (the application shows it) instead of telling a save that never happened.
+TEST_F(DeviceSync, ProfilesReadWithNowhereToKeepThemAreToldNotSaved)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const fs::path folder = controller.sysProPath();
+    fs::remove_all(folder);
+    std::ofstream(folder) << "the user's own file";
+    controller.refreshProfile();
+    ASSERT_EQ(controller.getProfileCount(), 0);
+
+    const SyncResult result = getAllFWData();
+    EXPECT_EQ(result.failures, 0);
+    EXPECT_EQ(result.saveError, "profiles not saved: " + folder.string() + " is not a folder");
+    EXPECT_FALSE(result.ok());
+
+    fs::remove(folder);
+    fs::create_directories(folder);
+    controller.refreshProfile();
 }
 
 // A rejected command is counted and the transfer goes on; a mouse that

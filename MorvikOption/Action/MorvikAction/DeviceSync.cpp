@@ -8,6 +8,7 @@
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NotifyDaemon.h"
 #include "MorvikAction/NotifyNames.h"
+#include "MorvikAction/SysPreferences.h"
 #include "MorvikAction/TransferRun.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
@@ -322,11 +323,22 @@ bool storeReadProfiles(const ReadProfiles& read, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
+    if (profiles.size() < read.size()) {
+        // The folder could not be read: there is nowhere to keep a profile.
+        if (why) {
+            const std::string problem = controller.folderProblem();
+            *why = "profiles not saved: "
+                   + (problem.empty() ? "no profiles were loaded from " + controller.sysProPath().string() : problem);
+        }
+        return false;
+    }
     bool anyRead = false;
     for (size_t s = 0; s < read.size(); ++s) {
-        if (!read[s] || s >= profiles.size() || !profiles[s])
+        if (!read[s] || !profiles[s])
             continue;
-        profiles[s]->setProfileData(*read[s]);
+        _Morvik_PROFILE record = *read[s];
+        fillSysPreSettings(record);
+        profiles[s]->setProfileData(record);
         anyRead = true;
     }
     controller.refreshSelProfileFromData();

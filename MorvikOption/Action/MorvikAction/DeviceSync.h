@@ -63,9 +63,12 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords();
 // Reads all five profiles (no waiting, nothing stored), starting each slot
 // from `start`; once the mouse is gone the remaining slots are not tried.
 SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out);
-// Puts the profiles that were read into the profile controller, reloads the
-// working copy and, when any was read, saves the profiles. False (with
-// `why`) when the save failed; the profile folder is then as it was.
+// Puts the profiles that were read into the profile controller (pointer,
+// scrolling and double-click speeds, which the mouse does not keep, filled
+// where a profile has none: fillSysPreSettings), reloads the working copy
+// and, when any was read, saves the profiles. False (with `why`) when the
+// save failed, or when the controller holds no slot profiles because its
+// folder cannot be used; the profile folder is then as it was.
 bool storeReadProfiles(const ReadProfiles& profiles, std::string* why = nullptr);
 // Waits 5 seconds, reads all five profiles into the profile controller,
 // reloads the working copy, saves the profiles and posts the end notice 1

@@ -3,7 +3,9 @@
 #include "KRAction.h"
 #include "MorvikLog.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -13,11 +15,14 @@ namespace MorvikAction {
 
 namespace {
 
+// HOME when it is an absolute path, else the account's home folder. A
+// relative one would put the user's data below whatever folder a program
+// happens to be started in.
 fs::path homeFolder()
 {
-    if (const char* home = std::getenv("HOME"); home && *home)
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
         return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/')
         return pw->pw_dir;
     return "/";
 }
@@ -39,13 +44,20 @@ fs::path& sysPathStorage()
 
 } // namespace
 
+fs::path dataFolderOfEnvironment()
+{
+    return xdgFolder("XDG_DATA_HOME", ".local/share") / kAppIdentifier;
+}
+
 void getSysPath()
 {
     fs::path& path = sysPathStorage();
-    path = xdgFolder("XDG_DATA_HOME", ".local/share") / kAppIdentifier;
+    path = dataFolderOfEnvironment();
     MORVIK_DEBUG("sysPath = %s", path.c_str());
+    // Whoever needs the folder says why it cannot be used (the profile
+    // controller, read-all); a line here would only repeat it.
     if (!KRAction::creatDirectoryPro(path))
-        MORVIK_WARNING("cannot create the data folder %s", path.c_str());
+        MORVIK_DEBUG("cannot create the data folder %s: %s", path.c_str(), std::strerror(errno));
 }
 
 const fs::path& sysPath()

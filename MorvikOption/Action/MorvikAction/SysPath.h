@@ -9,6 +9,9 @@ namespace MorvikAction {
 
 inline constexpr const char* kAppIdentifier = "com.vexo.MorvikOption";
 
+// The data folder the environment names, always an absolute path: relative
+// XDG_DATA_HOME and HOME values are ignored. Nothing is created.
+std::filesystem::path dataFolderOfEnvironment();
 // Recomputes sysPath from the environment, logs it and creates the folder.
 void getSysPath();
 // The current sysPath; computed on first use when getSysPath was not called.

@@ -5,7 +5,9 @@
 #include "MorvikLog.h"
 #include "ProfieController.h"
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace MorvikAction {
 
@@ -71,6 +73,26 @@ void updateSysPreSettingPro()
     p.acceler = gSelMouseAction->getValueByType(kMouseSpeedItem);
     p.srcSpeed = gSelMouseAction->getValueByType(kScrollSpeedItem);
     p.doubleSpeed = gSelMouseAction->getValueByType(kDoubleClickItem);
+}
+
+void fillSysPreSettings(_Morvik_PROFILE& record)
+{
+    // Without the application's own pointer preferences (morvikctl), a
+    // reader of the same preferences: reading changes nothing.
+    std::unique_ptr<KRMouseAction> reader;
+    KRMouseAction* system = gSelMouseAction.get();
+    if (!system) {
+        reader = std::make_unique<KRMouseAction>();
+        system = reader.get();
+    }
+    const std::pair<uint32_t*, int32_t> fields[] = {
+        {&record.acceler, kMouseSpeedItem},
+        {&record.srcSpeed, kScrollSpeedItem},
+        {&record.doubleSpeed, kDoubleClickItem},
+    };
+    for (const auto& [field, item] : fields)
+        if (*field < kMouseScaleMin || *field > kMouseScaleMax)
+            *field = std::clamp(system->getValueByType(item), kMouseScaleMin, kMouseScaleMax);
 }
 
 void setSysPreSettingValue(uint32_t value, int32_t item)

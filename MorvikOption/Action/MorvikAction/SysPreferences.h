@@ -4,6 +4,8 @@
 // very first start the system's values are copied into every profile.
 #pragma once
 
+#include "DeviceRecords.h"
+
 #include <cstdint>
 
 class KRMouseAction;
@@ -20,6 +22,10 @@ bool firstUp();
 void initSysPrePro();
 // The working copy takes the system's three values.
 void updateSysPreSettingPro();
+// A profile's three values that lie outside 1..10 (a profile that never
+// had them, e.g. one read from the mouse into an empty folder: the mouse
+// does not keep them) take the system's current ones, 5 where none is known.
+void fillSysPreSettings(_Morvik_PROFILE& record);
 void setSysPreSettingValue(uint32_t value, int32_t item);  // takes effect at once
 void resetSysProSettingToDef();   // back to the committed values
 void applySysPreSettingToDef();   // commit the current values
