@@ -11,8 +11,11 @@
 #include <string>
 
 class KRNoTitleWindow;
+class OptionAppStarter;
 class ProfieController;
+class QDBusServiceWatcher;
 class QObject;
+class SettingsRefresh;
 class ShowMsgView;
 struct KRNotification;
 
@@ -37,15 +40,21 @@ public:
 
     // One "MorvikSettingChange" message.
     void apReportPro(const KRNotification& notification);
+    // Reloads the profiles and reads the current slot, off the loop thread
+    // (SettingsRefresh); requests during a refresh fold into one more.
     void refrshSetting();
     void reSetCurrProfile();
+    bool isRefreshing() const;
     // The display's view, brought to the front; none when the display is off.
     ShowMsgView* getShowFrmView();
 
     // Launcher (AppLauncher does the starting).
     bool checkApLaunch();
     void dealyLaunchAp(int32_t slot, int32_t btnIndex);
-    void launchAp();
+    // Starts the configuration application; false when nothing started.
+    bool launchAp();
+    // Message 121 (OptionAppStarter decides whether launchAp runs).
+    OptionAppStarter& appStarter() { return *m_starter; }
     void launchAppByPath(const std::string& path);
 
     uint8_t selProfileId() const { return m_selProfileId; }
@@ -59,7 +68,9 @@ private:
     uint8_t m_selProfileId = 0;
     bool m_isOsd = true;
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
-    // Receiver of the delayed relaunch, so that it dies with the handler.
-    std::unique_ptr<QObject> m_timers;
     std::shared_ptr<Observer> m_observer;
+    std::unique_ptr<OptionAppStarter> m_starter;
+    std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;
+    // Last: a refresh under way ends before the rest of the handler goes.
+    std::unique_ptr<SettingsRefresh> m_refresh;
 };
