@@ -1,5 +1,6 @@
 #include "DealwithMessage.h"
 
+#include "AppLauncher.h"
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
@@ -9,13 +10,16 @@
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
+#include "OptionAppStarter.h"
 #include "OsdPictures.h"
 #include "ProfieController.h"
+#include "SettingsRefresh.h"
 #include "ShowMsgView.h"
 
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 #include <charconv>
 #include <chrono>
@@ -62,9 +66,27 @@ struct DealwithMessage::Observer {
 DealwithMessage::DealwithMessage()
     : m_sysProCon(ProfieController::getShareProCon())
     , m_isOsd(MorvikAction::daemonGetOsd())
-    , m_timers(std::make_unique<QObject>())
     , m_observer(std::make_shared<Observer>(Observer{this}))
+    , m_starter(std::make_unique<OptionAppStarter>(
+          OptionAppStarter::Hooks{[this] { return checkApLaunch(); }, [this] { return startOptionAppIfPresent(); }},
+          std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kRelaunchDelay))))
+    , m_optionWatcher(std::make_unique<QDBusServiceWatcher>(QString::fromLatin1(AppLauncher::kOptionBusName),
+                                                            QDBusConnection::sessionBus(),
+                                                            QDBusServiceWatcher::WatchForRegistration))
+    , m_refresh(std::make_unique<SettingsRefresh>(
+          [this] {
+              MORVIK_INFO("%s", "更新Setting");
+              m_sysProCon.refreshProfile();
+          },
+          [this] {
+              const int32_t slot = MorvikAction::getFWProfile();
+              reSetCurrProfile();
+              return slot;
+          },
+          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); }))
 {
+    QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
+                     [starter = m_starter.get()] { starter->instanceAppeared(); });
     KRDistributedCenter::defaultCenter().addObserver(
         kMorvikSettingChange, [observer = m_observer](const KRNotification& n) {
             if (observer->handler)
@@ -180,15 +202,16 @@ void DealwithMessage::relaunchWhenPresent()
     // Started without the mouse, the application would only say that it is
     // missing and end: it starts when the mouse is there, or on its arrival.
     m_relaunchOnArrival = true;
+    if (isOnDev())
+        m_starter->request();
+}
+
+bool DealwithMessage::startOptionAppIfPresent()
+{
     if (!isOnDev())
-        return;
-    QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kRelaunchDelay)),
-                       m_timers.get(), [this] {
-                           if (!m_relaunchOnArrival || !isOnDev())
-                               return;  // gone again meanwhile: its arrival starts it
-                           m_relaunchOnArrival = false;
-                           launchAp();
-                       });
+        return false;  // gone again meanwhile: its arrival starts it
+    m_relaunchOnArrival = false;
+    return launchAp();
 }
 
 void DealwithMessage::andDevPro()
@@ -200,10 +223,12 @@ void DealwithMessage::andDevPro()
 
 void DealwithMessage::refrshSetting()
 {
-    MORVIK_INFO("%s", "更新Setting");
-    m_sysProCon.refreshProfile();
-    m_selProfileId = static_cast<uint8_t>(MorvikAction::getFWProfile());
-    reSetCurrProfile();
+    m_refresh->request();
+}
+
+bool DealwithMessage::isRefreshing() const
+{
+    return m_refresh->busy();
 }
 
 void DealwithMessage::reSetCurrProfile()

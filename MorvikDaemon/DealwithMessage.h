@@ -11,8 +11,11 @@
 #include <string>
 
 class KRNoTitleWindow;
+class OptionAppStarter;
 class ProfieController;
+class QDBusServiceWatcher;
 class QObject;
+class SettingsRefresh;
 class ShowMsgView;
 struct KRNotification;
 
@@ -40,8 +43,11 @@ public:
 
     // One "MorvikSettingChange" message.
     void apReportPro(const KRNotification& notification);
+    // Reloads the profiles and reads the current slot, off the loop thread
+    // (SettingsRefresh); requests during a refresh fold into one more.
     void refrshSetting();
     void reSetCurrProfile();
+    bool isRefreshing() const;
     // The display's view, brought to the front; none when the display is off.
     ShowMsgView* getShowFrmView();
     // Makes the display's window, pictures and font (hidden) when the display
@@ -52,10 +58,13 @@ public:
     // Launcher (AppLauncher does the starting).
     bool checkApLaunch();
     void dealyLaunchAp(int32_t slot, int32_t btnIndex);
-    void launchAp();
+    // Starts the configuration application; false when nothing started.
+    bool launchAp();
     // Message 121: the application asks to be started again, which happens
-    // once the mouse is present.
+    // once the mouse is present (OptionAppStarter decides whether launchAp
+    // runs, one instance at a time).
     void relaunchWhenPresent();
+    OptionAppStarter& appStarter() { return *m_starter; }
     void launchAppByPath(const std::string& path);
 
     uint8_t selProfileId() const { return m_selProfileId; }
@@ -64,13 +73,17 @@ public:
     KRNoTitleWindow* showMsgFrm() const { return m_showMsgFrm.get(); }
 
 private:
+    // The starter's start: the application, when the mouse is present.
+    bool startOptionAppIfPresent();
     struct Observer;
     ProfieController& m_sysProCon;
     uint8_t m_selProfileId = 0;
     bool m_isOsd = true;
     bool m_relaunchOnArrival = false;  // a relaunch waits for the mouse
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
-    // Receiver of the delayed relaunch, so that it dies with the handler.
-    std::unique_ptr<QObject> m_timers;
     std::shared_ptr<Observer> m_observer;
+    std::unique_ptr<OptionAppStarter> m_starter;
+    std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;
+    // Last: a refresh under way ends before the rest of the handler goes.
+    std::unique_ptr<SettingsRefresh> m_refresh;
 };

@@ -35,13 +35,13 @@ void DealwithMessage::launchAppByPath(const std::string& path)
         MORVIK_DEBUG("nothing opened for %s", path.c_str());
 }
 
-void DealwithMessage::launchAp()
+bool DealwithMessage::launchAp()
 {
     const auto app = AppLauncher::findOptionApp();
     if (!app) {
         MORVIK_WARNING("cannot restart the configuration application: %s is not installed",
                        AppLauncher::kOptionProgram);
-        return;
+        return false;
     }
-    launchAppByPath(app->string());
+    return AppLauncher::openPath(app->string());
 }

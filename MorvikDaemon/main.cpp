@@ -5,6 +5,7 @@
 #include "KRUSBListen.h"
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
+#include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     // One daemon per session: the autostart entry and the user unit may
     // both start one.
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && !bus.registerService(QStringLiteral("com.vexo.MorvikDaemon"))) {
+    if (bus.isConnected() && !bus.registerService(QString::fromLatin1(Morvik::Notify::kDaemonBusName))) {
         MORVIK_INFO("another daemon runs in this session");
         return 0;
     }

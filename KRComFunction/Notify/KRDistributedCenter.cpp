@@ -38,6 +38,27 @@ KRNotifyValue fromDBus(const QVariant& v)
     }
 }
 
+// The entries of an a{sv} argument, read one by one so that a dictionary
+// larger than `limit` is refused after limit + 1 entries instead of being
+// built whole; none when it is too large.
+std::optional<QVariantMap> readDictionary(const QDBusArgument& arg, int limit)
+{
+    QVariantMap map;
+    arg.beginMap();
+    while (!arg.atEnd()) {
+        if (map.size() >= limit)
+            return std::nullopt;
+        QString key;
+        QDBusVariant value;
+        arg.beginMapEntry();
+        arg >> key >> value;
+        arg.endMapEntry();
+        map.insert(key, value.variant());
+    }
+    arg.endMap();
+    return map;
+}
+
 } // namespace
 
 KRDistributedCenter& KRDistributedCenter::defaultCenter()
@@ -69,14 +90,20 @@ void KRDistributedCenter::flush()
     QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000);
 }
 
-void KRDistributedCenter::addObserver(const std::string& name, Observer observer)
+void KRDistributedCenter::addObserver(const std::string& name, Observer observer, const std::string& sender)
 {
     const bool first = std::none_of(m_watches.begin(), m_watches.end(),
-                                    [&](const Watch& w) { return w.name == name; });
-    m_watches.push_back({name, std::move(observer)});
+                                    [&](const Watch& w) { return w.name == name && w.sender == sender; });
+    m_watches.push_back({name, sender, std::move(observer)});
     if (!first)
         return;
-    QDBusConnection::sessionBus().connect(QString(), kPath, kInterface, QString::fromStdString(name), this,
+    // A route per name and sender: a signal matching two subscriptions must
+    // reach each observer once. With a sender the bus itself only passes
+    // that name's current owner's signals, and Qt checks the owner again.
+    m_routes.push_back(std::make_unique<KRSignalRoute>(
+        [this, sender](const QDBusMessage& message) { onSignal(sender, message); }));
+    QDBusConnection::sessionBus().connect(QString::fromStdString(sender), kPath, kInterface,
+                                          QString::fromStdString(name), m_routes.back().get(),
                                           SLOT(onSignal(QDBusMessage)));
     // The bus learns the new match rule asynchronously; wait until it has,
     // so that whatever is sent after this returns reaches the observer.
@@ -92,9 +119,14 @@ std::optional<KRNotification> KRDistributedCenter::decode(const std::string& nam
         const QDBusArgument arg = arguments[1].value<QDBusArgument>();
         if (arg.currentSignature() != QLatin1String("a{sv}"))
             return std::nullopt;
-        arg >> map;
+        auto read = readDictionary(arg, kMaxValues);
+        if (!read)
+            return std::nullopt;
+        map = std::move(*read);
     } else if (arguments[1].metaType().id() == QMetaType::QVariantMap) {
         map = arguments[1].toMap();
+        if (map.size() > kMaxValues)
+            return std::nullopt;
     } else {
         return std::nullopt;
     }
@@ -111,7 +143,7 @@ std::optional<KRNotification> KRDistributedCenter::decode(const std::string& nam
     return n;
 }
 
-void KRDistributedCenter::onSignal(const QDBusMessage& message)
+void KRDistributedCenter::onSignal(const std::string& sender, const QDBusMessage& message)
 {
     if (message.type() != QDBusMessage::SignalMessage || message.interface() != QLatin1String(kInterface)
         || message.path() != QLatin1String(kPath))
@@ -123,6 +155,6 @@ void KRDistributedCenter::onSignal(const QDBusMessage& message)
     // Copy: an observer may add observers while being called.
     const std::vector<Watch> watches = m_watches;
     for (const Watch& w : watches)
-        if (w.name == name)
+        if (w.name == name && w.sender == sender)
             w.observer(*notification);
 }

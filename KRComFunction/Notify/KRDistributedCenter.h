@@ -6,12 +6,16 @@
 // Only the session bus is used: the bus daemon admits no connection but the
 // user's own, so every signal on it comes from this user's programs. (Asking
 // the bus for each sender's user would lose the messages of programs that
-// exit right after sending.) The content is still outside input: the object
-// must be a string, the user info a dictionary, and values of a type other
+// exit right after sending.) Any of them can send any name, though: an
+// observer that acts on what one program says (the daemon's device status)
+// names that program's bus name and hears only its current owner. The
+// content is outside input too: the object must be a string, the user info
+// a dictionary of at most kMaxValues entries, and values of a type other
 // than int32 or boolean read as absent.
 #pragma once
 
 #include "KRNotificationCenter.h"
+#include "KRSignalRoute.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +33,10 @@ class KRDistributedCenter : public QObject {
 public:
     static constexpr const char* kPath = "/com/vexo/Morvik";
     static constexpr const char* kInterface = "com.vexo.Morvik";
+    // The most values one message carries: message 111 with a DPI (value1
+    // to value4) and the DPI status (type, value1 to value3). A larger
+    // dictionary is refused before its entries are read.
+    static constexpr int kMaxValues = 4;
 
     using Observer = std::function<void(const KRNotification&)>;
 
@@ -48,22 +56,25 @@ public:
     void flush();
 
     // Calls `observer` on this centre's thread for every `name` signal sent
-    // after this returns.
-    void addObserver(const std::string& name, Observer observer);
+    // after this returns. With a `sender` (a well-known bus name), only
+    // signals from the connection that owns that name when they are sent
+    // reach the observer; while nobody owns it, none do.
+    void addObserver(const std::string& name, Observer observer, const std::string& sender = {});
 
     // Turns a received signal's arguments into a notification; none when
-    // the arguments are not (string, dictionary).
+    // the arguments are not (string, dictionary) or the dictionary holds
+    // more than kMaxValues entries.
     static std::optional<KRNotification> decode(const std::string& name, const QVariantList& arguments);
-
-private slots:
-    void onSignal(const QDBusMessage& message);
 
 private:
     KRDistributedCenter();
+    void onSignal(const std::string& sender, const QDBusMessage& message);
 
     struct Watch {
         std::string name;
+        std::string sender;
         Observer observer;
     };
     std::vector<Watch> m_watches;
+    std::vector<std::unique_ptr<KRSignalRoute>> m_routes;
 };

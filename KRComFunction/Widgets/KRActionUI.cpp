@@ -6,12 +6,10 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <map>
@@ -33,26 +31,18 @@ bool openPage(const QString& url)
 namespace {
 bool launchDesktopEntry(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        KRLOG_WARNING(QStringLiteral("openFile: cannot read %1").arg(path));
+    QString why;
+    const auto content = KRDesktopEntry::readEntry(path, &why);
+    if (!content) {
+        KRLOG_WARNING(QStringLiteral("openFile: %1 not read: %2").arg(path, why));
         return false;
     }
-    const auto exec = KRDesktopEntry::execLine(QString::fromUtf8(file.readAll()));
-    const QStringList argv = exec ? KRDesktopEntry::splitExec(*exec) : QStringList();
-    if (argv.isEmpty()) {
-        KRLOG_WARNING(QStringLiteral("openFile: %1 has no usable Exec line").arg(path));
+    const KRDesktopEntry::Decision decision = KRDesktopEntry::decide(*content);
+    if (!decision.command) {
+        KRLOG_WARNING(QStringLiteral("openFile: %1 not started: %2").arg(path, decision.refusal));
         return false;
     }
-    QString program = argv.front();
-    if (!program.contains(u'/')) {
-        program = QStandardPaths::findExecutable(program);
-        if (program.isEmpty()) {
-            KRLOG_WARNING(QStringLiteral("openFile: %1 not found for %2").arg(argv.front(), path));
-            return false;
-        }
-    }
-    return QProcess::startDetached(program, argv.mid(1));
+    return QProcess::startDetached(decision.command->program, decision.command->arguments);
 }
 } // namespace
 

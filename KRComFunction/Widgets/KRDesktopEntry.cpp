@@ -1,5 +1,10 @@
 #include "KRDesktopEntry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace KRDesktopEntry {
 
 namespace {
@@ -48,7 +53,24 @@ QString dropFieldCodes(const QString& word, bool* wasOnlyCode)
 }
 } // namespace
 
-std::optional<QString> execLine(const QString& content)
+std::optional<QString> readEntry(const QString& path, QString* why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = file.errorString();
+        return std::nullopt;
+    }
+    // The size is checked before and after reading: a file that is not a
+    // regular one (a pipe, a /proc file) tells no size in advance.
+    const QByteArray bytes = file.size() > kMaxEntrySize ? QByteArray() : file.read(kMaxEntrySize + 1);
+    if (file.size() > kMaxEntrySize || bytes.size() > kMaxEntrySize) {
+        *why = QStringLiteral("larger than %1 bytes").arg(kMaxEntrySize);
+        return std::nullopt;
+    }
+    return QString::fromUtf8(bytes);
+}
+
+std::optional<QString> value(const QString& content, const QString& key)
 {
     bool inEntry = false;
     const QStringList lines = content.split(u'\n');
@@ -62,12 +84,17 @@ std::optional<QString> execLine(const QString& content)
         }
         if (!inEntry)
             continue;
-        const int eq = line.indexOf(u'=');
-        if (eq < 0 || line.left(eq).trimmed() != QStringLiteral("Exec"))
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || line.left(eq).trimmed() != key)
             continue;
         return unescapeValue(line.mid(eq + 1).trimmed());
     }
     return std::nullopt;
+}
+
+std::optional<QString> execLine(const QString& content)
+{
+    return value(content, QStringLiteral("Exec"));
 }
 
 QStringList splitExec(const QString& exec)
@@ -117,6 +144,37 @@ QStringList splitExec(const QString& exec)
     if (!result.isEmpty() && result.front().isEmpty())
         return {};
     return result;
+}
+
+QString resolveProgram(const QString& word)
+{
+    if (word.isEmpty())
+        return {};
+    if (QDir::isAbsolutePath(word)) {
+        const QFileInfo info(word);
+        return info.isFile() && info.isExecutable() ? word : QString();
+    }
+    if (word.contains(u'/'))
+        return {};
+    return QStandardPaths::findExecutable(word);
+}
+
+Decision decide(const QString& content)
+{
+    if (value(content, QStringLiteral("Hidden")) == QStringLiteral("true"))
+        return {std::nullopt, QStringLiteral("the entry is marked hidden")};
+    if (const auto tryExec = value(content, QStringLiteral("TryExec"));
+        tryExec && resolveProgram(*tryExec).isEmpty())
+        return {std::nullopt, QStringLiteral("TryExec program \"%1\" is not installed").arg(*tryExec)};
+    const auto exec = execLine(content);
+    const QStringList argv = exec ? splitExec(*exec) : QStringList();
+    if (argv.isEmpty())
+        return {std::nullopt, QStringLiteral("no usable Exec line")};
+    const QString program = resolveProgram(argv.front());
+    if (program.isEmpty())
+        return {std::nullopt,
+                QStringLiteral("\"%1\" is neither an absolute path nor a program in PATH").arg(argv.front())};
+    return {Command{program, argv.mid(1)}, QString()};
 }
 
 } // namespace KRDesktopEntry

@@ -33,6 +33,10 @@ public:
         std::function<void(const Device&)> arrived;
         std::function<void(const Device&)> removed;
         std::function<void(KRServiceHandle, const KRReportBlock&)> report;
+        // For a source whose start() left the first listing pending: the
+        // mice present once it is known (none when it could not be learnt
+        // in time). Called once, before any other callback.
+        std::function<void(const std::vector<Device>&)> listed;
     };
     struct StartError {
         const char* call;  // the platform call that failed
@@ -45,6 +49,9 @@ public:
     // what happens from then on. Returns the failure, if any.
     virtual std::optional<StartError> start(int32_t vendorID, int32_t productID, Callbacks callbacks,
                                             std::vector<Device>& present) = 0;
+    // True when start() could not list the mice at once (another program
+    // has to answer first): the list then comes through Callbacks::listed.
+    virtual bool listingPending() const { return false; }
 
     // "hidraw" or "sim:<socket path>"; none for anything else.
     static std::unique_ptr<KRReportSource> create(const std::string& spec);

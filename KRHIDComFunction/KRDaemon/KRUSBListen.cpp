@@ -85,6 +85,7 @@ bool KRUSBListen::startListen()
         [this](const KRReportSource::Device& device) { deviceAdded(device); },
         [this](const KRReportSource::Device& device) { deviceRemoved(device); },
         [this](KRServiceHandle handle, const KRReportBlock& block) { deviceReport(handle, block); },
+        [this](const std::vector<KRReportSource::Device>& present) { startWith(present); },
     };
     std::vector<KRReportSource::Device> present;
     if (const auto error = m_source->start(m_vendorID, m_productID, std::move(callbacks), present)) {
@@ -93,6 +94,21 @@ bool KRUSBListen::startListen()
         m_source.reset();
         return false;
     }
+    // A pending listing starts the handler from the loop, so that the loop
+    // (and SIGTERM) never waits for another program's answer.
+    if (!m_source->listingPending())
+        startWith(present);
+    QCoreApplication::exec();
+    if (m_isPrintMsg)
+        print("%s\n", "循环结束");
+    m_source.reset();
+    m_signalNotifier.reset();
+    m_selDealMessage.reset();
+    return true;
+}
+
+void KRUSBListen::startWith(const std::vector<KRReportSource::Device>& present)
+{
     for (const auto& device : present)
         deviceAdded(device);
     if (m_isPrintMsg)
@@ -106,13 +122,6 @@ bool KRUSBListen::startListen()
     }
     if (m_isPrintMsg)
         print("%s\n", "循环开始");
-    QCoreApplication::exec();
-    if (m_isPrintMsg)
-        print("%s\n", "循环结束");
-    m_source.reset();
-    m_signalNotifier.reset();
-    m_selDealMessage.reset();
-    return true;
 }
 
 void KRUSBListen::stopListen()

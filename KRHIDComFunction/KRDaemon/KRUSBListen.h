@@ -67,6 +67,8 @@ public:
 
 private:
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The mice present at start, then the handler's init.
+    void startWith(const std::vector<KRReportSource::Device>& present);
     void deviceAdded(const KRReportSource::Device& device);
     void deviceRemoved(const KRReportSource::Device& device);
     void deviceReport(KRServiceHandle handle, const KRReportBlock& block);

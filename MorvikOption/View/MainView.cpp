@@ -211,7 +211,7 @@ void MainView::initNotify()
     KRDistributedCenter::defaultCenter().addObserver(Morvik::Notify::kMorvikDevStatus, [self](const KRNotification& n) {
         if (self)
             self->devReportPro(n);
-    });
+    }, Morvik::Notify::kDaemonBusName);
     changeOSDPro();
     getFWDataPro();
 }

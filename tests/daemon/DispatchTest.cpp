@@ -8,6 +8,7 @@
 #include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/SysPath.h"
+#include "OptionAppStarter.h"
 #include "ProfieController.h"
 #include "ShowMsgView.h"
 
@@ -359,11 +360,8 @@ TEST(DaemonEndToEnd, ApplicationMessages)
          },
          [&] { return osdShowing(h); }},
         {"... for the usual countdown",
-         [&] {
-             EXPECT_EQ(h.handler().selProfileId(), 3) << "slot read on message 101";
-             EXPECT_TRUE(osdView(h)->showImage().isNull());
-         },
-         [&] { return !osdShowing(h) && osdView(h)->isStopped(); }},
+         [&] { EXPECT_TRUE(osdView(h)->showImage().isNull()); },
+         [&] { return !osdShowing(h) && osdView(h)->isStopped() && !h.handler().isRefreshing(); }},
         {"malformed messages are ignored; 111 kind 3 shows the level with the text",
          [] {
              Harness::message(111, {{"value1", std::string("3")}});
@@ -379,10 +377,16 @@ TEST(DaemonEndToEnd, ApplicationMessages)
              Harness::message(111, {{"value1", 3}, {"value2", 1}, {"value3", 16}, {"value4", 18}});
          },
          [&] { return osdShowing(h) && !osdView(h)->showImage().isNull(); }},
-        {"121 starts the application half a second later", [] { Harness::message(121); },
-         [] { return exists("launched-option"); }},
+        {"121, thirty times, starts the application once half a second later",
+         [&] {
+             EXPECT_EQ(h.handler().selProfileId(), 3) << "slot read on message 101";
+             for (int i = 0; i < 30; ++i)
+                 Harness::message(121);
+         },
+         [&] { return exists("launched-option") && !h.handler().appStarter().pending(); }},
     });
     ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(h.handler().appStarter().starts(), 1);
     EXPECT_EQ(osdView(h)->showImage().size(), osdView(h)->picture("dpi1")->size());
 }
 

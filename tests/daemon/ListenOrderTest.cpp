@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -163,6 +168,56 @@ TEST_F(ListenOrder, SigtermEndsTheLoopAndStartListenReturns)
     run();
     EXPECT_EQ(recorder->events.back(), "init");
     EXPECT_EQ(listener.selDealMessage(), nullptr) << "the handler is released when the loop ends";
+}
+
+// A program on the simulator's socket that takes the connection but never
+// answers: the loop runs on (its timers, SIGTERM) while the hand-shake
+// waits, and the handler hears nothing of a mouse meanwhile.
+TEST(ListenSetup, ASilentSimulatorNeverHoldsUpTheLoop)
+{
+    SimTest::TempDir dir;
+    const std::string path = dir.file("silent.sock");
+    const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    ASSERT_EQ(::bind(server, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(server, 4), 0);
+
+    KRUSBListen listener;
+    listener.setDeviceSpec("sim:" + path);
+    listener.setVendorID(0x12cf);
+    listener.setProductID(0x0200);
+    auto recorder = std::make_shared<Recorder>();
+    listener.setSelDealMessage(recorder);
+    std::string asked;
+    bool waiting = false;
+    // The loop's first turn: the watch request has gone out and the
+    // listener is still waiting for its answer.
+    QTimer::singleShot(0, [&] {
+        const int conn = ::accept4(server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        char buffer[64];
+        const ssize_t n = conn < 0 ? -1 : ::recv(conn, buffer, sizeof buffer, 0);
+        asked = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+        char more;
+        waiting = conn >= 0 && ::recv(conn, &more, 1, 0) < 0 && errno == EAGAIN;
+        ::raise(SIGTERM);
+    });
+    bool guardFired = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        guardFired = true;
+        listener.stopListen();
+    });
+    guard.start(SimTest::kGuardMs);
+    EXPECT_TRUE(listener.startListen());
+    EXPECT_FALSE(guardFired) << "SIGTERM was not honoured";
+    EXPECT_EQ(asked, "WATCH reports\n");
+    EXPECT_TRUE(waiting) << "the hand-shake was given up before the loop ran";
+    EXPECT_TRUE(recorder->events.empty()) << "nothing is known of a mouse yet";
+    ::close(server);
 }
 
 TEST(ListenSetup, AnUnknownDeviceSpecFailsAtOnce)

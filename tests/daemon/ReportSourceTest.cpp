@@ -81,10 +81,12 @@ TEST(SimReportSource, TakesReportsOfThePresentMouseOnly)
     ASSERT_FALSE(source
                      .start(0x12cf, 0x0200,
                             {nullptr, [&](const KRReportSource::Device& d) { removed.push_back(d.handle); },
-                             [&](KRServiceHandle h, const KRReportBlock& b) { reports.emplace_back(h, b); }},
+                             [&](KRServiceHandle h, const KRReportBlock& b) { reports.emplace_back(h, b); },
+                             nullptr},
                             present)
                      .has_value());
     EXPECT_TRUE(present.empty());
+    EXPECT_FALSE(source.listingPending()) << "without a simulator there is no mouse, known at once";
 
     source.handleLine("ADD 3 1234 0200 Other Mouse", &present);
     source.handleLine("REPORT 3 01 02", nullptr);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace SimTest;
 
 namespace {
@@ -76,6 +78,32 @@ TEST(SimBackend, RequesterFollowsTheVirtualMouse)
     ASSERT_TRUE(sim->start()) << sim->stderrText();
     ASSERT_TRUE(runUntil([&] { return req.isDevOn(); }));
     EXPECT_TRUE(req.sendDeviceRequest(set));
+}
+
+// Two programs reaching the virtual mouse by different names (a symbolic
+// link to its socket in another folder, a path through "..") meet at one
+// lock, beside the socket's real path; otherwise their transfers interleave
+// and each gets the other's answers.
+TEST(SimBackend, TheTransferLockBelongsToTheSocketWhateverPathReachesIt)
+{
+    TempDir dir;
+    const std::string socket = dir.file("mouse.sock");
+    SimServerProcess sim(socket, dir.file("memory.bin"));
+    ASSERT_TRUE(sim.start()) << sim.stderrText();
+    const std::filesystem::path elsewhere = dir.file("elsewhere");
+    std::filesystem::create_directory(elsewhere);
+    std::filesystem::create_symlink(socket, elsewhere / "link.sock");
+    const std::string expected = std::filesystem::canonical(socket).string() + ".lock";
+
+    const std::string paths[] = {socket, (elsewhere / "link.sock").string(),
+                                 (elsewhere / ".." / "mouse.sock").string()};
+    for (const std::string& path : paths) {
+        KRDeviceRequester req(KRDeviceBackend::create("sim:" + path));
+        ASSERT_TRUE(req.listenDevWithVid(0x12CF, 0x0200));
+        ASSERT_TRUE(runUntil([&] { return req.isDevOn(); })) << path;
+        EXPECT_EQ(req.currentLockPath(), expected) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere / "link.sock.lock"));
 }
 
 int main(int argc, char** argv)

@@ -14,17 +14,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 using namespace Morvik::Notify;
 
 // Collects what arrives and runs the event loop until `count` notifications
-// came in (or a generous limit passes, which fails the test).
+// came in (or a generous limit passes, which fails the test). The centre
+// keeps its observers for good: what comes after the test goes into a list
+// that outlives the inbox.
 struct Inbox {
-    std::vector<KRNotification> received;
-    explicit Inbox(const char* name)
+    std::shared_ptr<std::vector<KRNotification>> box = std::make_shared<std::vector<KRNotification>>();
+    std::vector<KRNotification>& received = *box;
+    explicit Inbox(const char* name, const std::string& sender = {})
     {
-        KRDistributedCenter::defaultCenter().addObserver(name, [this](const KRNotification& n) { received.push_back(n); });
+        KRDistributedCenter::defaultCenter().addObserver(
+            name, [box = box](const KRNotification& n) { box->push_back(n); }, sender);
         // The bus connection hands out signals once the event loop has run.
         QCoreApplication::processEvents();
     }
@@ -115,6 +122,90 @@ TEST(DistributedCenter, MalformedSignalsAreDroppedOrReadAsAbsent)
     EXPECT_EQ(first.intValue("value2"), 17);
     EXPECT_EQ(second.intValue("type"), kStatusPresent);
     EXPECT_EQ(second.intValue("value"), kStatusPresent);
+}
+
+namespace {
+
+// A device status with `marker` as its value, sent over `bus`; the bus has
+// routed it to every receiver by the time this returns (a round trip on the
+// same connection comes after it).
+void sendStatus(QDBusConnection bus, int marker)
+{
+    QDBusMessage m = QDBusMessage::createSignal(KRDistributedCenter::kPath, KRDistributedCenter::kInterface,
+                                                kMorvikDevStatus);
+    QVariantMap info;
+    info.insert("type", int(kStatusProfile));
+    info.insert("value", marker);
+    m << QString() << info;
+    ASSERT_TRUE(bus.send(m));
+    QDBusMessage ping = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                      "org.freedesktop.DBus.Peer", "Ping");
+    bus.call(ping, QDBus::Block, 5000);
+}
+
+} // namespace
+
+// Another program on the bus sends a device status: only the daemon's (the
+// owner of its bus name at the time) reaches an observer that names it.
+TEST(DistributedCenter, DeviceStatusCountsOnlyFromTheOwnerOfTheDaemonsName)
+{
+    Inbox inbox(kMorvikDevStatus, kDaemonBusName);
+    QDBusConnection daemon = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "daemon");
+    QDBusConnection forger = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "forger");
+    ASSERT_TRUE(daemon.isConnected() && forger.isConnected());
+
+    // Each forged status goes out (and is routed) before the next genuine
+    // one: were it let through, it would arrive first.
+    sendStatus(forger, 1);   // nobody owns the name
+    sendStatus(daemon, 2);   // nor yet the daemon
+    ASSERT_TRUE(daemon.registerService(kDaemonBusName));
+    sendStatus(forger, 3);
+    sendStatus(daemon, 4);
+    ASSERT_TRUE(inbox.waitFor(1));
+    ASSERT_TRUE(daemon.unregisterService(kDaemonBusName));
+    ASSERT_TRUE(forger.registerService(kDaemonBusName));  // a new daemon
+    sendStatus(daemon, 5);
+    sendStatus(forger, 6);
+    ASSERT_TRUE(inbox.waitFor(2));
+    std::vector<int32_t> values;
+    for (const auto& n : inbox.received)
+        values.push_back(n.intValue("value"));
+    EXPECT_EQ(values, (std::vector<int32_t>{4, 6}));
+    forger.unregisterService(kDaemonBusName);
+    QDBusConnection::disconnectFromBus("daemon");
+    QDBusConnection::disconnectFromBus("forger");
+}
+
+// No code carries more than four values: a larger dictionary is dropped,
+// however large, and the messages around it still arrive.
+TEST(DistributedCenter, DictionariesWithMoreValuesThanAnyCodeAreDropped)
+{
+    Inbox inbox(kMorvikSettingChange);
+    const struct {
+        int entries;
+        bool delivered;
+    } cases[] = {{0, true}, {4, true}, {5, false}, {200000, false}};
+    for (const auto& c : cases) {
+        QVariantMap info;
+        for (int i = 0; i < c.entries; ++i)
+            info.insert(QStringLiteral("value%1").arg(i + 1), i);
+        QDBusMessage m = QDBusMessage::createSignal(KRDistributedCenter::kPath, KRDistributedCenter::kInterface,
+                                                    kMorvikSettingChange);
+        m << QString::number(c.entries) << info;
+        ASSERT_TRUE(QDBusConnection::sessionBus().send(m));
+    }
+    MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);  // the last one sent
+    ASSERT_TRUE(inbox.waitFor(3));
+    std::vector<std::string> objects;
+    for (const auto& n : inbox.received)
+        objects.push_back(std::get<std::string>(n.object));
+    std::sort(objects.begin(), objects.end());
+    EXPECT_EQ(objects, (std::vector<std::string>{"0", "101", "4"}));
+    for (const auto& c : cases) {
+        if (c.delivered) {
+            EXPECT_EQ(inbox.withObject(std::to_string(c.entries)).userInfo->size(), size_t(c.entries));
+        }
+    }
 }
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -77,6 +78,62 @@ TEST(KRAction, OpenFileLaunchesDesktopEntriesAndExecutablesDirectly)
 
     EXPECT_FALSE(KRAction::openFile(dir.filePath(QStringLiteral("missing.desktop"))));
     EXPECT_FALSE(KRAction::openFile(QString()));
+}
+
+// Entries that must not start, beside ones that must: a relative program
+// would run whatever the working folder holds, a hidden entry counts as
+// deleted, a TryExec program that is missing means the application is not
+// installed, and an entry larger than any real one is not read at all.
+TEST(KRAction, OpenFileStartsOnlyEntriesThatNameAnInstalledProgram)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString script = dir.filePath(QStringLiteral("rel.sh"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    const QString oldCwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QByteArray exec = "Exec=" + script.toUtf8() + "\n";
+    const auto padded = [&](qint64 size) {
+        QByteArray text = "[Desktop Entry]\n" + exec + "# ";
+        text += QByteArray(size - text.size() - 1, 'x');
+        return text + "\n";
+    };
+    const struct {
+        const char* what;
+        QByteArray entry;
+        bool started;
+    } cases[] = {
+        {"absolute program", "[Desktop Entry]\n" + exec, true},
+        {"bare name found in PATH", "[Desktop Entry]\nExec=true --flag\n", true},
+        {"installed TryExec, Hidden=false",
+         "[Desktop Entry]\nTryExec=" + script.toUtf8() + "\nHidden=false\n" + exec, true},
+        {"TryExec by name in PATH", "[Desktop Entry]\nTryExec=true\n" + exec, true},
+        {"exactly the largest entry read", padded(KRDesktopEntry::kMaxEntrySize), true},
+        {"./ relative program", "[Desktop Entry]\nExec=./rel.sh\n", false},
+        {"relative program in a sub-folder", "[Desktop Entry]\nExec=sub/../rel.sh\n", false},
+        {"Hidden=true", "[Desktop Entry]\nHidden=true\n" + exec, false},
+        {"TryExec absolute, missing", "[Desktop Entry]\nTryExec=" + dir.filePath("gone").toUtf8() + "\n" + exec,
+         false},
+        {"TryExec name not in PATH", "[Desktop Entry]\nTryExec=morvik-no-such-program\n" + exec, false},
+        {"TryExec relative", "[Desktop Entry]\nTryExec=./rel.sh\n" + exec, false},
+        {"one byte larger than the limit", padded(KRDesktopEntry::kMaxEntrySize + 1), false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString entry = dir.filePath(QStringLiteral("entry%1.desktop").arg(n++));
+        QFile f(entry);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.entry);
+        f.close();
+        EXPECT_EQ(KRAction::openFile(entry), c.started) << c.what;
+    }
+    QDir::setCurrent(oldCwd);
 }
 
 TEST(KRAction, OpenPageAcceptsOnlyWebAddresses)

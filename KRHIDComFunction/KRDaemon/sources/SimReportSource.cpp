@@ -10,14 +10,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-// Generous: a simulator starved of CPU on a busy machine still answers.
-constexpr int kSyncTimeoutMs = 10000;
-constexpr int kRetryMs = 250;
 constexpr long kMaxHandle = 0x7fffffff;
 // Reads per wake-up, so that a flood of reports cannot starve the other
 // events of the loop (bus messages, the display's timer).
@@ -55,7 +51,7 @@ SimReportSource::~SimReportSource()
 }
 
 std::optional<KRReportSource::StartError> SimReportSource::start(int32_t vendorID, int32_t productID,
-                                                                 Callbacks callbacks, std::vector<Device>& present)
+                                                                 Callbacks callbacks, std::vector<Device>&)
 {
     closeWatch();
     m_retry.reset();
@@ -63,39 +59,61 @@ std::optional<KRReportSource::StartError> SimReportSource::start(int32_t vendorI
     m_vendorID = vendorID;
     m_productID = productID;
     m_callbacks = std::move(callbacks);
-    connectWatch(present);
+    // Without a simulator there is no mouse, and that is known at once;
+    // with one, its answer lists the mice.
+    m_listed = !connectWatch();
     arm();
     return std::nullopt;
 }
 
-bool SimReportSource::connectWatch(std::vector<Device>& present)
+bool SimReportSource::connectWatch()
 {
-    const int fd = KRSim::connectUnix(m_path);
+    const int fd = KRSim::connectUnix(m_path, true);
     if (fd < 0)
         return false;
     m_fd = fd;
     m_used = 0;
     m_skippingLongLine = false;
     m_phase = Phase::ExpectOk;
+    m_listing.clear();
     if (!KRSim::writeLine(fd, "WATCH reports")) {
         closeWatch();
         return false;
     }
-    // The answer, the mouse present now and SYNC; what follows SYNC stays in
-    // the buffer for the event loop.
-    while (m_phase != Phase::Events) {
-        pollfd pfd{m_fd, POLLIN, 0};
-        const int r = ::poll(&pfd, 1, kSyncTimeoutMs);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0 || receive(&present) <= 0) {
-            closeWatch();
-            present.clear();
-            m_present.reset();
-            return false;
-        }
-    }
     return true;
+}
+
+void SimReportSource::handshakeDone()
+{
+    if (m_handshake)
+        m_handshake->stop();
+    const std::vector<Device> present = std::move(m_listing);
+    m_listing.clear();
+    if (!m_listed) {
+        finishListing(present);
+        return;
+    }
+    for (const Device& device : present)
+        if (m_callbacks.arrived)
+            m_callbacks.arrived(device);
+}
+
+void SimReportSource::handshakeFailed()
+{
+    closeWatch();
+    m_listing.clear();
+    m_present.reset();
+    finishListing({});
+    arm();
+}
+
+void SimReportSource::finishListing(const std::vector<Device>& present)
+{
+    if (m_listed)
+        return;
+    m_listed = true;
+    if (m_callbacks.listed)
+        m_callbacks.listed(present);
 }
 
 ssize_t SimReportSource::receive(std::vector<Device>* present)
@@ -153,6 +171,8 @@ void SimReportSource::closeWatch()
 {
     if (m_rest)
         m_rest->stop();
+    if (m_handshake)
+        m_handshake->stop();
     // This can run inside the notifier's own signal: let Qt delete it later.
     if (m_notifier) {
         m_notifier->setEnabled(false);
@@ -174,15 +194,24 @@ void SimReportSource::arm()
         m_rest->setInterval(kKRReportBatchInterval);
         QObject::connect(m_rest.get(), &QTimer::timeout, [this] { onRestOver(); });
     }
+    if (!m_handshake) {
+        m_handshake = std::make_unique<QTimer>();
+        m_handshake->setSingleShot(true);
+        m_handshake->setInterval(kHandshakeTimeoutMs);
+        QObject::connect(m_handshake.get(), &QTimer::timeout, [this] { handshakeFailed(); });
+    }
     if (m_fd >= 0) {
         m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { onReadable(); });
         if (m_retry)
             m_retry->stop();
+        if (m_phase != Phase::Events)
+            m_handshake->start();
         return;
     }
     if (!m_retry) {
         m_retry = std::make_unique<QTimer>();
+        m_retry->setSingleShot(true);
         m_retry->setInterval(kRetryMs);
         QObject::connect(m_retry.get(), &QTimer::timeout, [this] { onRetry(); });
     }
@@ -224,6 +253,11 @@ void SimReportSource::handleLine(std::string_view line, std::vector<Device>* pre
         if (m_present != h)
             return;
         m_present.reset();
+        if (present) {
+            // Gone before it was announced: nobody hears of it.
+            std::erase_if(*present, [h](const Device& d) { return d.handle == h; });
+            return;
+        }
         if (m_callbacks.removed)
             m_callbacks.removed(Device{h, m_path});
     }
@@ -231,6 +265,14 @@ void SimReportSource::handleLine(std::string_view line, std::vector<Device>* pre
 
 void SimReportSource::onReadable()
 {
+    if (m_phase != Phase::Events) {
+        const ssize_t n = receive(&m_listing);
+        if (n < 0)
+            handshakeFailed();
+        else if (m_phase == Phase::Events)
+            handshakeDone();
+        return;
+    }
     if (drain() > 0) {
         // Reports flow: take them in batches until the socket is quiet again.
         m_notifier->setEnabled(false);
@@ -280,11 +322,6 @@ void SimReportSource::lost()
 
 void SimReportSource::onRetry()
 {
-    std::vector<Device> present;
-    if (!connectWatch(present))
-        return;
+    connectWatch();
     arm();
-    for (const Device& device : present)
-        if (m_callbacks.arrived)
-            m_callbacks.arrived(device);
 }

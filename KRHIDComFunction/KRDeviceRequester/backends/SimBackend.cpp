@@ -73,13 +73,24 @@ private:
 
 namespace {
 
+// The lock belongs to the socket itself, not to the name a program reaches
+// it by: through a symbolic link (or a second path to its folder) two
+// programs must still meet the same lock, beside the socket's real path.
+std::string lockPathFor(const std::string& socketPath)
+{
+    std::error_code ec;
+    auto socket = std::filesystem::canonical(socketPath, ec);
+    if (ec)
+        socket = std::filesystem::absolute(socketPath, ec).lexically_normal();
+    return socket.string() + ".lock";
+}
+
 // The simulated mouse as one plug-in of it: requests name the handle it had
 // when it arrived, so after a replug they fail like a vanished USB device.
 class SimDevice final : public KRDeviceHandle {
 public:
     SimDevice(std::shared_ptr<SimLink> link, KRServiceHandle handle)
-        : m_link(std::move(link)), m_handle(handle),
-          m_lockPath(std::filesystem::absolute(m_link->path()).lexically_normal().string() + ".lock")
+        : m_link(std::move(link)), m_handle(handle), m_lockPath(lockPathFor(m_link->path()))
     {
         // The lock file is made here, once, so that taking the lock never
         // creates files; a symbolic link in its place is not followed.

@@ -47,8 +47,10 @@ std::vector<std::string_view> splitWords(std::string_view line);
 // Decimal or 0x-hex number; none when the text is not a whole number in range.
 std::optional<long> parseNumber(std::string_view text, long min, long max);
 
-// Connects to the simulator's socket; the file descriptor or -errno.
-int connectUnix(const std::string& path);
+// Connects to the simulator's socket; the file descriptor or -errno. A
+// non-blocking socket never waits in connect(): a simulator that does not
+// accept connections (its queue is full) gives -EAGAIN at once.
+int connectUnix(const std::string& path, bool nonBlocking = false);
 // Writes the whole line and its '\n'; false when the peer is gone.
 bool writeLine(int fd, std::string_view line);
 

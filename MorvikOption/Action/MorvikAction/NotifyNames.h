@@ -10,6 +10,10 @@ namespace Morvik::Notify {
 inline constexpr const char* kMorvikSettingChange = "MorvikSettingChange";  // application -> daemon
 inline constexpr const char* kMorvikDevStatus = "MorvikDevStatus";          // daemon -> application
 
+// The daemon's name on the session bus, owned while it runs: device status
+// counts only when its owner sends it.
+inline constexpr const char* kDaemonBusName = "com.vexo.MorvikDaemon";
+
 // Inside the configuration application.
 inline constexpr const char* kNotify_HideLoad_Event = "Notify_HideLoad_Event";
 inline constexpr const char* kNotify_DPIChange = "Notify_DPIChange";
