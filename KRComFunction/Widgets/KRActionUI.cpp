@@ -70,17 +70,42 @@ bool openFile(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+namespace {
+MessageLook& messageLook()
+{
+    static MessageLook look;
+    return look;
+}
+
+void dress(QMessageBox& box)
+{
+    const MessageLook& look = messageLook();
+    box.setWindowModality(Qt::ApplicationModal);
+    if (!look.styleSheet.isEmpty())
+        box.setStyleSheet(look.styleSheet);
+    if (!look.title.isEmpty())
+        box.setWindowTitle(look.title);
+    if (!look.icon.isNull())
+        box.setIconPixmap(look.icon);
+}
+} // namespace
+
+void setMessageLook(const MessageLook& look)
+{
+    messageLook() = look;
+}
+
 void showInfoMessage(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    dress(box);
     box.exec();
 }
 
 bool ChooseInfoMessage(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    dress(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
