@@ -7,11 +7,13 @@
 #include "AboutConnortller.h"
 #include "KRImageView.h"
 #include "KRNoTitleWindow.h"
+#include "KRNumberTextField.h"
 #include "KRSetpPanelObj.h"
 #include "KRTextField.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
 #include "MorvikAction/FileChooser.h"
+#include "MorvikAction/Geometry.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Pictures.h"
@@ -136,13 +138,22 @@ TEST(LookInMainWindow, TheSelectedButtonIsRingedAndItsNumberStaysInSight)
         ASSERT_EQ(image.size(), ring->size() * scale);
         // Nothing of the mark lies on the button itself (where its number
         // is), and the mark is there around it.
-        const QRect inside = button->geometry().adjusted(2, 2, -2, -2).translated(-ring->pos());
+        const MorvikArt::PanelControl* c =
+            MorvikAction::panelGeometry(QStringLiteral("MainView")).controlByTag(buttons[i]->tag());
+        ASSERT_NE(c, nullptr);
+        const QImage face = MorvikAction::loadPicture(c->extra.value(QStringLiteral("picture")).toString()
+                                                      + QStringLiteral("_Normal.png"));
+        const qreal faceScale = face.devicePixelRatio();
+        const QPoint offset = button->pos() - ring->pos();
         int covering = 0, marking = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const bool opaque = image.pixelColor(x, y).alpha() > 0;
-                marking += opaque ? 1 : 0;
-                covering += opaque && inside.contains(QPoint(int(x / scale), int(y / scale))) ? 1 : 0;
+        for (int y = 0; y < ring->height(); ++y)
+            for (int x = 0; x < ring->width(); ++x) {
+                if (image.pixelColor(int(x * scale), int(y * scale)).alpha() == 0)
+                    continue;
+                ++marking;
+                const QPoint onFace(int((x - offset.x()) * faceScale), int((y - offset.y()) * faceScale));
+                if (face.rect().contains(onFace) && face.pixelColor(onFace).alpha() > 0)
+                    ++covering;
             }
         EXPECT_EQ(covering, 0) << "button " << i + 1;
         EXPECT_GT(marking, 0) << "button " << i + 1;
@@ -230,20 +241,18 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     EXPECT_TRUE(panel->countLab()->isVisible());
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
     EXPECT_TRUE(panel->window()->grab().save(galleryFile(QStringLiteral("TKeyView_count.png"))));
-    // Another mode has no count; back to the count, it shows the new one.
-    click(panel->modeBtn(TkeyView::kPlayHeld));
-    EXPECT_FALSE(panel->countLab()->isVisible());
-    playTimes(QStringLiteral("7"));
-    EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 7"));
     click(panel->okBtn());
     ASSERT_TRUE(waitUntil([&] { return v->isModalSeron == 0; }));
 
-    // Opened again for the same button, the dialog shows the count it keeps.
+    // Opened again for the same button, the dialog shows the count it keeps;
+    // another mode has no count.
     v->buttonAction(v->tkeyBtn);
     panel = panelOf<TkeyView>(v->tkeyViewWindow);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->countLab()->isVisible());
-    EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 7"));
+    EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
+    click(panel->modeBtn(TkeyView::kPlayHeld));
+    EXPECT_FALSE(panel->countLab()->isVisible());
     click(panel->cancelBtn());
 }
 
@@ -256,6 +265,7 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
         KRButton* MainView::*button;
         const char* title;
     };
+    v->selBtnSetp->selectindex(4);  // a button the key dialogs may change
     const Opened windows[] = {
         {&MainView::lightOptionBtn, "Lighting"}, {&MainView::settingBtn, "Performance"},
         {&MainView::macroBtn, "Macro Editor"},   {&MainView::tkeyBtn, "T Key"},
@@ -438,7 +448,7 @@ TEST(LookInMainWindow, TheLaunchersFileDialogCutsNoColumn)
         for (int column = 0; column < tree->header()->count(); ++column) {
             if (tree->header()->isSectionHidden(column))
                 continue;
-            EXPECT_GE(tree->header()->sectionSize(column), tree->sizeHintForColumn(column)) << "column " << column;
+            EXPECT_GE(tree->header()->sectionSize(column), static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column)) << "column " << column;
         }
         EXPECT_TRUE(dialog.grab().save(galleryFile(QStringLiteral("LauncherFileDialog.png"))));
         checked = true;

@@ -66,7 +66,7 @@ void widenColumns(QFileDialog& dialog)
     if (!tree)
         return;
     tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tree->header()->setStretchLastSection(true);
+    tree->header()->setStretchLastSection(false);
 }
 
 std::optional<QString> platformDialog(const FileChoice& choice)
