@@ -206,17 +206,16 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     macro->nameStr = "Burst";
     macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
     MorvikAction::macroListArrs().push_back(macro);
-    KRTreeNode::Ptr burst;
-    for (const auto& child : MorvikAction::macroNode()->children())
-        if (MorvikAction::menuInfoOf(child)->macroInfo() == macro)
-            burst = child;
-    ASSERT_NE(burst, nullptr);
-
     v->selBtnSetp->selectindex(5);
     v->buttonAction(v->tkeyBtn);
     auto* panel = panelOf<TkeyView>(v->tkeyViewWindow);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->countLab()->isVisible());
+    KRTreeNode::Ptr burst;
+    for (const auto& child : MorvikAction::macroNode()->children())
+        if (MorvikAction::menuInfoOf(child)->macroInfo() == macro)
+            burst = child;
+    ASSERT_NE(burst, nullptr);
     panel->onMenulistSelected(MorvikAction::macroMenuList(), burst);
     // Chooses "a number of times" and answers the count dialog with `typed`.
     QString countTitle;
