@@ -4,6 +4,7 @@
 #include "KRFont.h"
 #include "KRLogger.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -81,8 +82,12 @@ void dress(QMessageBox& box)
 {
     const MessageLook& look = messageLook();
     box.setWindowModality(Qt::ApplicationModal);
-    if (!look.styleSheet.isEmpty())
+    if (!look.styleSheet.isEmpty()) {
         box.setStyleSheet(look.styleSheet);
+        // The look's buttons carry words only, as the panels' do.
+        for (QAbstractButton* button : box.buttons())
+            button->setIcon(QIcon());
+    }
     if (!look.title.isEmpty())
         box.setWindowTitle(look.title);
     if (!look.icon.isNull())
