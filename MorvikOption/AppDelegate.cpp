@@ -4,6 +4,7 @@
 #include "KRNoTitleWindow.h"
 #include "KRNotificationCenter.h"
 #include "MainView.h"
+#include "MorvikAction/DarkLook.h"
 #include "MorvikAction/DeviceWorker.h"
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/Geometry.h"
@@ -72,6 +73,8 @@ bool AppDelegate::start()
     QObject::connect(qApp, &QGuiApplication::saveStateRequest, qApp,
                      [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); });
 
+    // Messages in the look of the application's own dialogs.
+    MorvikAction::installMessageLook();
     const MorvikArt::PanelGeometry& g = MorvikAction::panelGeometry(QStringLiteral("MainView"));
     const QSize size = g.size.toSize();
     m_window = new KRNoTitleWindow(size);

@@ -3,7 +3,12 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets DBus)
 set(MORVIK_WEBSITE_URL "https://www.zenvar.com/" CACHE STRING "The maker's web site (https) behind the main window's web button")
 
+set(MORVIK_LICENCE "All rights reserved." CACHE STRING "The licence line of the About window")
+
 target_sources(MorvikPanels PRIVATE ${CMAKE_CURRENT_LIST_DIR}/AboutConnortller.cpp)
+# The About window names the version this build is (project(VERSION)).
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/AboutConnortller.cpp TARGET_DIRECTORY MorvikPanels PROPERTIES
+  COMPILE_DEFINITIONS "MORVIK_VERSION=\"${PROJECT_VERSION}\";MORVIK_LICENCE=\"${MORVIK_LICENCE}\"")
 target_include_directories(MorvikPanels PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(MorvikPanels PRIVATE MORVIK_WEBSITE_URL="${MORVIK_WEBSITE_URL}")
 

@@ -4,6 +4,7 @@
 #include "KRFont.h"
 #include "KRLogger.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -60,17 +61,46 @@ bool openFile(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }
 
+namespace {
+MessageLook& messageLook()
+{
+    static MessageLook look;
+    return look;
+}
+
+void dress(QMessageBox& box)
+{
+    const MessageLook& look = messageLook();
+    box.setWindowModality(Qt::ApplicationModal);
+    if (!look.styleSheet.isEmpty()) {
+        box.setStyleSheet(look.styleSheet);
+        // The look's buttons carry words only, as the panels' do.
+        for (QAbstractButton* button : box.buttons())
+            button->setIcon(QIcon());
+    }
+    if (!look.title.isEmpty())
+        box.setWindowTitle(look.title);
+    if (!look.icon.isNull())
+        box.setIconPixmap(look.icon);
+}
+} // namespace
+
+void setMessageLook(const MessageLook& look)
+{
+    messageLook() = look;
+}
+
 void showInfoMessage(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Information, QString(), text, QMessageBox::Ok, parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    dress(box);
     box.exec();
 }
 
 bool ChooseInfoMessage(const QString& text, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setWindowModality(Qt::ApplicationModal);
+    dress(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

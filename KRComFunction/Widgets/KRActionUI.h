@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
@@ -19,6 +20,15 @@ bool openPage(const QString& url);
 // Exec line, an executable by spawning it, anything else with the desktop's
 // default handler. False when the path does not exist or nothing started.
 bool openFile(const QString& path);
+
+// How the application's message boxes look: a style sheet, the window
+// title and the picture beside the text. Empty parts keep the platform's.
+struct MessageLook {
+    QString styleSheet;
+    QString title;
+    QPixmap icon;
+};
+void setMessageLook(const MessageLook& look);
 
 // Application-modal message box with an OK button.
 void showInfoMessage(const QString& text, QWidget* parent = nullptr);

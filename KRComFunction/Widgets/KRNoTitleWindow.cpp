@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 KRNoTitleWindow::KRNoTitleWindow(const QSize& contentSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
@@ -94,10 +96,42 @@ void KRNoTitleWindow::mousePressEvent(QMouseEvent* event)
 
 void KRNoTitleWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (m_dragOffset)
-        move(event->globalPosition().toPoint() - *m_dragOffset);
-    else
+    if (m_dragOffset) {
+        const QPoint pointer = event->globalPosition().toPoint();
+        move(keptOnScreen(pointer - *m_dragOffset, QGuiApplication::screenAt(pointer)));
+    } else {
         QWidget::mouseMoveEvent(event);
+    }
+}
+
+QPoint KRNoTitleWindow::keptOnScreen(QPoint topLeft, QScreen* target) const
+{
+    if (!target)
+        target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target || !m_isCanDrag)
+        return topLeft;
+    // The whole drag band stays where the user can take hold of it again;
+    // a window wider than the screen keeps its left end in sight.
+    const QRect area = target->availableGeometry();
+    const int band = std::clamp(m_dragHeight, 1, height());
+    const int right = std::max(area.left(), area.right() + 1 - width());
+    const int bottom = std::max(area.top(), area.bottom() + 1 - band);
+    return {std::clamp(topLeft.x(), area.left(), right), std::clamp(topLeft.y(), area.top(), bottom)};
+}
+
+void KRNoTitleWindow::keepOnScreen()
+{
+    if (isWindow() && isVisible())
+        move(keptOnScreen(pos(), screen()));
+}
+
+void KRNoTitleWindow::followScreen(QScreen* target)
+{
+    if (m_screenWatch)
+        disconnect(m_screenWatch);
+    if (target)
+        m_screenWatch = connect(target, &QScreen::availableGeometryChanged, this, [this] { keepOnScreen(); });
+    keepOnScreen();
 }
 
 void KRNoTitleWindow::mouseReleaseEvent(QMouseEvent* event)
@@ -116,6 +150,13 @@ void KRNoTitleWindow::resizeEvent(QResizeEvent* event)
 void KRNoTitleWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A screen that goes away or shrinks (a panel added, the resolution
+    // lowered) must not leave the window out of reach.
+    if (windowHandle() && !m_watchingScreens) {
+        m_watchingScreens = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* s) { followScreen(s); });
+        followScreen(windowHandle()->screen());
+    }
     emit shown();
 }
 

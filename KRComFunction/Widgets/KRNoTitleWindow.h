@@ -10,6 +10,7 @@
 #include <optional>
 
 class QEventLoop;
+class QScreen;
 
 enum class KRWindowLevel {
     Normal,
@@ -40,6 +41,11 @@ public:
     // Centres the window on the screen it is on (the primary screen first).
     void center();
 
+    // Where a draggable window may be put with its top left at `topLeft`:
+    // the whole drag band inside the available area of `target` (its own
+    // screen when none). A window that cannot be dragged goes anywhere.
+    QPoint keptOnScreen(QPoint topLeft, QScreen* target = nullptr) const;
+
     // Shows the window application-modally and returns once `stopModal` is
     // called, with its code. Closing the window counts as code 0.
     int runModal();
@@ -63,7 +69,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void keepOnScreen();
+    void followScreen(QScreen* target);
+
     QPointer<QWidget> m_content;
+    bool m_watchingScreens = false;
+    QMetaObject::Connection m_screenWatch;
     bool m_isCanDrag = false;
     int m_dragHeight = 0;
     std::optional<QPoint> m_dragOffset;  // manual move when the platform has none

@@ -8,6 +8,9 @@
 #include "MorvikAction/Geometry.h"
 #include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/WindowTitle.h"
+#include "MorvikPalette.h"
+#include "PanelControls.h"
 #include "PanelHost.h"
 
 #include <QPointer>
@@ -42,6 +45,12 @@ void CreateMacroView::initControls()
     m_nameTxt->setFont(KRFont::systemFont(13));
     m_nameTxt->setMaxLength(64);
     connect(m_nameTxt, &QLineEdit::returnPressed, this, [this] { buttonAction(m_okBtn); });
+    connect(m_nameTxt, &QLineEdit::textEdited, this, [this] { m_messageLab->hide(); });
+    m_titleLab = MorvikAction::addPanelMessage(this, g, QStringLiteral("titleLab"), tr("New macro"), MorvikPalette::text());
+    m_titleLab->setFont(KRFont::boldSystemFont(14));
+    m_titleLab->show();
+    m_messageLab = MorvikAction::addPanelMessage(this, g, QStringLiteral("messageLab"), QString(),
+                                                 MorvikPalette::accentBright());
 }
 
 bool CreateMacroView::checkMacroName(const QString& name)
@@ -55,13 +64,28 @@ bool CreateMacroView::checkMacroName(const QString& name)
     return true;
 }
 
+QString CreateMacroView::whyRefused(const QString& name) const
+{
+    if (name.isEmpty())
+        return tr("Type a name for the macro.");
+    if (name == m_current)
+        return {};  // renaming to the name it has: nothing changes
+    if (!checkMacroName(name))
+        return tr("A macro named \"%1\" exists already.").arg(name);
+    // A name is shown in menus and printed on terminals: no control characters.
+    if (const std::string problem = MorvikAction::macroNameProblem(name.toStdString()); !problem.empty())
+        return QString::fromStdString(problem);
+    return {};
+}
+
 bool CreateMacroView::saveMacroName()
 {
     const QString name = m_nameTxt->text();
-    if (name.isEmpty() || (name != m_current && !checkMacroName(name)))
-        return false;
-    // A new name is shown in menus and printed on terminals: no control characters.
-    if (name != m_current && !MorvikAction::macroNameProblem(name.toStdString()).empty())
+    const QString why = whyRefused(name);
+    // The dialog stays open and says why, until the name is changed.
+    m_messageLab->setText(why);
+    m_messageLab->setVisible(!why.isEmpty());
+    if (!why.isEmpty())
         return false;
     m_nameStr = name;
     return true;
@@ -85,6 +109,9 @@ std::optional<QString> CreateMacroView::askName(QWidget* parent, const QString& 
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* view = LumoImageView::create<CreateMacroView>(QRect(QPoint(0, 0), size), nullptr);
     window->setContentView(view);
+    const QString title = current.isEmpty() ? tr("New macro") : tr("Rename macro");
+    view->m_titleLab->setText(title);
+    window->setWindowTitle(MorvikAction::windowTitle(title));
     window->setIsCanDrag(true);
     window->setDragHeight(g.root.value(QStringLiteral("dragHeight")).toInt(50));
     window->center();

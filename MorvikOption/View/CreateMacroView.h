@@ -1,7 +1,8 @@
-// The name dialog of a new macro: a name field, OK and Cancel. OK accepts
-// a name that is not empty and that no macro of the library menu has
-// (exact comparison) and that holds no control character, and ends the
-// dialog with 1; otherwise it stays open without a message. Cancel ends it
+// The name dialog of a macro, titled "New macro" or "Rename macro": a name
+// field, OK and Cancel. OK accepts a name that is not empty, that no macro
+// of the library menu has (exact comparison) and that holds no control
+// character, and ends the dialog with 1; otherwise it stays open and says why
+// under the field. Cancel ends it
 // with 0.
 #pragma once
 
@@ -22,6 +23,9 @@ public:
     KRTextField* nameField() const { return m_nameTxt; }
     KRButton* okButton() const { return m_okBtn; }
     KRButton* cancelButton() const { return m_cancelBtn; }
+    KRTextField* titleLabel() const { return m_titleLab; }
+    // Why the name was refused; hidden while there is nothing to say.
+    KRTextField* messageLabel() const { return m_messageLab; }
 
     static bool checkMacroName(const QString& name);
 
@@ -37,10 +41,14 @@ protected:
 private:
     void buttonAction(KRButton* sender);
     bool saveMacroName();
+    // Empty when `name` may be taken, else the reason in words.
+    QString whyRefused(const QString& name) const;
 
     QString m_nameStr;
     QString m_current;  // the macro's own name when renaming
     KRTextField* m_nameTxt = nullptr;
+    KRTextField* m_titleLab = nullptr;
+    KRTextField* m_messageLab = nullptr;
     KRButton* m_okBtn = nullptr;
     KRButton* m_cancelBtn = nullptr;
 };

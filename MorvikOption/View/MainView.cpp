@@ -134,9 +134,7 @@ void MainView::initControls()
     btnSelTagCaptionTxt->setFont(KRFont::fontWithName(QStringLiteral("Arial"), 16));
     buttonNameTxt = MorvikAction::AddLabTextField(mainGeometry().rect(QStringLiteral("buttonNameTxt")), this);
     buttonNameTxt->setTextColor(QColor(0xc8, 0xc8, 0xcc));
-    btnSelImageView = new KRImageView(this);
-    btnSelImageView->setImage(MorvikAction::loadPicture(QStringLiteral("Selected.png")));
-    btnSelImageView->resize(20, 20);
+    btnSelImageView = new KRImageView(this);  // the ring of the selected button (setSelImage)
     for (QWidget* w : {static_cast<QWidget*>(btnSelTagImageView), static_cast<QWidget*>(btnSelTagCaptionTxt),
                        static_cast<QWidget*>(buttonNameTxt), static_cast<QWidget*>(btnSelImageView)})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -320,14 +318,23 @@ QString MainView::webSiteAddress()
 
 void MainView::connectZvrSite()
 {
-    if (!KRAction::openPage(webSiteAddress()))
-        MORVIK_WARNING("the web site could not be opened");
+    const QString address = webSiteAddress();
+    if (KRAction::openPage(address))
+        return;
+    // No browser is set up on this desktop: the user can still open it.
+    MORVIK_WARNING("the web site could not be opened");
+    KRAction::showInfoMessage(tr("No web browser could be started. Open this address yourself:\n%1").arg(address),
+                              window());
 }
 
 void MainView::openHelpPro()
 {
-    if (!KRAction::openFile(LochelpPath))
-        MORVIK_WARNING("the help document %s could not be opened", qPrintable(LochelpPath));
+    if (KRAction::openFile(LochelpPath))
+        return;
+    MORVIK_WARNING("the help document %s could not be opened", qPrintable(LochelpPath));
+    KRAction::showInfoMessage(
+        tr("The help document could not be opened on this desktop. Open this file yourself:\n%1").arg(LochelpPath),
+        window());
 }
 
 // ---- selectors ----

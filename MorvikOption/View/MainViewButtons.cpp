@@ -11,6 +11,7 @@
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NeedSave.h"
+#include "MorvikAction/Pictures.h"
 #include "MorvikAction/PopView.h"
 #include "ProfieController.h"
 
@@ -116,7 +117,11 @@ void MainView::displayBtnInfo()
 
 void MainView::displayBtnInfo2()
 {
-    showAssignment(*this, selOverBtnIndex >= 0 && selOverBtnIndex < Morvik::kButtonCount ? selOverBtnIndex : -1);
+    // The button under the pointer; with none, the selected one stays shown.
+    if (selOverBtnIndex >= 0 && selOverBtnIndex < Morvik::kButtonCount)
+        showAssignment(*this, selOverBtnIndex);
+    else
+        showAssignment(*this, IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
 }
 
 void MainView::disPlayDefaultBtn()
@@ -136,9 +141,15 @@ void MainView::setSelImage(KRButton* button)
 {
     if (!button || !btnSelImageView)
         return;
-    // Centred on the control; the same in Qt's coordinates as bottom-up.
-    const QRect f = button->geometry();
-    btnSelImageView->move(f.x() + (f.width() - 20) / 2, f.y() + (f.height() - 20) / 2);
+    // A ring around the button's shape, drawn for each button: it leaves
+    // the button's number free, however small the button is.
+    const MorvikArt::PanelControl* control = MorvikAction::panelGeometry(QStringLiteral("MainView")).controlByTag(button->tag());
+    if (!control)
+        return;
+    const int gap = MorvikAction::panelGeometry(QStringLiteral("MainView")).root.value(QStringLiteral("selectionRing")).toInt(4);
+    const QString picture = control->extra.value(QStringLiteral("picture")).toString();
+    btnSelImageView->setImage(MorvikAction::loadPicture(picture + QStringLiteral("_Selected.png")));
+    btnSelImageView->setGeometry(button->geometry().adjusted(-gap, -gap, gap, gap));
     btnSelImageView->raise();
 }
 

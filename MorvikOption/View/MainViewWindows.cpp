@@ -5,6 +5,7 @@
 
 #include "AboutConnortller.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikAction/DarkLook.h"
 #include "MorvikAction/EndCleanup.h"
 #include "MorvikAction/NeedSave.h"
 #include "MorvikAction/PopView.h"
@@ -138,6 +139,7 @@ void MainView::showMainMenu(const QPoint& globalPos)
         return;
     if (!mainMenu) {
         mainMenu = new QMenu(this);
+        mainMenu->setStyleSheet(MorvikAction::menuStyleSheet());
         mainMenu->addAction(tr("About Morvik"), this, [this] { showAboutPro(); });
         osdMenu = mainMenu->addAction(QString(), this, [this] { osdClick(osdMenu); });
         mainMenu->addSeparator();

@@ -1,5 +1,7 @@
 #include "PanelHost.h"
 
+#include "MorvikAction/WindowTitle.h"
+
 #include <QApplication>
 
 namespace MorvikAction {
@@ -36,6 +38,7 @@ KRNoTitleWindow* makeSubWindow(QWidget* host, const SubWindowFrame& frame,
     window->setContentView(panel);
     window->setIsCanDrag(true);
     window->setDragHeight(frame.dragHeight);
+    window->setWindowTitle(windowTitle(QString::fromUtf8(frame.title)));
     if (host) {
         // Opened where the main window is, then centred: it lands on the
         // main window's screen.

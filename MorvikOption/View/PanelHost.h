@@ -67,6 +67,7 @@ namespace MorvikAction {
 struct SubWindowFrame {
     QSize size;      // the panel's size
     int dragHeight;  // the draggable band at its top
+    const char* title = nullptr;  // what the window is, for the task bar
 };
 
 // Makes the window and the panel in it (not shown yet).

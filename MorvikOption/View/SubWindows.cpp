@@ -14,11 +14,11 @@ namespace MorvikAction {
 namespace {
 
 constexpr SubWindowDef kSubWindows[] = {
-    {SubWindow::LightOption, "LightOptionView", {{680, 580}, 60}, true},
-    {SubWindow::Performance, "PerformanceView", {{603, 536}, 60}, true},
-    {SubWindow::Macro, "MacroView", {{603, 474}, 60}, false},
-    {SubWindow::TKey, "TkeyView", {{281, 324}, 40}, false},
-    {SubWindow::SingleKey, "SingleKeyView", {{282, 181}, 40}, false},
+    {SubWindow::LightOption, "LightOptionView", {{680, 580}, 60, "Lighting"}, true},
+    {SubWindow::Performance, "PerformanceView", {{603, 536}, 60, "Performance"}, true},
+    {SubWindow::Macro, "MacroView", {{603, 474}, 60, "Macro Editor"}, false},
+    {SubWindow::TKey, "TkeyView", {{281, 324}, 40, "T Key"}, false},
+    {SubWindow::SingleKey, "SingleKeyView", {{282, 181}, 40, "Single Key"}, false},
 };
 
 constexpr bool tableInEnumOrder()

@@ -5,6 +5,7 @@
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/NeedSave.h"
+#include "MorvikAction/WindowTitle.h"
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
 #include "MorvikPalette.h"
@@ -44,6 +45,16 @@ void TkeyView::initControls()
         this, panelGeo(), QStringLiteral("emptyLibraryLab"),
         tr("Create a macro in the macro editor first."), MorvikPalette::accentBright());
     m_emptyLibraryLab->setTextAlignment(KRTextAlignmentCenter);
+    m_countLab = MorvikAction::addPanelMessage(this, panelGeo(), QStringLiteral("countLab"), QString(),
+                                               MorvikPalette::text());
+    m_countLab->setTextAlignment(KRTextAlignmentRight);
+}
+
+void TkeyView::showCount()
+{
+    // The count belongs to "a number of times": shown with that mode only.
+    m_countLab->setText(QStringLiteral("\u00d7 %1").arg(m_macroCount));
+    m_countLab->setVisible(m_macroType == kPlayTimes);
 }
 
 void TkeyView::refreshData()
@@ -84,6 +95,7 @@ void TkeyView::setTmpBtnInfo(const _BTN_INFO& info)
     setSelMacro(MorvikAction::getMacroById(static_cast<int32_t>(info.MacroID)));
     m_macroTypeSetp->selectindex(m_macroType + 1);
     m_isFillData = false;
+    showCount();
 }
 
 void TkeyView::setSelMacro(std::shared_ptr<MacroInfo> macro)
@@ -107,6 +119,7 @@ void TkeyView::onSelectIndex(int newIndex, int, KRSetpPanelObj*)
     m_macroType = newIndex - 1;
     if (m_macroType == kPlayTimes)
         showLoopFrm();
+    showCount();
 }
 
 void TkeyView::showLoopFrm()
@@ -114,6 +127,7 @@ void TkeyView::showLoopFrm()
     auto* window = new KRNoTitleWindow(TkeyRepeatView::kSize);
     auto* view = LumoImageView::create<TkeyRepeatView>(QRect(QPoint(0, 0), TkeyRepeatView::kSize), nullptr);
     window->setContentView(view);
+    window->setWindowTitle(MorvikAction::windowTitle(tr("Repeat count")));
     window->setIsCanDrag(true);
     window->setDragHeight(TkeyRepeatView::kDragHeight);
     window->move(this->window()->pos());

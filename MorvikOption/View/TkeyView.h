@@ -55,6 +55,8 @@ public:
     KRButton* cancelBtn() const { return m_cancelBtn; }
     KRSetpPanelObj* macroTypeSetp() const { return m_macroTypeSetp; }
     KRTextField* emptyLibraryLab() const { return m_emptyLibraryLab; }
+    // "× n" beside "Play a number of times" while that mode is chosen.
+    KRTextField* countLab() const { return m_countLab; }
 
 protected:
     TkeyView() = default;
@@ -67,12 +69,14 @@ protected:
 private:
     friend class LumoImageView;
     void showEmptyLibrary();
+    void showCount();
 
     KRButton* m_selMacroBtn = nullptr;
     KRButton* m_modeBtns[4] = {};
     KRButton* m_okBtn = nullptr;
     KRButton* m_cancelBtn = nullptr;
     KRTextField* m_emptyLibraryLab = nullptr;
+    KRTextField* m_countLab = nullptr;
     KRSetpPanelObj* m_macroTypeSetp = nullptr;  // child QObject of the panel
     // The shared library menu while this dialog shows it.
     std::optional<MorvikAction::MacroMenuListUse> m_menuUse;

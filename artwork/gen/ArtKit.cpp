@@ -86,7 +86,7 @@ void drawWarningMark(QPainter& painter, const QRectF& r)
 }
 
 void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title, const QString& text,
-                    qreal messageBottom)
+                    qreal messageBottom, bool appMark)
 {
     // Text layout breaks lines at the Unicode line separator, not at '\n'.
     QString message = text;
@@ -100,7 +100,10 @@ void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title,
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(all.adjusted(0.5, 0.5, -0.5, -0.5));
 
-    drawWarningMark(painter, QRectF(kSideMargin - 4, 9, 20, 18));
+    if (appMark)
+        drawAppMark(painter, QRectF(kSideMargin - 4, 8, 20, 20));
+    else
+        drawWarningMark(painter, QRectF(kSideMargin - 4, 9, 20, 18));
     painter.setPen(P::text());
     painter.setFont(KRFont::boldSystemFont(14));
     painter.drawText(QRectF(kSideMargin + 26, 0, size.width() - 2 * kSideMargin - 26, kHeaderHeight),

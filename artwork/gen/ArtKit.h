@@ -26,9 +26,13 @@ QString scaledName(const QString& fileName, int scale);
 QImage blankPicture(const QSize& size, int scale = 1);
 
 // Dialog body: dark panel, 1-pixel border, header band with `title` and the
-// warning mark, `message` wrapped below it.
+// warning mark (the application's mark with `appMark`), `message` wrapped
+// below it.
 void drawDialogBody(QPainter& painter, const QSizeF& size, const QString& title, const QString& message,
-                    qreal messageBottom);
+                    qreal messageBottom, bool appMark = false);
+
+// The application's icon, the red chevrons on a dark rounded square, filling `box`.
+void drawAppMark(QPainter& painter, const QRectF& box);
 
 // A push button at `qtRect` (top-down) in `state`; primary buttons are
 // filled with the accent.

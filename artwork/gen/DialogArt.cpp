@@ -9,9 +9,22 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace MorvikArt {
+
+namespace {
+// The message ends above the buttons, and above the application's own
+// text when the dialog has some.
+qreal messageBottom(const PopDialogGeometry& d, const QRectF& okQt)
+{
+    const qreal bottom = okQt.top() - 8;
+    if (d.detailsRect.isEmpty())
+        return bottom;
+    return std::min(bottom, KRCoords::toQt(d.detailsRect, d.size.height()).top() - 4);
+}
+} // namespace
 
 bool writeDialogPictures(const QString& geometryDir, const QString& outDir)
 {
@@ -31,7 +44,7 @@ bool writeDialogPictures(const QString& geometryDir, const QString& outDir)
             QImage image = blankPicture(size, scale);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::TextAntialiasing);
-            drawDialogBody(painter, d.size, d.title, d.message, ok.top() - 8);
+            drawDialogBody(painter, d.size, d.title, d.message, messageBottom(d, ok), d.appMark);
             drawPushButton(painter, ok, QStringLiteral("OK"), state, true);
             if (twoButtons)
                 drawPushButton(painter, cancel, QStringLiteral("Cancel"), state, false);

@@ -2,6 +2,7 @@
 // the logo on a dark rounded square.
 #include "Art.h"
 #include "MorvikPalette.h"
+#include "ArtKit.h"
 #include "PanelArt.h"
 
 #include <QPainterPath>
@@ -10,24 +11,33 @@ namespace MorvikArt {
 
 namespace P = MorvikPalette;
 
+void drawAppMark(QPainter& p, const QRectF& box)
+{
+    // Drawn on a 256-unit square and scaled into `box`.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(box.topLeft());
+    p.scale(box.width() / 256.0, box.height() / 256.0);
+    p.setPen(QPen(P::borderStrong(), 4));
+    p.setBrush(P::panelBg());
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 48, 48);
+    p.setPen(QPen(P::accentBright(), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (qreal dx : {0.0, 62.0}) {
+        QPainterPath v;
+        v.moveTo(66 + dx, 66);
+        v.lineTo(128 + dx, 128);
+        v.lineTo(66 + dx, 190);
+        p.drawPath(v);
+    }
+    p.restore();
+}
+
 bool writeAppIcon(const QString& outDir)
 {
     constexpr int side = 256;
-    return writePicture(outDir, QStringLiteral("morvik-option.png"), QSize(side, side), [](QPainter& p) {
-        const QRectF box(8, 8, side - 16, side - 16);
-        p.setPen(QPen(P::borderStrong(), 4));
-        p.setBrush(P::panelBg());
-        p.drawRoundedRect(box, 48, 48);
-        p.setPen(QPen(P::accentBright(), 30, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        for (qreal dx : {0.0, 62.0}) {
-            QPainterPath v;
-            v.moveTo(66 + dx, 66);
-            v.lineTo(128 + dx, 128);
-            v.lineTo(66 + dx, 190);
-            p.drawPath(v);
-        }
-    });
+    return writePicture(outDir, QStringLiteral("morvik-option.png"), QSize(side, side),
+                        [](QPainter& p) { drawAppMark(p, QRectF(0, 0, side, side)); });
 }
 
 } // namespace MorvikArt

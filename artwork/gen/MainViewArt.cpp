@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 namespace MorvikArt {
 
@@ -257,6 +258,28 @@ void paintMainView(QPainter& p, const PanelGeometry& g, State state)
         drawControl(p, g, c, state);
 }
 
+// The mark of the selected mouse button: a ring that follows the button's
+// shape `selectionRing` pixels outside it, so the button's number stays in
+// sight. "<picture>_Selected.png" covers the button's rectangle grown by the
+// ring's distance on every side.
+bool writeSelectionRing(const PanelGeometry& g, const PanelControl& c, const QPainterPath& shape,
+                        const QString& outDir)
+{
+    const qreal gap = g.root.value(QStringLiteral("selectionRing")).toDouble(4);
+    const QSizeF size = g.toQt(c.rect).size() + QSizeF(2 * gap, 2 * gap);
+    const QString name = c.extra.value(QStringLiteral("picture")).toString() + QStringLiteral("_Selected.png");
+    return writePicture(outDir, name, size.toSize(), [&](QPainter& p) {
+        QPainterPathStroker grow;
+        grow.setWidth(2 * (gap - 1));
+        grow.setJoinStyle(Qt::RoundJoin);
+        const QPainterPath around = shape.united(grow.createStroke(shape)).simplified().translated(gap, gap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(P::accentBright(), 1.6));
+        p.drawPath(around);
+    });
+}
+
 bool writeMouseButtons(const PanelGeometry& g, const QString& outDir)
 {
     for (const PanelControl& c : g.controls) {
@@ -296,6 +319,8 @@ bool writeMouseButtons(const PanelGeometry& g, const QString& outDir)
             if (!ok)
                 return false;
         }
+        if (!writeSelectionRing(g, c, shape, outDir))
+            return false;
     }
     return true;
 }

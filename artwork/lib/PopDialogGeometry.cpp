@@ -67,6 +67,13 @@ std::optional<std::vector<PopDialogGeometry>> loadPopDialogs(const QString& path
             return fail(error, QStringLiteral("%1: a button of %2 lies outside the dialog").arg(path, d.name));
         d.title = o.value(QStringLiteral("title")).toString();
         d.message = o.value(QStringLiteral("message")).toString();
+        d.appMark = o.value(QStringLiteral("mark")).toString() == QLatin1String("app");
+        if (o.contains(QStringLiteral("detailsRect"))) {
+            const QJsonArray r = o.value(QStringLiteral("detailsRect")).toArray();
+            if (r.size() != 4)
+                return fail(error, QStringLiteral("%1: %2 has a malformed detailsRect").arg(path, d.name));
+            d.detailsRect = QRectF(r[0].toDouble(), r[1].toDouble(), r[2].toDouble(), r[3].toDouble());
+        }
         dialogs.push_back(std::move(d));
     }
     if (dialogs.empty())

@@ -24,6 +24,8 @@ struct PopDialogGeometry {
     QPointF cancelOrigin;  // a zero coordinate: no Cancel button
     QString title;         // drawn into the picture
     QString message;       // drawn into the picture
+    bool appMark = false;  // the application's mark in the header, not the warning
+    QRectF detailsRect;    // bottom-up: where the application adds text of its own (empty: none)
 };
 
 // True when the dialog has a Cancel button: both coordinates non-zero.

@@ -6,6 +6,8 @@
 #include "MorvikAction/MacroRules.h"
 #include "ProfieController.h"
 
+#include <QDir>
+
 #include <fstream>
 
 namespace {
@@ -57,8 +59,9 @@ TEST_F(MacroPanel, NamesWithControlCharactersAreRefused)
                        for (const QString& name : refused) {
                            d->nameField()->setText(name);
                            QTest::mouseClick(d->okButton(), Qt::LeftButton);
-                           // The dialog takes a name only when it accepts it.
+                           // The dialog takes a name only when it accepts it, and says why not.
                            EXPECT_NE(d->nameStr(), name) << name.toStdString();
+                           EXPECT_TRUE(d->messageLabel()->isVisible()) << name.toStdString();
                        }
                        d->nameField()->setText(QString::fromUtf8("Grüße ✓"));
                        QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -89,6 +92,48 @@ TEST_F(MacroPanel, OkKeepsALibraryAboveOneHundred)
     ASSERT_EQ(names().size(), 120u);
     EXPECT_EQ(names().back(), "m120");
     EXPECT_EQ(MorvikAction::macroListArrs().back()->macroId, 120);
+}
+
+TEST_F(MacroPanel, TheNameDialogSaysWhyANameIsRefusedAndNamesItsPurpose)
+{
+    createByName("Macro1");
+    struct Refusal {
+        const char* name;
+        const char* says;
+    };
+    const Refusal refusals[] = {{"", "Type a name"}, {"Macro1", "\"Macro1\" exists already"}};
+    withNameDialog([&] { QTest::mouseClick(btn(MacroView::kNewMacro), Qt::LeftButton); },
+                   [&](CreateMacroView* d) {
+                       EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("New macro"));
+                       EXPECT_EQ(d->window()->windowTitle(), QStringLiteral("New macro \u2014 Morvik"));
+                       EXPECT_FALSE(d->messageLabel()->isVisible());
+                       for (const Refusal& r : refusals) {
+                           d->nameField()->setText(QString::fromLatin1(r.name));
+                           QTest::mouseClick(d->okButton(), Qt::LeftButton);
+                           EXPECT_TRUE(d->isVisible()) << r.name;
+                           EXPECT_TRUE(d->messageLabel()->isVisible()) << r.name;
+                           EXPECT_TRUE(d->messageLabel()->text().contains(QString::fromLatin1(r.says)))
+                               << qPrintable(d->messageLabel()->text());
+                       }
+                       QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+                       EXPECT_TRUE(d->window()->grab().save(
+                           QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("CreateMacro_refused.png"))));
+                       // Typing again takes the reason away.
+                       QTest::keyClicks(d->nameField(), QStringLiteral("2"));
+                       EXPECT_FALSE(d->messageLabel()->isVisible());
+                       // The two buttons are one size.
+                       EXPECT_EQ(d->okButton()->size(), d->cancelButton()->size());
+                       QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+                   });
+    withNameDialog([&] { QTest::mouseClick(btn(MacroView::kRenameMacro), Qt::LeftButton); },
+                   [&](CreateMacroView* d) {
+                       EXPECT_EQ(d->titleLabel()->text(), QStringLiteral("Rename macro"));
+                       EXPECT_EQ(d->window()->windowTitle(), QStringLiteral("Rename macro \u2014 Morvik"));
+                       QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+                       EXPECT_TRUE(d->window()->grab().save(
+                           QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("CreateMacro_rename.png"))));
+                       QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+                   });
 }
 
 TEST_F(MacroPanel, DeletingChoosesTheFollowerWarnsForUsedMacrosAndFreesNoUsedId)

@@ -4,7 +4,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QSortFilterProxyModel>
+#include <QTreeView>
 #include <QUrl>
 
 namespace MorvikAction {
@@ -53,9 +55,33 @@ QStringList patternsOf(const QStringList& nameFilters)
     return patterns;
 }
 
+// Qt's own dialog shows its files in columns as wide as their contents
+// (scrolled sideways when they do not fit), in a window large enough for
+// the usual names.
+void widenColumns(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(dialog.size().expandedTo(QSize(860, 520)));
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return;
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+}
+
 std::optional<QString> platformDialog(const FileChoice& choice)
 {
     QFileDialog dialog(QApplication::activeWindow(), choice.title, choice.folder);
+    prepareDialog(dialog, choice);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void prepareDialog(QFileDialog& dialog, const FileChoice& choice)
+{
     dialog.setNameFilters(choice.nameFilters);
     QList<QUrl> places;
     for (const QString& folder : QStringList{choice.folder} + choice.extraFolders)
@@ -69,6 +95,7 @@ std::optional<QString> platformDialog(const FileChoice& choice)
             // The proxy needs the widget-based dialog.
             dialog.setOption(QFileDialog::DontUseNativeDialog);
             dialog.setProxyModel(new ExecutableFilter(patternsOf(choice.nameFilters)));
+            widenColumns(dialog);
         }
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -76,12 +103,7 @@ std::optional<QString> platformDialog(const FileChoice& choice)
         dialog.setDefaultSuffix(choice.defaultSuffix);
         dialog.selectFile(choice.fileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().first();
 }
-
-} // namespace
 
 std::optional<QString> chooseFile(const FileChoice& choice)
 {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
+
 namespace MorvikAction {
 
 struct FileChoice {
@@ -28,6 +30,10 @@ using FileChooser = std::function<std::optional<QString>(const FileChoice& choic
 // Shows the dialog (or asks the installed chooser). Save dialogs ask before
 // replacing a file themselves; the answer is the final path, suffix included.
 std::optional<QString> chooseFile(const FileChoice& choice);
+
+// Sets `dialog` up for `choice` as chooseFile() shows it (folders, filters,
+// mode); where Qt draws the dialog itself, its columns are not cut.
+void prepareDialog(QFileDialog& dialog, const FileChoice& choice);
 
 // Replaces the chooser (none: back to the platform's dialogs); returns the
 // previous one.

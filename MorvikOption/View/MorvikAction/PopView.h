@@ -22,7 +22,9 @@ bool showPopView(const QString& imageName, const QSizeF& frameSize, const QPoint
 // The dialog `imageName` as the geometry file lists it (size and button
 // origins come from there, as they do for its pictures). A name the file
 // does not list is logged and answers false without showing anything.
-bool showPopView(const QString& imageName);
+// `details`, when the dialog has a details rectangle, is shown there: text
+// the application knows only when it runs (the About window's version).
+bool showPopView(const QString& imageName, const QString& details = {});
 
 // Called with each dialog window once it is up and running modally, before
 // the user can answer (tests use it to look at the dialog and press its
