@@ -66,7 +66,7 @@ void BM_SimReportLine(benchmark::State& state)
     std::vector<KRReportSource::Device> present;
     uint64_t seen = 0;
     source.start(0x12cf, 0x0200,
-                 {nullptr, nullptr, [&](KRServiceHandle, const KRReportBlock& b) { seen += b[2]; }}, present);
+                 {nullptr, nullptr, [&](KRServiceHandle, const KRReportBlock& b) { seen += b[2]; }, nullptr}, present);
     source.handleLine("ADD 1 12cf 0200 Morvik Gaming Mouse", &present);
     const std::string_view line = "REPORT 1 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
     countAllocations(state, [&] { source.handleLine(line, nullptr); });
