@@ -104,17 +104,7 @@ bool writeFlushed(const fs::path& path, const std::string& bytes)
     if (fd < 0)
         return false;
     errno = 0;
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
+    bool ok = KRAction::writeAllAndSync(fd, bytes);
     const int err = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok && err)

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileSystemWatcher>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,17 @@ Harness::Harness()
 
 Harness::~Harness()
 {
+    // Statuses this test made the handler post are taken in here, before the
+    // next test's harness listens: a marker of our own comes back after them.
+    static int32_t drainMarker = -1;
+    m_marker = --drainMarker;
+    m_synced = false;
+    m_running = false;
+    KRDistributedCenter::defaultCenter().post(Morvik::Notify::kMorvikDevStatus, "",
+                                              {{"type", kMarkerType}, {"value", m_marker}});
+    QDeadlineTimer limit(5000);
+    while (!m_synced && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     gCurrent = nullptr;
     qApp->removeEventFilter(this);
 }
