@@ -1,6 +1,6 @@
 #include "AboutConnortller.h"
 
-#include "MorvikAction/PopView.h"
+#include "PanelKit/PopView.h"
 
 #include <QObject>
 

@@ -4,13 +4,13 @@
 #include "KRNoTitleWindow.h"
 #include "KRNotificationCenter.h"
 #include "MainView.h"
-#include "MorvikAction/DarkLook.h"
+#include "PanelKit/DarkLook.h"
 #include "MorvikAction/DeviceWorker.h"
-#include "MorvikAction/EndCleanup.h"
-#include "MorvikAction/Geometry.h"
-#include "MorvikAction/LoadView.h"
+#include "PanelKit/EndCleanup.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/LoadView.h"
 #include "MorvikAction/NotifyNames.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 #include "MorvikLog.h"
 
 #include <QApplication>
@@ -84,6 +84,7 @@ bool AppDelegate::start()
     m_mainView = LumoImageView::create<MainView>(QRect(QPoint(0, 0), size), nullptr);
     // Placing the panel runs its start: the mouse is checked (a missing
     // mouse ends the application here) and the read of all profiles starts.
+    QObject::connect(m_mainView, &MainView::aboutRequested, m_mainView, [this] { showAboutPro(); });
     m_window->setContentView(m_mainView);
     if (MorvikAction::isAppEnding())
         return false;

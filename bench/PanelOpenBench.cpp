@@ -10,7 +10,7 @@
 #include "KRNoTitleWindow.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 #include "PanelHost.h"
 
 #include <benchmark/benchmark.h>

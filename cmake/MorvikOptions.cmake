@@ -22,3 +22,7 @@ endif()
 if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
   set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
 endif()
+
+# What the configuration application shows of its maker.
+set(MORVIK_WEBSITE_URL "https://www.zenvar.com/" CACHE STRING "The maker's web site (https) behind the main window's web button")
+set(MORVIK_LICENCE "All rights reserved." CACHE STRING "The licence line of the About window")

@@ -1,6 +1,6 @@
 // Macro files (keyed archives): any bytes read as a macro and as a menu
 // entry; whatever is read is written and read back the same.
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,7 +1,9 @@
 #include "LumoImageView.h"
 
 #include "KRCoords.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/PictureParts.h"
+#include "PanelKit/Pictures.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -84,6 +86,17 @@ void LumoImageView::setImageByName(const QString& fileName)
 QImage LumoImageView::StatePicture::get() const
 {
     return name.isEmpty() ? image : MorvikAction::loadPicture(name);
+}
+
+QImage LumoImageView::statePart(State state, const QRectF& frame) const
+{
+    const StatePicture& picture = state == State::Over      ? m_overImage
+                                  : state == State::Down    ? m_downImage
+                                  : state == State::Disable ? m_disableImage
+                                                            : m_activeImage;
+    if (!picture.name.isEmpty())
+        return MorvikAction::loadPicturePart(picture.name, frame);
+    return picture.image.isNull() ? QImage() : MorvikAction::GetImageFromRect(picture.image, frame);
 }
 
 QImage LumoImageView::getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const

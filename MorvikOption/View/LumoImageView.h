@@ -1,6 +1,6 @@
 // The base of every panel: a view that draws one full-size background
 // picture and names the pictures of the other states (Over, Down, Disable,
-// Active) for its controls to be cut out of (see MorvikAction/ControlFactory.h).
+// Active) for its controls to be cut out of (see PanelKit/ControlFactory.h).
 // A state picture is decoded when it is first asked for, which is when a
 // control first shows that state: a panel opens with its background only.
 //
@@ -50,6 +50,13 @@ public:
     QImage downImage() const { return m_downImage.get(); }
     QImage disableImage() const { return m_disableImage.get(); }
     QImage activeImage() const { return m_activeImage.get(); }
+    // The part `frame` (bottom-up, as the controls are placed) of a state's
+    // picture, as a control of this panel shows it in that state. A named
+    // picture's part is kept once cut (see PanelKit/PictureParts.h), so the
+    // whole picture is only decoded the first time. Null when the panel has
+    // no picture for the state.
+    enum class State { Over, Down, Disable, Active };
+    QImage statePart(State state, const QRectF& frame) const;
     QColor bgColor() const { return m_bgColor; }
     void setBgColor(const QColor& color);
     int32_t frmHeight() const { return m_frmHeight; }

@@ -2,7 +2,7 @@
 
 #include "KRKey.h"
 #include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 #include "MorvikPalette.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // macro, in order; columns kind icon, text, delay icon, "%d ms".
 #pragma once
 
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>

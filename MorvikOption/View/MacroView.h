@@ -13,8 +13,8 @@
 #include "KRBtnDelege.h"
 #include "KRMenulist.h"
 #include "LumoImageView.h"
-#include "MorvikAction/MenuListUI.h"
-#include "Mode/NodeData.h"
+#include "PanelKit/MenuListUI.h"
+#include "NodeData.h"
 #include "PanelHost.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 #include "KRButton.h"
 #include "KRKeyedArchive.h"
 #include "MacroStepModel.h"
-#include "MorvikAction/FileChooser.h"
+#include "PanelKit/FileChooser.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MenuCatalogue.h"

@@ -39,6 +39,11 @@ namespace MorvikAction { struct SyncResult; }
 
 class MainView : public LumoImageView, public KRSetpDelegate, public KRBtnDelege, public PanelHost {
     Q_OBJECT
+
+signals:
+    // The menu's "About Morvik": the application shows its About window.
+    void aboutRequested();
+
 public:
     // Tags of the window's controls (the geometry file carries the same).
     enum Tag : int {
@@ -112,6 +117,7 @@ public:
     // End of a modal session: its window is closing, with `panel` in it.
     void windowWillClose(LumoImageView* panel);
     void showMainMenu(const QPoint& globalPos);
+    // The About window belongs to the application: the menu asks for it.
     void showAboutPro();
 
     // ---- button assignment ----

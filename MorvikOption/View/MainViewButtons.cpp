@@ -6,13 +6,13 @@
 #include "KRActionUI.h"
 #include "KRImageView.h"
 #include "KRTextField.h"
-#include "MorvikAction/FileChooser.h"
-#include "MorvikAction/Geometry.h"
+#include "PanelKit/FileChooser.h"
+#include "PanelKit/Geometry.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/NeedSave.h"
-#include "MorvikAction/Pictures.h"
-#include "MorvikAction/PopView.h"
+#include "PanelKit/NeedSave.h"
+#include "PanelKit/Pictures.h"
+#include "PanelKit/PopView.h"
 #include "ProfieController.h"
 
 #include <QDir>

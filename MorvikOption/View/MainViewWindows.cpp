@@ -3,12 +3,11 @@
 // sessions), the window's menu and the About window.
 #include "MainView.h"
 
-#include "AboutConnortller.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/DarkLook.h"
-#include "MorvikAction/EndCleanup.h"
-#include "MorvikAction/NeedSave.h"
-#include "MorvikAction/PopView.h"
+#include "PanelKit/DarkLook.h"
+#include "PanelKit/EndCleanup.h"
+#include "PanelKit/NeedSave.h"
+#include "PanelKit/PopView.h"
 #include "MorvikLog.h"
 #include "ProfieController.h"
 
@@ -177,5 +176,5 @@ void MainView::osdClick(QAction* item)
 
 void MainView::showAboutPro()
 {
-    AboutConnortller::shareAboutController().showAboutPro();
+    emit aboutRequested();
 }

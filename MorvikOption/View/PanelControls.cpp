@@ -5,7 +5,7 @@
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
-#include "MorvikAction/ControlFactory.h"
+#include "PanelKit/ControlFactory.h"
 #include "MorvikAction/SyncResult.h"
 #include "MorvikLog.h"
 

@@ -1,6 +1,6 @@
 #include "PanelHost.h"
 
-#include "MorvikAction/WindowTitle.h"
+#include "PanelKit/WindowTitle.h"
 
 #include <QApplication>
 

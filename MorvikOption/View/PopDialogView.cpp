@@ -2,8 +2,8 @@
 
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/ControlFactory.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/Pictures.h"
 
 PopDialogView::PopDialogView(QString imageName, QString text, bool isChoose)
     : m_imageNameStr(std::move(imageName)), m_text(std::move(text)), m_isChoose(isChoose)

@@ -1,7 +1,7 @@
 #include "ShowLoadView.h"
 
 #include "KRImageView.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 
 #include <QPainter>
 

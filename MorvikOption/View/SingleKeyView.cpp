@@ -1,9 +1,9 @@
 #include "SingleKeyView.h"
 
-#include "MorvikAction/Geometry.h"
+#include "PanelKit/Geometry.h"
 #include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/MenuListUI.h"
-#include "MorvikAction/NeedSave.h"
+#include "PanelKit/MenuListUI.h"
+#include "PanelKit/NeedSave.h"
 #include "PanelControls.h"
 
 namespace {

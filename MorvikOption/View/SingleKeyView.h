@@ -6,7 +6,7 @@
 
 #include "KRMenulist.h"
 #include "LumoImageView.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 #include "PanelHost.h"
 
 #include <memory>

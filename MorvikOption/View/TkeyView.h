@@ -8,8 +8,8 @@
 #include "KRMenulist.h"
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
-#include "MorvikAction/MenuListUI.h"
-#include "Mode/NodeData.h"
+#include "PanelKit/MenuListUI.h"
+#include "NodeData.h"
 #include "PanelHost.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
 // Macro files: MacroInfo in a keyed archive, and what malformed archives do.
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 #include "TestHome.h"
 
 #include <plist/plist.h>

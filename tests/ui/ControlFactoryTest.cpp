@@ -2,7 +2,7 @@
 #include "KRNumberTextField.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
-#include "MorvikAction/ControlFactory.h"
+#include "PanelKit/ControlFactory.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "MainWindowHarness.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/MenuListUI.h"
+#include "PanelKit/MenuListUI.h"
 #include "KRProgressBar.h"
 #include "PerformanceView.h"
 #include "SubWindows.h"

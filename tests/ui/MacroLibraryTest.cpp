@@ -2,7 +2,7 @@
 // files, and OK / Cancel / Apply.
 #include "KRKeyedArchive.h"
 #include "MacroPanelFixture.h"
-#include "MorvikAction/FileChooser.h"
+#include "PanelKit/FileChooser.h"
 #include "MorvikAction/MacroRules.h"
 #include "ProfieController.h"
 

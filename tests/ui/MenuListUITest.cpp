@@ -1,6 +1,6 @@
 #include "KRButton.h"
-#include "Mode/NodeData.h"
-#include "MorvikAction/MenuListUI.h"
+#include "NodeData.h"
+#include "PanelKit/MenuListUI.h"
 #include "MorvikPalette.h"
 #include "QtTestApp.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <memory>
 #include <optional>

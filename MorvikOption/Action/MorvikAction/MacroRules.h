@@ -6,7 +6,7 @@
 #pragma once
 
 #include "MorvikAction/MacroLibrary.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "DeviceRecords.h"
 #include "MorvikAction/MemoryMap.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <cstdint>
 #include <vector>

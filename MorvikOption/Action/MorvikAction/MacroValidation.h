@@ -3,7 +3,7 @@
 // that the mouse never gets steps it cannot play.
 #pragma once
 
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <cstddef>
 #include <cstdint>

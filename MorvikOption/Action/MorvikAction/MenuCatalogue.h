@@ -8,7 +8,7 @@
 
 #include "DeviceRecords.h"
 #include "KRTreeNode.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <memory>
 #include <optional>

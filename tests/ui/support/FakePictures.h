@@ -2,7 +2,7 @@
 // which names the panels ask for.
 #pragma once
 
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "KRNoTitleWindow.h"
 #include "MorvikAction/DeviceWorker.h"
 #include "MorvikAction/NotifyNames.h"
-#include "MorvikAction/PopView.h"
+#include "PanelKit/PopView.h"
 #include "PopDialogView.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +27,8 @@ MainWindowHarness::MainWindowHarness(int activeSlot) : m_socket(m_dir.file("mous
 {
     ::setenv("XDG_DATA_HOME", dataDir().c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", configDir().c_str(), 1);
+    // Cut picture parts stay in the test's folder.
+    ::setenv("XDG_CACHE_HOME", m_dir.file("cache").c_str(), 1);
     ::setenv("GSETTINGS_BACKEND", "memory", 1);
     ::setenv("MORVIK_DEVICE", ("sim:" + m_socket).c_str(), 1);
     // The shipped factory image, as a new mouse has it.

@@ -1,14 +1,16 @@
-#include "MorvikAction/ControlFactory.h"
+#include "PanelKit/ControlFactory.h"
 
 #include "KRCoords.h"
 #include "KRFont.h"
 #include "KRNumberTextField.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 
 #include <QPainter>
 #include <QPointer>
+
+#include <initializer_list>
 
 namespace MorvikAction {
 
@@ -50,15 +52,19 @@ KRButton* AddButton(const QRectF& frame, KRButton::Action action, KRButton::Acti
     // the button first shows their state.
     button->setNormalImage(GetImageFromRect(parView->bgImage(), frame));
     const QPointer<LumoImageView> panel(parView);
-    const auto cut = [panel, frame](QImage (LumoImageView::*state)() const) {
-        return [panel, frame, state] { return GetImageFromRect(panel ? (panel->*state)() : QImage(), frame); };
+    using State = LumoImageView::State;
+    // A state the panel has no picture for shows a blank of the button's size.
+    const auto part = [panel, frame](std::initializer_list<State> states) {
+        for (State state : states)
+            if (QImage image = panel ? panel->statePart(state, frame) : QImage(); !image.isNull())
+                return image;
+        return GetImageFromRect(QImage(), frame);
     };
-    button->setHoverImage(cut(&LumoImageView::overImage));
-    button->setHightImage([panel, frame] {
-        QImage active = panel ? panel->activeImage() : QImage();
-        return GetImageFromRect(active.isNull() && panel ? panel->downImage() : active, frame);
-    });
-    button->setDisableImage(cut(&LumoImageView::disableImage));
+    button->setHoverImage([part] { return part({State::Over}); });
+    // Pressed and checked buttons show the Active picture, or the Down one
+    // where a panel has no Active picture.
+    button->setHightImage([part] { return part({State::Active, State::Down}); });
+    button->setDisableImage([part] { return part({State::Disable}); });
     button->setFont(KRFont::systemFont(KRFont::kSmallSystemSize));
     button->setBtnTextAlignment(2);
     button->setAction(std::move(action));

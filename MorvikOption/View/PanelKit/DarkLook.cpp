@@ -1,8 +1,8 @@
-#include "MorvikAction/DarkLook.h"
+#include "PanelKit/DarkLook.h"
 
 #include "KRActionUI.h"
-#include "MorvikAction/Pictures.h"
-#include "MorvikAction/WindowTitle.h"
+#include "PanelKit/Pictures.h"
+#include "PanelKit/WindowTitle.h"
 #include "MorvikPalette.h"
 
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "MorvikAction/FileChooser.h"
+#include "PanelKit/FileChooser.h"
 
 #include <QApplication>
 #include <QFileDialog>

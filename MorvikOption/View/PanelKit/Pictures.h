@@ -43,6 +43,13 @@ std::pair<QString, qreal> picturePathForScale(const QString& fileName, qreal scr
 // The highest pixel ratio of the screens (1 without a GUI).
 qreal screenScale();
 
+// Whether a picture source other than the resource folder is set.
+bool hasPictureSource();
+// An image kept in the picture cache under `key` (a key that is not a
+// picture's own name, e.g. a part of one), or a null image; and keeping one.
+QImage cachedPicture(const QString& key);
+void cachePicture(const QString& key, const QImage& image);
+
 // Replaces the source of pictures (none: back to the resource folder) and
 // returns the previous one. The cache is emptied, so every picture asked
 // for afterwards comes from the new source (once).

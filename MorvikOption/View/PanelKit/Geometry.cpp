@@ -1,6 +1,6 @@
-#include "MorvikAction/Geometry.h"
+#include "PanelKit/Geometry.h"
 
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 #include "MorvikLog.h"
 
 #include <map>

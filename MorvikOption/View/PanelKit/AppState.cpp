@@ -1,6 +1,6 @@
 // Process-wide state of the configuration application's user interface.
-#include "MorvikAction/EndCleanup.h"
-#include "MorvikAction/NeedSave.h"
+#include "PanelKit/EndCleanup.h"
+#include "PanelKit/NeedSave.h"
 
 #include "MorvikAction/DeviceWorker.h"
 #include "MorvikAction/NotifyDaemon.h"

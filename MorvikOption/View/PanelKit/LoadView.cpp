@@ -1,4 +1,4 @@
-#include "MorvikAction/LoadView.h"
+#include "PanelKit/LoadView.h"
 
 #include "KRCoords.h"
 #include "KRNoTitleWindow.h"

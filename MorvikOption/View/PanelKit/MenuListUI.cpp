@@ -1,10 +1,10 @@
-#include "MorvikAction/MenuListUI.h"
+#include "PanelKit/MenuListUI.h"
 
 #include "KRButton.h"
 #include "KRCoords.h"
 #include "KRFont.h"
 #include "MorvikPalette.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 #include "MorvikAction/MenuCatalogue.h"
 
 #include <QGuiApplication>

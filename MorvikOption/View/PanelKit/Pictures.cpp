@@ -1,4 +1,4 @@
-#include "MorvikAction/Pictures.h"
+#include "PanelKit/Pictures.h"
 
 #include "MorvikAction/Resources.h"
 
@@ -92,19 +92,32 @@ QImage loadPicture(const QString& fileName, qreal scale)
     if (fileName.isEmpty())
         return {};
     const QString key = fileName + u'@' + QString::number(scale);
-    PictureCache& c = cache();
     {
-        QMutexLocker lock(&c.mutex);
-        if (const QImage* kept = c.images.object(key))
+        QMutexLocker lock(&cache().mutex);
+        if (const QImage* kept = cache().images.object(key))
             return *kept;
     }
     // Decoded outside the lock: another thread asking for another picture
     // need not wait (two asking for the same one both decode it, harmlessly).
     QImage image = decodePicture(fileName, scale);
-    QMutexLocker lock(&c.mutex);
-    c.images.insert(key, new QImage(image), costOf(image));
+    cachePicture(key, image);
     return image;
 }
+
+QImage cachedPicture(const QString& key)
+{
+    QMutexLocker lock(&cache().mutex);
+    const QImage* kept = cache().images.object(key);
+    return kept ? *kept : QImage();
+}
+
+void cachePicture(const QString& key, const QImage& image)
+{
+    QMutexLocker lock(&cache().mutex);
+    cache().images.insert(key, new QImage(image), costOf(image));
+}
+
+bool hasPictureSource() { return bool(currentSource()); }
 
 void setPictureCacheBound(qint64 bytes)
 {
