@@ -1,5 +1,5 @@
 // Programs of the suite as child processes of a benchmark: started without
-// a shell, optionally with their standard output on a pipe, and stopped.
+// a shell, optionally with an output stream on a pipe, and stopped.
 #pragma once
 
 #include <csignal>
@@ -12,9 +12,10 @@ extern char** environ;
 
 namespace MorvikBench {
 
-// Starts args[0] with the rest as its arguments; standard output goes to
-// `stdoutFd` when it is not negative. -1 when it could not be started.
-inline pid_t spawn(const std::vector<std::string>& args, int stdoutFd = -1)
+// Starts args[0] with the rest as its arguments; its output `stream`
+// (standard output unless told) goes to `stdoutFd` when that is not
+// negative. -1 when it could not be started.
+inline pid_t spawn(const std::vector<std::string>& args, int stdoutFd = -1, int stream = 1)
 {
     std::vector<char*> argv;
     for (const auto& a : args)
@@ -23,7 +24,7 @@ inline pid_t spawn(const std::vector<std::string>& args, int stdoutFd = -1)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (stdoutFd >= 0)
-        posix_spawn_file_actions_adddup2(&actions, stdoutFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, stdoutFd, stream);
     pid_t pid = -1;
     const int rc = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);

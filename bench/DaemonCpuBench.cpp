@@ -80,7 +80,8 @@ void BM_DaemonCpuShare(benchmark::State& state)
         state.SkipWithError("simulator did not start");
         return;
     }
-    const pid_t daemon = spawn({MORVIK_DAEMON_PATH}, out[1]);
+    // Its log (standard error) says when its loop runs.
+    const pid_t daemon = spawn({MORVIK_DAEMON_PATH}, out[1], STDERR_FILENO);
     ::close(out[1]);
     // Ready once its loop runs (a socket pair: the line reader reads sockets).
     KRSim::LineReader daemonOut(out[0]);

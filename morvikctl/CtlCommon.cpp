@@ -2,21 +2,15 @@
 
 #include "KRAction.h"
 
-#include "KRDeviceRequester.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "SimWire.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <mutex>
+#include <cstring>
 
 namespace MorvikCtl {
-
-namespace {
-std::mutex gErrorMutex;
-std::string gLastError;
-} // namespace
 
 std::string shown(std::string_view text)
 {
@@ -67,39 +61,16 @@ long parseNumberArg(std::string_view text, long min, long max, const char* what)
 
 void connectMouse()
 {
-    // The requester's diagnostics would mix with command output on standard
-    // output: keep the last failure for the error message instead.
-    KRDeviceRequester::shareDeviceReq()->setPrintSink([](const std::string& text) {
-        if (text.starts_with("Request failed") || text.find("returned") != std::string::npos) {
-            std::lock_guard lock(gErrorMutex);
-            gLastError = text;
-            while (!gLastError.empty() && gLastError.back() == '\n')
-                gLastError.pop_back();
-        }
-    });
-    MorvikAction::startListenDev();
-    if (!MorvikAction::checkListenDev()) {
-        const std::string why = lastTransferError();
-        throw Failure("no Morvik mouse found" + (why.empty() ? std::string() : " (" + why + ")"));
-    }
+    const int error = MorvikAction::startListenDev();
+    if (!MorvikAction::checkListenDev())
+        throw Failure("no Morvik mouse found"
+                      + (error ? " (cannot watch the bus: " + std::string(std::strerror(-error)) + ")" : std::string()));
 }
 
-std::string lastTransferError()
+void requireTransfer(int error, const std::string& what)
 {
-    if (MorvikAction::lastFailureWasBusy())
-        return MorvikAction::kMouseBusyText;
-    std::lock_guard lock(gErrorMutex);
-    return gLastError;
-}
-
-void requireTransfers(uint64_t before, const std::string& what)
-{
-    const uint64_t failed = MorvikAction::transferFailureCount() - before;
-    if (failed == 0)
-        return;
-    const std::string why = lastTransferError();
-    throw Failure(what + ": " + std::to_string(failed) + (failed == 1 ? " transfer" : " transfers") + " failed"
-                  + (why.empty() ? std::string() : " (" + why + ")"));
+    if (error != 0)
+        throw Failure(what + " failed: " + MorvikAction::transferErrorText(error));
 }
 
 QCoreApplication& application()

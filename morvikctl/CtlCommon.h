@@ -2,7 +2,6 @@
 // the connection to the mouse.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -44,11 +43,9 @@ long parseNumberArg(std::string_view text, long min, long max, const char* what)
 // Starts the device requester and makes sure the mouse is there; throws
 // Failure when it is not.
 void connectMouse();
-// The text of the last transfer failure the requester reported.
-std::string lastTransferError();
-// Throws Failure naming `what` when any command or read failed since the
-// failure count was `before` (MorvikAction::transferFailureCount()).
-void requireTransfers(uint64_t before, const std::string& what);
+// Throws Failure "<what> failed: <why>" when `error` (0 or -errno, as the
+// transport answers) is a failure.
+void requireTransfer(int error, const std::string& what);
 
 // The application object the session bus needs; created on first use.
 QCoreApplication& application();

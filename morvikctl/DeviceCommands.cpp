@@ -15,18 +15,11 @@ namespace {
 
 constexpr long kMaxAddr = 0xFFFF;
 
-[[noreturn]] void transferFailed(const char* what)
-{
-    const std::string why = lastTransferError();
-    throw Failure(std::string(what) + " failed" + (why.empty() ? std::string() : ": " + why));
-}
-
 uint8_t readByte(uint16_t addr)
 {
-    const auto value = MorvikAction::tryGetAdrrData(addr);
-    if (!value)
-        transferFailed("reading the mouse");
-    return *value;
+    uint8_t value = 0;
+    requireTransfer(MorvikAction::tryGetAdrrData(addr, value), "reading the mouse");
+    return value;
 }
 
 void expectArgs(Args args, size_t min, size_t max)
@@ -67,8 +60,8 @@ int cmdPoke(Args args)
     const long addr = parseNumberArg(args[0], 0, kMaxAddr, "ADDR");
     const long value = parseNumberArg(args[1], 0, 0xFF, "BYTE");
     connectMouse();
-    if (!MorvikAction::trySetAdrrData(static_cast<uint8_t>(value), static_cast<uint16_t>(addr)))
-        transferFailed("writing the mouse");
+    requireTransfer(MorvikAction::trySetAdrrData(static_cast<uint8_t>(value), static_cast<uint16_t>(addr)),
+                    "writing the mouse");
     return kOk;
 }
 
@@ -77,9 +70,7 @@ int cmdSwitchProfile(Args args)
     expectArgs(args, 1, 1);
     const long slot = parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT");
     connectMouse();
-    const uint64_t before = MorvikAction::transferFailureCount();
-    MorvikAction::setProfileToDevice(static_cast<int32_t>(slot));
-    requireTransfers(before, "switching the profile");
+    requireTransfer(MorvikAction::trySetProfileToDevice(static_cast<int32_t>(slot)), "switching the profile");
     return kOk;
 }
 
@@ -87,8 +78,7 @@ int cmdReset(Args args)
 {
     expectArgs(args, 0, 0);
     connectMouse();
-    if (!MorvikAction::trySendControl(Morvik::Command::kReset))
-        transferFailed("resetting the mouse");
+    requireTransfer(MorvikAction::trySendControl(Morvik::Command::kReset), "resetting the mouse");
     return kOk;
 }
 

@@ -65,10 +65,8 @@ void report(const SyncResult& result)
     if (result.ok())
         return;
     std::string text = result.failureText();
-    if (result.failures > 0 && !result.deviceBusy) {
-        if (const std::string why = lastTransferError(); !why.empty())
-            text += " (" + why + ")";
-    }
+    if (result.failures > 0 && !result.deviceBusy && result.error != 0)
+        text += " (" + transferErrorText(result.error) + ")";
     throw Failure(text);
 }
 
@@ -160,9 +158,8 @@ int cmdActiveProfile(Args args)
     if (!args.empty())
         throw UsageError("active-profile takes no arguments");
     connectMouse();
-    const uint64_t before = transferFailureCount();
-    const int32_t slot = getFWProfile();
-    requireTransfers(before, "reading the active profile");
+    int32_t slot = 0;
+    requireTransfer(tryGetFWProfile(slot), "reading the active profile");
     std::printf("%d\n", slot);
     return kOk;
 }

@@ -17,7 +17,7 @@ TransferProgress::TransferProgress(std::string label, int expected)
     : m_label(std::move(label)), m_expected(std::max(1, expected)), m_terminal(::isatty(STDERR_FILENO) == 1),
       m_start(std::chrono::steady_clock::now())
 {
-    MorvikAction::setTransferObserver([this] { step(); });
+    MorvikAction::setTransferObserver([this](int) { step(); });
 }
 
 TransferProgress::~TransferProgress()

@@ -4,6 +4,7 @@
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
 #include "KRDeviceBackend.h"
+#include "KRLog.h"
 #include "NotifyCommands.h"
 #include "SyncCommands.h"
 
@@ -52,6 +53,10 @@ void usage(FILE* out)
 
 int main(int argc, char** argv)
 {
+    // A command's one-line error says why it failed: the libraries' own
+    // lines would only repeat it. MORVIK_DEBUG=1 shows them all.
+    if (KRLog::levelFromEnvironment() != KRLog::Level::Debug)
+        KRLog::setThreshold(KRLog::Level::Error);
     std::vector<std::string> args(argv + 1, argv + argc);
     size_t i = 0;
     for (; i < args.size() && args[i].starts_with("-"); ++i) {

@@ -1,5 +1,8 @@
 #include "KRDistributedCenter.h"
 
+#include "KRLog.h"
+#include "krmorvikadaptor.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -7,11 +10,36 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QDBusReply>
+#include <QMetaMethod>
 
 #include <algorithm>
 
 
 namespace {
+
+// The interface name and the signals, as generated from the interface file.
+QString interfaceName()
+{
+    const QMetaObject& meta = KRMorvikAdaptor::staticMetaObject;
+    return QString::fromLatin1(meta.classInfo(meta.indexOfClassInfo("D-Bus Interface")).value());
+}
+
+// The D-Bus signature of the interface's signal `name` ("sa{sv}"); none
+// when the interface has no such signal.
+std::optional<QString> signalSignature(const std::string& name)
+{
+    const QMetaObject& meta = KRMorvikAdaptor::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        if (method.methodType() != QMetaMethod::Signal || method.name() != QByteArrayView(name))
+            continue;
+        QString signature;
+        for (int p = 0; p < method.parameterCount(); ++p)
+            signature += QString::fromLatin1(QDBusMetaType::typeToSignature(method.parameterMetaType(p)));
+        return signature;
+    }
+    return std::nullopt;
+}
 
 QVariantMap toDBus(const KRUserInfo& info)
 {
@@ -67,7 +95,12 @@ KRDistributedCenter& KRDistributedCenter::defaultCenter()
     return *center;
 }
 
-KRDistributedCenter::KRDistributedCenter() = default;
+KRDistributedCenter::KRDistributedCenter()
+{
+    m_adaptor = new KRMorvikAdaptor(&m_busObject);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_registered = bus.isConnected() && bus.registerObject(kPath, &m_busObject, QDBusConnection::ExportAdaptors);
+}
 
 bool KRDistributedCenter::isConnected() const
 {
@@ -76,9 +109,13 @@ bool KRDistributedCenter::isConnected() const
 
 bool KRDistributedCenter::post(const std::string& name, const std::string& object, const KRUserInfo& userInfo)
 {
-    QDBusMessage signal = QDBusMessage::createSignal(kPath, kInterface, QString::fromStdString(name));
-    signal << QString::fromStdString(object) << toDBus(userInfo);
-    return QDBusConnection::sessionBus().send(signal);
+    if (!m_registered || !signalSignature(name))
+        return false;
+    // Emitting the adaptor's signal hands it to the bus connection, which
+    // sends it in order with everything else this process sends.
+    return QMetaObject::invokeMethod(m_adaptor, name.c_str(), Qt::DirectConnection,
+                                     Q_ARG(QString, QString::fromStdString(object)),
+                                     Q_ARG(QVariantMap, toDBus(userInfo)));
 }
 
 void KRDistributedCenter::flush()
@@ -90,24 +127,31 @@ void KRDistributedCenter::flush()
     QDBusConnection::sessionBus().call(ping, QDBus::Block, 5000);
 }
 
-void KRDistributedCenter::addObserver(const std::string& name, Observer observer, const std::string& sender)
+bool KRDistributedCenter::addObserver(const std::string& name, Observer observer, const std::string& sender)
 {
+    const auto signature = signalSignature(name);
+    if (!signature) {
+        KRLog::writef(KRLog::Level::Error, "%s is not a signal of %s", name.c_str(), qPrintable(interfaceName()));
+        return false;
+    }
     const bool first = std::none_of(m_watches.begin(), m_watches.end(),
                                     [&](const Watch& w) { return w.name == name && w.sender == sender; });
     m_watches.push_back({name, sender, std::move(observer)});
     if (!first)
-        return;
+        return true;
     // A route per name and sender: a signal matching two subscriptions must
     // reach each observer once. With a sender the bus itself only passes
     // that name's current owner's signals, and Qt checks the owner again.
     m_routes.push_back(std::make_unique<KRSignalRoute>(
         [this, sender](const QDBusMessage& message) { onSignal(sender, message); }));
-    QDBusConnection::sessionBus().connect(QString::fromStdString(sender), kPath, kInterface,
-                                          QString::fromStdString(name), m_routes.back().get(),
+    // Messages of another signature never reach the route.
+    QDBusConnection::sessionBus().connect(QString::fromStdString(sender), kPath, interfaceName(),
+                                          QString::fromStdString(name), *signature, m_routes.back().get(),
                                           SLOT(onSignal(QDBusMessage)));
     // The bus learns the new match rule asynchronously; wait until it has,
     // so that whatever is sent after this returns reaches the observer.
     flush();
+    return true;
 }
 
 std::optional<KRNotification> KRDistributedCenter::decode(const std::string& name, const QVariantList& arguments)
@@ -145,7 +189,7 @@ std::optional<KRNotification> KRDistributedCenter::decode(const std::string& nam
 
 void KRDistributedCenter::onSignal(const std::string& sender, const QDBusMessage& message)
 {
-    if (message.type() != QDBusMessage::SignalMessage || message.interface() != QLatin1String(kInterface)
+    if (message.type() != QDBusMessage::SignalMessage || message.interface() != interfaceName()
         || message.path() != QLatin1String(kPath))
         return;
     const std::string name = message.member().toStdString();

@@ -1,26 +1,21 @@
 #include "KRLogger.h"
 
+#include "KRLog.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 constexpr qint64 kMaxLogBytes = 1 << 20;
 
-const char* levelName(KRLogger::Level level)
+// The two enums list the same levels in the same order.
+KRLog::Level toLog(KRLogger::Level level)
 {
-    switch (level) {
-    case KRLogger::Debug: return "debug";
-    case KRLogger::Info: return "info";
-    case KRLogger::Warning: return "warning";
-    case KRLogger::Error: return "error";
-    }
-    return "?";
+    return static_cast<KRLog::Level>(level);
 }
 
 QString defaultFolder()
@@ -35,28 +30,16 @@ KRLogger& KRLogger::getLogger()
     return logger;
 }
 
-namespace {
-// Debug lines cost a formatted line and a flushed file write each; they are
-// for a user who asks for them.
-KRLogger::Level requestedLevel()
-{
-    const char* debug = std::getenv("MORVIK_DEBUG");
-    return debug && *debug && *debug != '0' ? KRLogger::Debug : KRLogger::Info;
-}
-} // namespace
-
-KRLogger::KRLogger() : m_level(requestedLevel()) {}
+KRLogger::KRLogger() = default;
 
 void KRLogger::setLevel(Level level)
 {
-    QMutexLocker lock(&m_mutex);
-    m_level = level;
+    KRLog::setThreshold(toLog(level));
 }
 
 KRLogger::Level KRLogger::level() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_level;
+    return static_cast<Level>(KRLog::threshold());
 }
 
 void KRLogger::setLogFolder(const QString& folder)
@@ -98,7 +81,7 @@ bool KRLogger::openFileLocked()
     }
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        std::fprintf(stderr, "morvik warning: cannot open log file %s\n", qPrintable(path));
+        KRLog::writef(KRLog::Level::Warning, "cannot open log file %s", qPrintable(path));
         m_hasFile = false;
         return false;
     }
@@ -112,15 +95,15 @@ void KRLogger::debug(const QString& text, const char* file, int line)
 
 void KRLogger::log(Level level, const QString& text, const char* file, int line)
 {
-    QMutexLocker lock(&m_mutex);
-    if (level < m_level)
+    if (!KRLog::enabled(toLog(level)))
         return;
     const QString where = QStringLiteral("%1:%2").arg(QFileInfo(QString::fromUtf8(file ? file : "?")).fileName()).arg(line);
     const QByteArray message = (where + u' ' + text).toUtf8();
-    std::fprintf(stderr, "morvik %s: %s\n", levelName(level), message.constData());
+    KRLog::write(toLog(level), std::string_view(message.constData(), static_cast<size_t>(message.size())));
+    QMutexLocker lock(&m_mutex);
     if (m_hasFile && openFileLocked()) {
         const QByteArray stamp = QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8();
-        m_file.write(stamp + ' ' + levelName(level) + ' ' + message + '\n');
+        m_file.write(stamp + ' ' + KRLog::levelName(toLog(level)) + ' ' + message + '\n');
         m_file.flush();
         if (m_file.size() > kMaxLogBytes)
             m_file.close();  // the next line rotates it
@@ -128,6 +111,6 @@ void KRLogger::log(Level level, const QString& text, const char* file, int line)
 }
 
 namespace KRAction {
-void setLoggerArcLevel() { KRLogger::getLogger().setLevel(requestedLevel()); }
+void setLoggerArcLevel() { KRLog::setThreshold(KRLog::levelFromEnvironment()); }
 void setLoggerHasFile(bool on) { KRLogger::getLogger().setHasFile(on); }
 } // namespace KRAction

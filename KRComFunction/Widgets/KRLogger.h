@@ -1,10 +1,8 @@
 // Debug lines of the applications, with the source file and line they come
-// from. Lines go to standard error in the suite's format ("morvik <level>:
-// <file>:<line> <text>", as MorvikLog writes them; journald collects them for
-// the daemon) and, when enabled, to a log file in the data folder.
-//
-// This logger stands alone rather than forwarding to MorvikLog: the widget
-// library sits below the device code and must not link it.
+// from. Lines go through the suite's one log (KRLog.h: "morvik <level>:
+// <file>:<line> <text>" on standard error, which journald collects for the
+// daemon) and, when enabled, also to a log file in the data folder. The
+// level is the one log's level: there is no second setting.
 #pragma once
 
 #include <QFile>
@@ -17,8 +15,8 @@ public:
 
     static KRLogger& getLogger();
 
-    // Lines below `level` are dropped. The default is Info, or Debug when
-    // MORVIK_DEBUG is set.
+    // Lines below `level` are dropped, by every channel of the process (the
+    // one log's level). The default is Info, or Debug when MORVIK_DEBUG is set.
     void setLevel(Level level);
     Level level() const;
 
@@ -36,8 +34,7 @@ private:
     KRLogger();
     bool openFileLocked();
 
-    mutable QMutex m_mutex;
-    Level m_level;
+    mutable QMutex m_mutex;  // guards the file
     bool m_hasFile = false;
     QString m_folder;
     QFile m_file;

@@ -1,5 +1,7 @@
 #include "KRUSBListen.h"
 
+#include "KRLog.h"
+
 #include <cstring>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -34,13 +36,14 @@ KRUSBListen* KRUSBListen::shareUsbListen()
 KRUSBListen::KRUSBListen() = default;
 KRUSBListen::~KRUSBListen() = default;
 
+// The listener's own steps go to the suite's log as information: the
+// daemon's journal shows each arrival and removal.
 void KRUSBListen::print(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    KRLog::vwritef(KRLog::Level::Info, format, args);
     va_end(args);
-    std::fflush(stdout);
 }
 
 bool KRUSBListen::installSignalHandlers()

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdio>
+#include <cstdlib>
 
 namespace {
 constexpr const char* kListenName = "-[KRDeviceRequester listenForDevices]";
@@ -25,32 +25,19 @@ KRDeviceRequester::KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend)
 
 KRDeviceRequester::~KRDeviceRequester() = default;
 
-void KRDeviceRequester::print(const char* format, ...)
+void KRDeviceRequester::print(KRLog::Level level, const char* format, ...)
 {
     if (!m_isPrintMsg)
         return;
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    KRLog::vwritef(level, format, args);
     va_end(args);
-    PrintSink sink;
-    {
-        std::lock_guard lock(m_mutex);
-        sink = m_printSink;
-    }
-    if (sink) {
-        sink(text);
-    } else {
-        std::fputs(text, stdout);
-        std::fflush(stdout);
-    }
 }
 
-void KRDeviceRequester::setPrintSink(PrintSink sink)
+std::string KRDeviceRequester::requestFailureText(int error)
 {
-    std::lock_guard lock(m_mutex);
-    m_printSink = std::move(sink);
+    return std::string("Request failed,OS reported error: ") + std::strerror(-error);
 }
 
 std::string KRDeviceRequester::printName() const
@@ -67,16 +54,26 @@ void KRDeviceRequester::setPrintName(const std::string& name)
 
 bool KRDeviceRequester::listenDevWithVid(int32_t vendor, int32_t product)
 {
+    return listenDevWithVidErrno(vendor, product) == 0;
+}
+
+int KRDeviceRequester::listenDevWithVidErrno(int32_t vendor, int32_t product)
+{
     m_vendorID = vendor;
     m_productID = product;
     m_isSingleMode = true;
-    const bool ok = listenForDevices();
-    if (ok)
+    const int result = listenForDevicesErrno();
+    if (result == 0)
         setSelectedDev();
-    return ok;
+    return result;
 }
 
 bool KRDeviceRequester::listenForDevices()
+{
+    return listenForDevicesErrno() == 0;
+}
+
+int KRDeviceRequester::listenForDevicesErrno()
 {
     m_isFillData = true;
     {
@@ -86,8 +83,9 @@ bool KRDeviceRequester::listenForDevices()
         m_hasDeviceArray = true;
     }
     if (!m_backend) {
-        print("%s(): %s() returned %s\n", kListenName, "KRDeviceBackend::create", std::strerror(EINVAL));
-        return false;
+        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, "KRDeviceBackend::create",
+              std::strerror(EINVAL));
+        return -EINVAL;
     }
 
     KRDeviceBackend::Callbacks callbacks{
@@ -96,13 +94,14 @@ bool KRDeviceRequester::listenForDevices()
     };
     std::vector<KRUsbDevice> present;
     if (const auto error = m_backend->start(std::move(callbacks), present)) {
-        print("%s(): %s() returned %s\n", kListenName, error->call, std::strerror(error->code));
-        return false;
+        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call,
+              std::strerror(error->code));
+        return error->code > 0 ? -error->code : -EIO;
     }
     deviceAdded(present);
     deviceRemoved({});
     m_isFillData = false;
-    return true;
+    return 0;
 }
 
 void KRDeviceRequester::staticDeviceAdded(void* context, const std::vector<KRUsbDevice>& iterator)
@@ -120,14 +119,15 @@ void KRDeviceRequester::staticDeviceRemoved(void* context, const std::vector<KRS
 void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 {
     for (const KRUsbDevice& device : iterator) {
-        print("%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
+        print(KRLog::Level::Debug, "%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
         if (!device.dev) {
-            print("%s(): Unable to create a plug-in (%s)\n", kAddedName, std::strerror(device.devError));
+            print(KRLog::Level::Warning, "%s(): Unable to create a plug-in (%s)\n", kAddedName,
+                  std::strerror(device.devError));
             continue;
         }
         if (!device.productName || device.productName->empty())
             continue;
-        print(" *dev = %p\n", static_cast<void*>(device.dev.get()));
+        print(KRLog::Level::Debug, " *dev = %p\n", static_cast<void*>(device.dev.get()));
         auto entry = std::make_shared<DeviceEntry>(
             DeviceEntry{device.vendorID, device.productID, *device.productName, device.dev, device.service});
         {
@@ -142,7 +142,7 @@ void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 void KRDeviceRequester::deviceRemoved(const std::vector<KRServiceHandle>& iterator)
 {
     for (KRServiceHandle service : iterator) {
-        print("%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
+        print(KRLog::Level::Debug, "%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
         bool removed = false;
         {
             std::lock_guard lock(m_mutex);
@@ -211,17 +211,20 @@ std::optional<KRDeviceRequester::DeviceEntry> KRDeviceRequester::currDevDic() co
 
 bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
 {
+    return sendDeviceRequestErrno(req) == 0;
+}
+
+int KRDeviceRequester::sendDeviceRequestErrno(IOUSBDevRequest& req)
+{
     // The handle is kept alive by this reference even if the device is
     // unplugged and unlisted while the transfer runs.
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
-        return false;
-    const int result = dev->deviceRequest(req);
-    if (result != 0) {
-        print("Request failed,OS reported error: %s", std::strerror(result));
-        return false;
-    }
-    return true;
+        return -ENODEV;
+    const int result = -std::abs(dev->deviceRequest(req));
+    if (result != 0)
+        print(KRLog::Level::Warning, "%s", requestFailureText(result).c_str());
+    return result;
 }
 
 std::optional<std::string> KRDeviceRequester::currentLockPath() const
@@ -237,20 +240,27 @@ std::optional<std::string> KRDeviceRequester::currentLockPath() const
 
 bool KRDeviceRequester::resetCurrDevice()
 {
+    return resetCurrDeviceErrno() == 0;
+}
+
+int KRDeviceRequester::resetCurrDeviceErrno()
+{
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
-        return false;
-    if (const int r = dev->openExclusive()) {
-        print("Exclusive Device open failed,OS reported error: %s", std::strerror(r));
-        return false;
+        return -ENODEV;
+    const struct {
+        int (KRDeviceHandle::*step)();
+        const char* failure;
+    } steps[] = {
+        {&KRDeviceHandle::openExclusive, "Exclusive Device open failed"},
+        {&KRDeviceHandle::resetDevice, "Device reset failed"},
+        {&KRDeviceHandle::reEnumerate, "USBDeviceReEnumerate failed"},
+    };
+    for (const auto& [step, failure] : steps) {
+        if (const int r = std::abs(((*dev).*step)())) {
+            print(KRLog::Level::Warning, "%s,OS reported error: %s", failure, std::strerror(r));
+            return -r;
+        }
     }
-    if (const int r = dev->resetDevice()) {
-        print("Device reset failed,OS reported error: %s", std::strerror(r));
-        return false;
-    }
-    if (const int r = dev->reEnumerate()) {
-        print("USBDeviceReEnumerate failed,OS reported error: %s", std::strerror(r));
-        return false;
-    }
-    return true;
+    return 0;
 }

@@ -7,12 +7,18 @@
 // from any thread. A request holds its own reference to the selected
 // device's handle, so a removal on the listening thread never frees the
 // handle under a transfer: that transfer simply fails.
+//
+// Errors: each operation that answers true or false has an int form under
+// it that answers 0 or a negative errno value, so that callers who must
+// say why something failed learn it from the result, never from the log.
+// The true/false forms print their messages (while isPrintMsg is set)
+// through the suite's log (KRLog.h).
 #pragma once
 
 #include "KRDeviceBackend.h"
+#include "KRLog.h"
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +51,18 @@ public:
     bool isDevOn() const;
     bool sendDeviceRequest(IOUSBDevRequest& req);
     bool resetCurrDevice();
+
+    // The same operations with their cause: 0, or -errno. Listening gives
+    // the platform's start failure (-EINVAL without a backend); a request
+    // or a reset gives -ENODEV when no mouse is selected (nothing printed)
+    // and otherwise the platform's error for the step that failed.
+    int listenDevWithVidErrno(int32_t vendor, int32_t product);
+    int listenForDevicesErrno();
+    int sendDeviceRequestErrno(IOUSBDevRequest& req);
+    int resetCurrDeviceErrno();
+    // The message of a failed request with error -errno `error`, as printed:
+    // "Request failed,OS reported error: <strerror>".
+    static std::string requestFailureText(int error);
     // The lock key of the selected device; none when nothing is selected.
     std::optional<std::string> currentLockPath() const;
 
@@ -71,23 +89,20 @@ public:
     std::string printName() const;
     void setPrintName(const std::string& name);
 
-    // Where diagnostic messages go while isPrintMsg is set; standard output
-    // when none is set.
-    using PrintSink = std::function<void(const std::string&)>;
-    void setPrintSink(PrintSink sink);
-
 private:
-    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A diagnostic message, written to the log while isPrintMsg is set: the
+    // arrival and removal of each USB device at debug level (every device of
+    // the machine passes here), failures as warnings.
+    void print(KRLog::Level level, const char* format, ...) __attribute__((format(printf, 3, 4)));
     void selectLocked();
     std::shared_ptr<KRDeviceHandle> selectedHandle() const;
 
     std::unique_ptr<KRDeviceBackend> m_backend;
 
-    mutable std::mutex m_mutex;  // guards the list, the selection and the sink
+    mutable std::mutex m_mutex;  // guards the list, the selection and the name
     std::vector<std::shared_ptr<DeviceEntry>> m_deviceArray;
     bool m_hasDeviceArray = false;
     std::shared_ptr<DeviceEntry> m_currDevDic;
-    PrintSink m_printSink;
     std::string m_printName;
 
     std::atomic<int32_t> m_vendorID{0};

@@ -1,16 +1,17 @@
-// Diagnostic lines of the suite: standard error with a level, which journald
+// Diagnostic lines of the core and the programs, written through the
+// suite's one log (KRLog.h): standard error with a level, which journald
 // collects for the daemon. Debug lines are off unless MORVIK_DEBUG is set,
 // so hot paths cost a single flag test.
 #pragma once
 
-#include <cstdarg>
+#include "KRLog.h"
 
 namespace Morvik::Log {
 
-enum class Level { Debug, Info, Warning, Error };
+using Level = KRLog::Level;
 
-bool debugEnabled();
-void setDebugEnabled(bool on);
+inline bool debugEnabled() { return KRLog::enabled(Level::Debug); }
+inline void setDebugEnabled(bool on) { KRLog::setThreshold(on ? Level::Debug : Level::Info); }
 
 void write(Level level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -18,6 +18,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -135,16 +136,17 @@ TEST_F(SyncOnSim, AHeldLockMakesTransfersFailAsBusy)
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
 
     Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
-    EXPECT_FALSE(tryGetAdrrData(0x3b00));
-    EXPECT_TRUE(lastFailureWasBusy());
+    uint8_t value = 0;
+    EXPECT_EQ(tryGetAdrrData(0x3b00, value), -EBUSY);
     currSetProfileID = 0;
     const SyncResult result = getSettingFromDev();
     EXPECT_TRUE(result.deviceBusy);
+    EXPECT_EQ(result.error, -EBUSY);
     EXPECT_EQ(result.failures, 1);  // stopped at the first busy transaction
     EXPECT_TRUE(logLines(socket).empty());
 
     ::close(holder);
-    EXPECT_TRUE(tryGetAdrrData(0x3b00));
+    EXPECT_EQ(tryGetAdrrData(0x3b00, value), 0);
     Morvik::DeviceTransferLock::setWaitLimit(Morvik::DeviceTransferLock::kDefaultWait);
 }
 
@@ -156,15 +158,18 @@ TEST_F(SyncOnSim, ReadingAllWithoutTheMouseStillEnds)
     const auto token = KRNotificationCenter::defaultCenter().addObserver(
         Morvik::Notify::kNotify_HideLoad_Event, [&](const KRNotification& n) { ends.push_back(n.objectInt()); });
     ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
-    const uint64_t failures = transferFailureCount();
+    std::vector<int> transfers;  // the result of each transaction sent
+    setTransferObserver([&transfers](int error) { transfers.push_back(error); });
     const SyncResult result = getAllFWData();
+    setTransferObserver(nullptr);
     KRNotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(ends, std::vector<int32_t>{Morvik::Notify::kHideLoadReadAll});
     // The reading gave up after a few failed reads instead of trying all
     // 265, said so, and the profiles are as they were.
     EXPECT_TRUE(result.deviceGone);
     EXPECT_EQ(result.failures, TransferRun::kGiveUpAfter);
-    EXPECT_EQ(transferFailureCount() - failures, static_cast<uint64_t>(TransferRun::kGiveUpAfter));
+    EXPECT_EQ(transfers, std::vector<int>(TransferRun::kGiveUpAfter, -ENODEV));
+    EXPECT_EQ(result.error, -ENODEV);
     EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &before, sizeof before), 0);
     EXPECT_TRUE(logLines(socket).empty());
     ASSERT_EQ(ctl(socket, {"plug"}).status, 0);

@@ -26,17 +26,22 @@ int main(int argc, char** argv)
     long wrong = 0;
     for (long i = 0; i < iterations; ++i) {
         const auto value = static_cast<uint8_t>((i * 37 + addr) & 0xFF);
-        if (!MorvikAction::trySetAdrrData(value, addr)) {
-            std::fprintf(stderr, "transfer_hammer: write %ld failed\n", i);
+        if (const int error = MorvikAction::trySetAdrrData(value, addr)) {
+            std::fprintf(stderr, "transfer_hammer: write %ld failed: %s\n", i,
+                         MorvikAction::transferErrorText(error).c_str());
             return 1;
         }
-        const auto back = MorvikAction::tryGetAdrrData(addr);
-        const auto fixed = MorvikAction::tryGetAdrrData(constAddr);
-        if (!back || !fixed) {
-            std::fprintf(stderr, "transfer_hammer: read %ld failed\n", i);
+        uint8_t back = 0;
+        uint8_t fixed = 0;
+        int error = MorvikAction::tryGetAdrrData(addr, back);
+        if (error == 0)
+            error = MorvikAction::tryGetAdrrData(constAddr, fixed);
+        if (error != 0) {
+            std::fprintf(stderr, "transfer_hammer: read %ld failed: %s\n", i,
+                         MorvikAction::transferErrorText(error).c_str());
             return 1;
         }
-        if (*back != value || *fixed != constValue)
+        if (back != value || fixed != constValue)
             ++wrong;
     }
     if (wrong) {

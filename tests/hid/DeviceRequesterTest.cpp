@@ -1,9 +1,11 @@
 // Device list and selection of the requester, on an in-process bus.
 #include "FakeBackend.h"
 #include "KRDeviceRequester.h"
+#include "KRLog.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <thread>
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 struct Bus {
     FakeBackend* backend;
     std::unique_ptr<KRDeviceRequester> req;
+    // The lines the requester wrote to the log, at every level.
     std::vector<std::string> printed;
 
     explicit Bus(std::vector<KRUsbDevice> initial = {})
@@ -20,7 +23,13 @@ struct Bus {
         backend = b.get();
         req = std::make_unique<KRDeviceRequester>(std::move(b));
         req->setIsPrintMsg(true);
-        req->setPrintSink([this](const std::string& text) { printed.push_back(text); });
+        KRLog::setThreshold(KRLog::Level::Debug);
+        KRLog::setSink([this](KRLog::Level, std::string_view text) { printed.emplace_back(text); });
+    }
+    ~Bus()
+    {
+        KRLog::setSink(nullptr);
+        KRLog::setThreshold(KRLog::levelFromEnvironment());
     }
     bool listen() { return req->listenDevWithVid(0x12CF, 0x0200); }
     KRServiceHandle selected() const
@@ -30,16 +39,29 @@ struct Bus {
     }
 };
 
-bool sendSet(KRDeviceRequester& req, uint8_t first = 0xDE)
+IOUSBDevRequest setRequest(std::array<uint8_t, 8>& report)
 {
-    std::array<uint8_t, 8> report{first};
     IOUSBDevRequest r;
     r.bmRequestType = 0x21;
     r.bRequest = 9;
     r.wValue = 0x0300;
     r.wLength = 8;
     r.pData = report.data();
+    return r;
+}
+
+bool sendSet(KRDeviceRequester& req, uint8_t first = 0xDE)
+{
+    std::array<uint8_t, 8> report{first};
+    IOUSBDevRequest r = setRequest(report);
     return req.sendDeviceRequest(r);
+}
+
+int sendSetErrno(KRDeviceRequester& req)
+{
+    std::array<uint8_t, 8> report{0xDE};
+    IOUSBDevRequest r = setRequest(report);
+    return req.sendDeviceRequestErrno(r);
 }
 
 } // namespace
@@ -50,6 +72,8 @@ TEST(DeviceRequester, NoMouseListensButRefusesRequests)
     EXPECT_TRUE(bus.listen());
     EXPECT_FALSE(bus.req->isDevOn());
     EXPECT_FALSE(sendSet(*bus.req));
+    EXPECT_EQ(sendSetErrno(*bus.req), -ENODEV);
+    EXPECT_EQ(bus.req->resetCurrDeviceErrno(), -ENODEV);
     EXPECT_FALSE(bus.req->isListenSelected());
     EXPECT_TRUE(bus.printed.empty());
 }
@@ -108,17 +132,27 @@ TEST(DeviceRequester, MousePresentAtStartIsSelectedOnceFillEnds)
     Bus bus({FakeBackend::mouse(7, dev)});
     ASSERT_TRUE(bus.listen());
     EXPECT_EQ(bus.selected(), 7u);
-    EXPECT_EQ(bus.printed.front(), "-[KRDeviceRequester deviceAdded:](): device added 7.\n");
+    EXPECT_EQ(bus.printed.front(), "-[KRDeviceRequester deviceAdded:](): device added 7.");
 }
 
-TEST(DeviceRequester, FailedRequestsArePrintedAndReturnFalse)
+// The cause of a failed request comes back as -errno; the true/false form
+// says false, and the message is printed either way.
+TEST(DeviceRequester, FailedRequestsGiveTheirCauseAndArePrinted)
 {
     auto dev = std::make_shared<FakeDevice>();
-    dev->failWith = 32;
+    dev->failWith = EPIPE;
     Bus bus({FakeBackend::mouse(1, dev)});
     ASSERT_TRUE(bus.listen());
-    EXPECT_FALSE(sendSet(*bus.req));
+    EXPECT_EQ(sendSetErrno(*bus.req), -EPIPE);
     EXPECT_EQ(bus.printed.back(), "Request failed,OS reported error: Broken pipe");
+    EXPECT_EQ(KRDeviceRequester::requestFailureText(-EPIPE), bus.printed.back());
+    bus.printed.clear();
+    EXPECT_FALSE(sendSet(*bus.req));
+    EXPECT_EQ(bus.printed, std::vector<std::string>{"Request failed,OS reported error: Broken pipe"});
+    dev->failWith = 0;
+    EXPECT_EQ(sendSetErrno(*bus.req), 0);
+    dev->gone = true;  // unplugged under the request: the platform's ENODEV
+    EXPECT_EQ(sendSetErrno(*bus.req), -ENODEV);
 
     // A failed GET leaves the caller's buffer as it was.
     std::array<uint8_t, 8> buffer{0xDF, 0x0E, 0, 0x01};
@@ -138,27 +172,35 @@ TEST(DeviceRequester, ResetReportsEachFailingStep)
     Bus bus({FakeBackend::mouse(1, dev)});
     ASSERT_TRUE(bus.listen());
     EXPECT_TRUE(bus.req->resetCurrDevice());
-    dev->resetError = 5;
-    EXPECT_FALSE(bus.req->resetCurrDevice());
-    EXPECT_EQ(bus.printed.back(), "Device reset failed,OS reported error: Input/output error");
-    dev->openError = 13;
-    EXPECT_FALSE(bus.req->resetCurrDevice());
-    EXPECT_EQ(bus.printed.back(), "Exclusive Device open failed,OS reported error: Permission denied");
-
-    Bus empty;
-    ASSERT_TRUE(empty.listen());
-    EXPECT_FALSE(empty.req->resetCurrDevice());
+    EXPECT_EQ(bus.req->resetCurrDeviceErrno(), 0);
+    const struct {
+        int openError, resetError;
+        int result;
+        const char* printed;
+    } cases[] = {
+        {0, EIO, -EIO, "Device reset failed,OS reported error: Input/output error"},
+        {EACCES, EIO, -EACCES, "Exclusive Device open failed,OS reported error: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        dev->openError = c.openError;
+        dev->resetError = c.resetError;
+        EXPECT_EQ(bus.req->resetCurrDeviceErrno(), c.result) << c.printed;
+        EXPECT_EQ(bus.printed.back(), c.printed);
+        EXPECT_FALSE(bus.req->resetCurrDevice());
+    }
 }
 
 TEST(DeviceRequester, StartFailureIsPrintedAndLeavesNothingSelected)
 {
     Bus bus({FakeBackend::mouse(1, std::make_shared<FakeDevice>())});
-    bus.backend->startError = KRDeviceBackend::StartError{"udev_new", 12};
-    EXPECT_FALSE(bus.listen());
+    bus.backend->startError = KRDeviceBackend::StartError{"udev_new", ENOMEM};
+    EXPECT_EQ(bus.req->listenDevWithVidErrno(0x12CF, 0x0200), -ENOMEM);
     EXPECT_FALSE(bus.req->isDevOn());
-    EXPECT_EQ(bus.printed.back(), "-[KRDeviceRequester listenForDevices](): udev_new() returned Cannot allocate memory\n");
+    EXPECT_EQ(bus.printed.back(), "-[KRDeviceRequester listenForDevices](): udev_new() returned Cannot allocate memory");
+    EXPECT_FALSE(bus.listen());
 
     KRDeviceRequester none(nullptr);
+    EXPECT_EQ(none.listenForDevicesErrno(), -EINVAL);
     EXPECT_FALSE(none.listenDevWithVid(0x12CF, 0x0200));
 }
 

@@ -10,7 +10,9 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +208,60 @@ TEST(DistributedCenter, DictionariesWithMoreValuesThanAnyCodeAreDropped)
             EXPECT_EQ(inbox.withObject(std::to_string(c.entries)).userInfo->size(), size_t(c.entries));
         }
     }
+}
+
+namespace {
+
+// The signals of interface com.vexo.Morvik in an introspection document, as
+// "Name(type,type)".
+std::vector<std::string> interfaceSignals(const QByteArray& xml)
+{
+    std::vector<std::string> found;
+    QXmlStreamReader reader(xml);
+    bool inInterface = false;
+    std::string current;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QStringView tag = reader.name();
+        if (reader.isStartElement() && tag == u"interface")
+            inInterface = reader.attributes().value("name") == QLatin1String("com.vexo.Morvik");
+        else if (reader.isEndElement() && tag == u"interface")
+            inInterface = false;
+        else if (inInterface && reader.isStartElement() && tag == u"signal")
+            current = reader.attributes().value("name").toString().toStdString() + "(";
+        else if (inInterface && reader.isStartElement() && tag == u"arg" && !current.empty())
+            current += (current.back() == '(' ? "" : ",") + reader.attributes().value("type").toString().toStdString();
+        else if (inInterface && reader.isEndElement() && tag == u"signal") {
+            found.push_back(current + ")");
+            current.clear();
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    return found;
+}
+
+} // namespace
+
+// What the programs put on the bus is the shipped interface file: the
+// centre's object answers introspection with its signals, and a name the
+// file does not declare is neither sent nor watched.
+TEST(DistributedCenter, TheBusObjectIsTheShippedInterface)
+{
+    QFile shipped(QString::fromUtf8(MORVIK_DBUS_INTERFACE_FILE));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const std::vector<std::string> expected = interfaceSignals(shipped.readAll());
+    ASSERT_EQ(expected, (std::vector<std::string>{"MorvikSettingChange(s,a{sv})", "MorvikDevStatus(s,a{sv})"}));
+
+    KRDistributedCenter& center = KRDistributedCenter::defaultCenter();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
+        bus.baseService(), KRDistributedCenter::kPath, "org.freedesktop.DBus.Introspectable", "Introspect"));
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(interfaceSignals(reply.arguments().value(0).toString().toUtf8()), expected);
+
+    EXPECT_FALSE(center.post("MorvikSettingChanged", "101", {}));
+    EXPECT_FALSE(center.addObserver("MorvikDevStatusX", [](const KRNotification&) {}));
+    EXPECT_TRUE(center.post(kMorvikSettingChange, "101", {}));
 }
 
 int main(int argc, char** argv)

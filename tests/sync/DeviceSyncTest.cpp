@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -236,7 +238,7 @@ TEST_F(DeviceSync, ProfilesReadWithNowhereToKeepThemAreToldNotSaved)
 // A rejected command is counted and the transfer goes on; a mouse that
 // stops answering ends the transfer after a few failures instead of every
 // remaining command failing with its pause. The end notice carries the same
-// result.
+// result, with the cause the requester gave.
 TEST_F(DeviceSync, FailedTransfersAreToldAndAGoneMouseEndsTheTransfer)
 {
     std::vector<SyncResult> told;
@@ -249,6 +251,7 @@ TEST_F(DeviceSync, FailedTransfersAreToldAndAGoneMouseEndsTheTransfer)
     fw->failNext = 1;
     SyncResult r = applyFWData();
     EXPECT_EQ(r.failures, 1);
+    EXPECT_EQ(r.error, -EPIPE);
     EXPECT_FALSE(r.deviceGone);
     EXPECT_FALSE(r.ok());
     const int whole = fw->attempts;  // every command was tried
@@ -269,6 +272,7 @@ TEST_F(DeviceSync, FailedTransfersAreToldAndAGoneMouseEndsTheTransfer)
 
     ASSERT_EQ(told.size(), 3u);
     EXPECT_EQ(told[0].failures, 1);
+    EXPECT_EQ(told[0].error, -EPIPE);
     EXPECT_TRUE(told[1].deviceGone);
     EXPECT_EQ(told[2].failures, TransferRun::kGiveUpAfter);
     KRNotificationCenter::defaultCenter().removeObserver(token);

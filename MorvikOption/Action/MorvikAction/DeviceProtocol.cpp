@@ -7,6 +7,8 @@
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace MorvikAction {
@@ -15,11 +17,13 @@ std::atomic<KRDeviceRequester*> sysDeviceReq{nullptr};
 
 namespace {
 
-bool transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t length)
+int transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t length)
 {
     KRDeviceRequester* req = sysDeviceReq.load();
-    if (!req || length <= 0 || length > KRHidRequest::kMaxReportLength)
-        return false;
+    if (!req)
+        return -ENODEV;
+    if (length <= 0 || length > KRHidRequest::kMaxReportLength)
+        return -EINVAL;
     IOUSBDevRequest record;
     record.bmRequestType = requestType;
     record.bRequest = request;
@@ -28,29 +32,33 @@ bool transfer(uint8_t requestType, uint8_t request, uint8_t* buffer, int32_t len
     record.wLength = static_cast<uint16_t>(length);
     record.pData = buffer;
     record.wLenDone = 0;
-    return req->sendDeviceRequest(record);
+    return req->sendDeviceRequestErrno(record);
 }
 
-std::atomic<uint64_t> gFailures{0};
-std::atomic<bool> gLastFailureBusy{false};
-std::mutex gObserverMutex;
-std::function<void()> gObserver;
-
-// Counts a finished transaction and tells the observer about it.
-bool finished(bool ok, bool busy = false)
+int sendReport(uint8_t* buffer, int32_t length)
 {
-    if (!ok) {
-        ++gFailures;
-        gLastFailureBusy = busy;
-    }
-    std::function<void()> observer;
+    return transfer(KRHidRequest::kSetReportType, KRHidRequest::kSetReport, buffer, length);
+}
+
+int fetchReport(uint8_t* buffer, int32_t length)
+{
+    return transfer(KRHidRequest::kGetReportType, KRHidRequest::kGetReport, buffer, length);
+}
+
+std::mutex gObserverMutex;
+std::function<void(int)> gObserver;
+
+// Tells the observer about a finished transaction and passes its result on.
+int finished(int error)
+{
+    std::function<void(int)> observer;
     {
         std::lock_guard lock(gObserverMutex);
         observer = gObserver;
     }
     if (observer)
-        observer();
-    return ok;
+        observer(error);
+    return error;
 }
 
 // Holds the selected mouse's transfer lock for one transaction.
@@ -62,12 +70,12 @@ Morvik::DeviceTransferLock lockTransaction()
 
 } // namespace
 
-void startListenDev()
+int startListenDev()
 {
     KRDeviceRequester* req = KRDeviceRequester::shareDeviceReq();
     sysDeviceReq = req;
     req->setIsPrintMsg(true);
-    req->listenDevWithVid(Morvik::Command::kVendorID, Morvik::Command::kProductID);
+    return req->listenDevWithVidErrno(Morvik::Command::kVendorID, Morvik::Command::kProductID);
 }
 
 bool checkListenDev()
@@ -78,63 +86,86 @@ bool checkListenDev()
 
 bool SetCommand(uint8_t* buffer, int32_t length)
 {
-    return transfer(KRHidRequest::kSetReportType, KRHidRequest::kSetReport, buffer, length);
+    return sendReport(buffer, length) == 0;
 }
 
 bool GetCommand(uint8_t* buffer, int32_t length)
 {
-    return transfer(KRHidRequest::kGetReportType, KRHidRequest::kGetReport, buffer, length);
+    return fetchReport(buffer, length) == 0;
 }
 
-bool trySetAdrrData(uint8_t value, uint16_t addr)
+int trySetAdrrData(uint8_t value, uint16_t addr)
 {
     Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
     const auto lock = lockTransaction();
     if (lock.busy())
-        return finished(false, true);
-    const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
+        return finished(-EBUSY);
+    const int error = sendReport(report.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
-    return finished(ok);
+    return finished(error);
 }
 
-std::optional<uint8_t> tryGetAdrrData(uint16_t addr)
+int tryGetAdrrData(uint16_t addr, uint8_t& value)
 {
     Morvik::Command::Report buffer = Morvik::Command::readByte(addr);
     const auto lock = lockTransaction();
-    if (lock.busy()) {
-        finished(false, true);
-        return std::nullopt;
-    }
-    const bool asked = SetCommand(buffer.data(), Morvik::Command::kReportLength);
+    if (lock.busy())
+        return finished(-EBUSY);
+    int error = sendReport(buffer.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
-    if (!finished(asked && GetCommand(buffer.data(), Morvik::Command::kReportLength)))
-        return std::nullopt;
-    return buffer[1];
+    if (error == 0)
+        error = fetchReport(buffer.data(), Morvik::Command::kReportLength);
+    if (error == 0)
+        value = buffer[1];
+    return finished(error);
 }
 
-bool trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
+int trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);
     const auto lock = lockTransaction();
     if (lock.busy())
-        return finished(false, true);
-    const bool ok = SetCommand(report.data(), Morvik::Command::kReportLength);
+        return finished(-EBUSY);
+    const int error = sendReport(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
-    return finished(ok);
+    return finished(error);
 }
 
-uint64_t transferFailureCount()
+int trySetProfileToDevice(int32_t slot)
 {
-    return gFailures.load();
+    int first = 0;
+    const auto keep = [&first](int error) {
+        if (first == 0)
+            first = error;
+    };
+    for (const auto& [addr, value] : Morvik::MemoryMap::encodeActiveProfile(slot))
+        keep(trySetAdrrData(value, addr));
+    // No pause after the switch command.
+    keep(trySendControl(Morvik::Command::kSwitchProfile, static_cast<uint8_t>(slot), false));
+    return first;
 }
 
-bool lastFailureWasBusy()
+int tryGetFWProfile(int32_t& slot)
 {
-    return gLastFailureBusy.load();
+    int first = 0;
+    slot = Morvik::MemoryMap::readActiveProfile([&first](uint16_t addr) {
+        uint8_t value = 0;
+        if (const int error = tryGetAdrrData(addr, value); error != 0 && first == 0)
+            first = error;
+        return value;
+    });
+    return first;
 }
 
-void setTransferObserver(std::function<void()> observer)
+std::string transferErrorText(int error)
+{
+    if (error == -EBUSY)
+        return kMouseBusyText;
+    return KRDeviceRequester::requestFailureText(error);
+}
+
+void setTransferObserver(std::function<void(int)> observer)
 {
     std::lock_guard lock(gObserverMutex);
     gObserver = std::move(observer);
@@ -149,10 +180,10 @@ uint8_t getAdrrDataWithAddr(uint16_t addr)
 {
     // After a failed transfer the buffer still holds the request, whose
     // byte 1 is the low address byte rather than a value: give 0 instead.
-    const auto value = tryGetAdrrData(addr);
-    if (!value)
-        MORVIK_DEBUG("read of 0x%04x got no answer", addr);
-    return value.value_or(0);
+    uint8_t value = 0;
+    if (const int error = tryGetAdrrData(addr, value))
+        MORVIK_DEBUG("read of 0x%04x got no answer (%s)", addr, std::strerror(-error));
+    return value;
 }
 
 void refreshDeviceData()
@@ -167,15 +198,14 @@ void resetDev()
 
 void setProfileToDevice(int32_t slot)
 {
-    for (const auto& [addr, value] : Morvik::MemoryMap::encodeActiveProfile(slot))
-        setAdrrData(value, addr);
-    // No pause after the switch command.
-    trySendControl(Morvik::Command::kSwitchProfile, static_cast<uint8_t>(slot), false);
+    trySetProfileToDevice(slot);
 }
 
 int32_t getFWProfile()
 {
-    return Morvik::MemoryMap::readActiveProfile(getAdrrDataWithAddr);
+    int32_t slot = 0;
+    tryGetFWProfile(slot);
+    return slot;
 }
 
 uint16_t getOffsetAdrBy(uint16_t addr, int32_t slot)

@@ -1,14 +1,23 @@
 // Command transport: the few primitives through which everything reaches
 // the mouse's memory. Every SET_REPORT is followed by a 30 ms pause, the
-// only pacing the firmware needs. Transfers report no error to their
-// callers; presence is asked with checkListenDev().
+// only pacing the firmware needs. The spec's transfers report no error to
+// their callers; presence is asked with checkListenDev().
+//
+// Errors: every transaction has a try... form that answers 0 or -errno:
+//   -ENODEV  no mouse is selected (absent, or unplugged meanwhile);
+//   -EBUSY   another program held the mouse longer than the lock's wait
+//            (DeviceLock.h): nothing was sent;
+//   -EINVAL  a report length the transport does not carry;
+//   other    the platform's error for the request (e.g. -EPIPE: the mouse
+//            refused it).
+// A transaction of several requests answers the first failure.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <string>
 
 class KRDeviceRequester;
 
@@ -19,7 +28,9 @@ extern std::atomic<KRDeviceRequester*> sysDeviceReq;
 
 inline constexpr std::chrono::microseconds kSetReportPause{30000};
 
-void startListenDev();
+// 0, or -errno when the bus cannot be watched (no mouse is not an error:
+// checkListenDev() tells that).
+int startListenDev();
 bool checkListenDev();
 
 bool SetCommand(uint8_t* buffer, int32_t length);
@@ -37,22 +48,24 @@ void setProfileToDevice(int32_t slot);
 // The mouse's active profile: bits 0-2 of address 140.
 int32_t getFWProfile();
 
-// The same primitives for callers that must know whether the mouse took
-// them (command-line tools): false or none when a transfer failed.
-bool trySetAdrrData(uint8_t value, uint16_t addr);
-std::optional<uint8_t> tryGetAdrrData(uint16_t addr);
-bool trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);
+// The same primitives for callers that must know whether and why the
+// mouse did not take them: 0 or -errno (above).
+int trySetAdrrData(uint8_t value, uint16_t addr);
+// `value` is set only when the read succeeded.
+int tryGetAdrrData(uint16_t addr, uint8_t& value);
+int trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);
+// setProfileToDevice and getFWProfile with their cause.
+int trySetProfileToDevice(int32_t slot);
+int tryGetFWProfile(int32_t& slot);
 
-// How many commands and reads have failed in this process so far, so that a
-// tool can tell whether a whole procedure reached the mouse.
-uint64_t transferFailureCount();
-// The last failed transaction was never sent: another program held the
-// mouse longer than the lock's wait (DeviceLock.h).
+// What a failure means, for a message to the user: "the mouse is busy with
+// another program" for -EBUSY, else the requester's line for the error.
 inline constexpr const char* kMouseBusyText = "the mouse is busy with another program";
-bool lastFailureWasBusy();
-// Called after every command or read, on the thread that made it (progress
-// displays); none to remove.
-void setTransferObserver(std::function<void()> observer);
+std::string transferErrorText(int error);
+
+// Called after every command or read with its result (0 or -errno), on the
+// thread that made it (progress displays); none to remove.
+void setTransferObserver(std::function<void(int error)> observer);
 
 uint16_t getOffsetAdrBy(uint16_t addr, int32_t slot);
 int32_t getBtnIndexBy(int32_t index);

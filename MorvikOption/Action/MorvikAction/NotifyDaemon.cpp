@@ -78,6 +78,7 @@ void sendHideLoadView(int32_t value, const SyncResult& result)
     KRUserInfo info{{"failures", int32_t{result.failures}},
                     {"deviceGone", result.deviceGone},
                     {"deviceBusy", result.deviceBusy},
+                    {"error", int32_t{result.error}},
                     {"warnings", warnings},
                     {"saveError", result.saveError},
                     {"refused", result.refused}};

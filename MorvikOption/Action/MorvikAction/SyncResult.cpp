@@ -25,6 +25,8 @@ SyncResult& SyncResult::operator+=(const SyncResult& later)
     failures += later.failures;
     deviceGone = deviceGone || later.deviceGone;
     deviceBusy = deviceBusy || later.deviceBusy;
+    if (later.error != 0)
+        error = later.error;
     warnings.insert(warnings.end(), later.warnings.begin(), later.warnings.end());
     if (saveError.empty())
         saveError = later.saveError;
@@ -39,6 +41,7 @@ SyncResult SyncResult::fromNotification(const KRNotification& notification)
     result.failures = notification.intValue("failures");
     result.deviceGone = notification.intValue("deviceGone") != 0;
     result.deviceBusy = notification.intValue("deviceBusy") != 0;
+    result.error = notification.intValue("error");
     if (!notification.userInfo)
         return result;
     const auto text = [&](const char* key) -> std::string {

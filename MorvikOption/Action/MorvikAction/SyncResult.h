@@ -28,6 +28,10 @@ struct SyncResult {
     // Another program held the mouse longer than the lock's wait: the
     // procedure stopped at once, the rest was not sent.
     bool deviceBusy = false;
+    // Why the last failed transfer failed: -errno as the transport gives it
+    // (DeviceProtocol.h: -EBUSY with deviceBusy, -ENODEV once the mouse is
+    // no longer listed, the platform's error otherwise); 0 when none failed.
+    int error = 0;
     // Lines the user should see even though the data reached the mouse,
     // e.g. "macro 3 "Combo" does not fit the mouse: steps 41 to 60 left
     // out". Empty normally.
@@ -54,7 +58,7 @@ struct SyncResult {
 
     // The user-info keys under which the result travels with
     // "Notify_HideLoad_Event": "failures" (int32), "deviceGone" (bool),
-    // "deviceBusy" (bool),
+    // "deviceBusy" (bool), "error" (int32),
     // "warnings" (the lines joined with '\n'), "saveError" (text),
     // "refused" (text).
     static SyncResult fromNotification(const KRNotification& notification);

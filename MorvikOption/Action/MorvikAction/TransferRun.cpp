@@ -3,16 +3,19 @@
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceProtocol.h"
 
+#include <cerrno>
+
 namespace MorvikAction {
 
-void TransferRun::note(bool ok)
+void TransferRun::note(int error)
 {
-    if (ok) {
+    if (error == 0) {
         m_inARow = 0;
         return;
     }
     ++m_result.failures;
-    if (lastFailureWasBusy())
+    m_result.error = error;
+    if (error == -EBUSY)
         m_result.deviceBusy = true;  // waiting again would only wait again
     else if (++m_inARow >= kGiveUpAfter || !checkListenDev())
         m_result.deviceGone = true;
@@ -28,8 +31,11 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
 {
     if (gone())
         return std::nullopt;
-    const auto value = tryGetAdrrData(addr);
-    note(value.has_value());
+    uint8_t value = 0;
+    const int error = tryGetAdrrData(addr, value);
+    note(error);
+    if (error != 0)
+        return std::nullopt;
     return value;
 }
 

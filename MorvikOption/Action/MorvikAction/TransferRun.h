@@ -2,7 +2,9 @@
 // reads the mouse did not take, and gives up once the mouse is gone: after
 // kGiveUpAfter failures in a row, or a failure while the requester no
 // longer lists the mouse, every further transfer of the run is skipped at
-// once (no command, no 30 ms pause) instead of failing one by one.
+// once (no command, no 30 ms pause) instead of failing one by one. The
+// cause of the last failure (-errno, DeviceProtocol.h) goes into the
+// result; -EBUSY (another program holds the mouse) ends the run at once.
 #pragma once
 
 #include "MorvikAction/SyncResult.h"
@@ -29,7 +31,7 @@ public:
     SyncResult& result() { return m_result; }
 
 private:
-    void note(bool ok);
+    void note(int error);
 
     SyncResult m_result;
     int m_inARow = 0;
