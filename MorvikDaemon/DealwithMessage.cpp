@@ -7,6 +7,7 @@
 #include "MorvikAction/DaemonOsd.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/FieldCodecs.h"
+#include "MorvikAction/InputReport.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
@@ -29,19 +30,6 @@ using namespace Morvik::Notify;
 
 constexpr std::chrono::microseconds kRelaunchDelay{500000};
 constexpr std::chrono::microseconds kProfilePause{100000};
-
-// Report bytes, counted from 0.
-constexpr int kSwitchByte = 9;   // bit 7: profile switch; 6-4 slot; 3-0 DPI level
-constexpr int kDpiXByte = 10;    // firmware code of the X resolution; 0: no DPI switch
-constexpr int kDpiYByte = 11;
-constexpr int kLaunchByte = 12;  // 0x80 + 9 x slot + button
-constexpr int kRateByte = 13;    // 8..11: 1000, 500, 250, 125 Hz
-constexpr int kExtraByte = 14;   // logged only
-constexpr uint8_t kLaunchFirst = 0x80;
-constexpr uint8_t kLaunchLast = 0xAB;
-constexpr int kLaunchPositions = 9;  // button positions per profile in the mouse
-constexpr uint8_t kRateFirst = 8;
-constexpr uint8_t kRateLast = 11;
 
 // The message code: the object as decimal text; none for anything else.
 std::optional<int32_t> messageCode(const KRNotification& notification)
@@ -116,16 +104,15 @@ void DealwithMessage::didEndInit()
 
 void DealwithMessage::dealWithMsg(const uint8_t* report)
 {
-    MORVIK_DEBUG("Daemon Rec %0x %0x %0x %0x %0x %0x", report[kSwitchByte], report[kDpiXByte], report[kDpiYByte],
-                 report[kLaunchByte], report[kRateByte], report[kExtraByte]);
-    const uint8_t switches = report[kSwitchByte];
-    const uint8_t dpiX = report[kDpiXByte];
-    const uint8_t dpiY = report[kDpiYByte];
-    const uint8_t launch = report[kLaunchByte];
-    const uint8_t rate = report[kRateByte];
+    namespace In = Morvik::InputReport;
+    MORVIK_DEBUG("Daemon Rec %0x %0x %0x %0x %0x %0x", report[In::kSwitchByte], report[In::kDpiXByte],
+                 report[In::kDpiYByte], report[In::kLaunchByte], report[In::kRateByte], report[In::kExtraByte]);
+    const uint8_t switches = report[In::kSwitchByte];
+    const uint8_t dpiX = report[In::kDpiXByte];
+    const uint8_t dpiY = report[In::kDpiYByte];
 
-    if (switches & 0x80) {
-        m_selProfileId = (switches >> 4) & 0x07;
+    if (const auto slot = In::profileSwitch(switches)) {
+        m_selProfileId = static_cast<uint8_t>(*slot);
         // A running configuration application selects the profile itself
         // and asks for the display with message 111.
         if (checkApLaunch())
@@ -135,24 +122,21 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
     } else if (dpiX != 0 && dpiY != 0) {
         const auto x = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiX));
         const auto y = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiY));
-        const int32_t level = switches & 0x0F;
+        const int32_t level = In::dpiStage(switches);
         if (ShowMsgView* view = getShowFrmView())
             view->showDpi(level, x, y);
         sendDevStatus(kStatusDpi, std::vector<int32_t>{level, x, y});
         MORVIK_INFO("Dpi change %d  X=%d  Y=%d", level, x, y);
     }
 
-    if (rate >= kRateFirst && rate <= kRateLast) {
-        const int32_t rateIndex = kRateLast - rate;
+    if (const auto rateIndex = In::rateIndex(report[In::kRateByte])) {
         if (ShowMsgView* view = getShowFrmView())
-            view->showWithImageTag(OsdPictures::key("rate", rateIndex));
-        sendDevStatus(kStatusRate, std::vector<int32_t>{rateIndex});
+            view->showWithImageTag(OsdPictures::key("rate", *rateIndex));
+        sendDevStatus(kStatusRate, std::vector<int32_t>{*rateIndex});
     }
 
-    if (launch >= kLaunchFirst && launch <= kLaunchLast) {
-        const int n = launch - kLaunchFirst;
-        dealyLaunchAp(n / kLaunchPositions, n % kLaunchPositions);
-    }
+    if (const auto launcher = In::launcher(report[In::kLaunchByte]))
+        dealyLaunchAp(launcher->slot, launcher->button);
 }
 
 void DealwithMessage::apReportPro(const KRNotification& notification)

@@ -1,7 +1,8 @@
 #include "Firmware.h"
 
-#include "MorvikAction/AreaCodecs.h"
-#include "MorvikAction/FieldCodecs.h"
+#include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceCounts.h"
+#include "MorvikAction/InputReport.h"
 #include "MorvikAction/MemoryMap.h"
 #include "MorvikLog.h"
 
@@ -11,32 +12,41 @@
 
 namespace MorvikSim {
 
+// The firmware follows the memory map and the command and input report
+// tables, but reads and writes the bytes at those places with its own code:
+// the application's encoders are what it checks.
 namespace MM = Morvik::MemoryMap;
+namespace Cmd = Morvik::Command;
+namespace In = Morvik::InputReport;
 
 namespace {
 
-// Vendor command codes in byte 0 of a feature report.
-constexpr uint8_t kWriteByte = 0xDE;
-constexpr uint8_t kReadByte = 0xDF;
-constexpr uint8_t kHostCommand = 0xC4;
-// Host commands, byte 1 after 0xC4.
-constexpr uint8_t kTakeOver = 0x00;
-constexpr uint8_t kReset = 0x01;
-constexpr uint8_t kSwitchProfile = 0x07;
-
-// Bytes of the input report that the firmware fills.
-constexpr size_t kReportProfileDpi = 9; // bit 7 profile switch, bits 6-4 slot, bits 3-0 DPI stage
-constexpr size_t kReportDpiX = 10;
-constexpr size_t kReportDpiY = 11;
-constexpr size_t kReportLauncher = 12;  // 0x80 + 9 x slot + button
-constexpr size_t kReportRate = 13;      // 11 - poRate: 8 = 1000 Hz .. 11 = 125 Hz
-constexpr uint8_t kReportProfileFlag = 0x80;
-constexpr uint8_t kReportLauncherBase = 0x80;
-constexpr uint8_t kReportRateBase = 11;
+// The settings byte as the firmware changes it: bits 2-3 hold 3 - rate
+// index, bits 0-1 the DPI stage; bits 4-7 belong to the host.
+constexpr uint8_t kStageBits = 0x03;
+constexpr int kRateShift = 2;
+constexpr uint8_t kRateBits = 0x03 << kRateShift;
+constexpr uint8_t kActiveSlotBits = 0x07;  // of the active profile byte
 
 constexpr int kLastStage = Morvik::kDpiStageCount - 1;
-constexpr int kRateCount = Morvik::kReportRateCount;
-constexpr uint8_t kSettingsFirmwareBits = 0x0F; // rate and stage; bits 4-7 are left alone
+constexpr int kLastRate = Morvik::kReportRateCount - 1;
+
+int stageOf(uint8_t settings)
+{
+    return settings & kStageBits;
+}
+int rateOf(uint8_t settings)
+{
+    return kLastRate - ((settings & kRateBits) >> kRateShift);
+}
+uint8_t withStage(uint8_t settings, int stage)
+{
+    return static_cast<uint8_t>((settings & ~kStageBits) | stage);
+}
+uint8_t withRate(uint8_t settings, int rate)
+{
+    return static_cast<uint8_t>((settings & ~kRateBits) | (kLastRate - rate) << kRateShift);
+}
 
 uint16_t addressOf(const FeatureReport& report)
 {
@@ -46,15 +56,15 @@ uint16_t addressOf(const FeatureReport& report)
 } // namespace
 
 const Firmware::Command Firmware::kCommands[] = {
-    {kWriteByte, &Firmware::writeByte},
-    {kReadByte, &Firmware::readByte},
-    {kHostCommand, &Firmware::hostCommand},
+    {Cmd::kWriteByte, &Firmware::writeByte},
+    {Cmd::kReadByte, &Firmware::readByte},
+    {Cmd::kControl, &Firmware::hostCommand},
 };
 
 const Firmware::Command Firmware::kHostCommands[] = {
-    {kTakeOver, &Firmware::takeOver},
-    {kReset, &Firmware::reset},
-    {kSwitchProfile, &Firmware::switchProfile},
+    {Cmd::kTakeOver, &Firmware::takeOver},
+    {Cmd::kReset, &Firmware::reset},
+    {Cmd::kSwitchProfile, &Firmware::switchProfile},
 };
 
 void Firmware::setReport(const FeatureReport& report)
@@ -102,8 +112,7 @@ void Firmware::switchProfile(const FeatureReport& report)
     if (slot >= Morvik::kProfileCount)
         return ignore(report, "profile slot out of range");
     ++m_counters.profileSwitches;
-    for (const MM::AddrByte& b : MM::encodeActiveProfile(slot))
-        m_memory.set(b.addr, b.value);
+    setActiveSlot(slot);
 }
 
 void Firmware::ignore(const FeatureReport& report, const char* why)
@@ -112,12 +121,22 @@ void Firmware::ignore(const FeatureReport& report, const char* why)
     MORVIK_WARNING("firmware ignores %s: %s", KRSim::formatHex(report.data(), report.size()).c_str(), why);
 }
 
+int Firmware::storedSlot() const
+{
+    return m_memory.at(MM::kActiveProfile) & kActiveSlotBits;
+}
+
 int Firmware::activeSlot() const
 {
-    const int slot = MM::readActiveProfile([this](uint16_t addr) { return m_memory.at(addr); });
     // Bits 0-2 can name slots 5 to 7 in a memory image that was never
     // written; the firmware then works on its first profile.
+    const int slot = storedSlot();
     return slot < Morvik::kProfileCount ? slot : 0;
+}
+
+void Firmware::setActiveSlot(int slot)
+{
+    m_memory.set(MM::kActiveProfile, static_cast<uint8_t>(MM::kActiveProfileTag + slot));
 }
 
 std::optional<InputReport> Firmware::press(const ButtonPress& press)
@@ -131,7 +150,7 @@ std::optional<InputReport> Firmware::press(const ButtonPress& press)
         if (press.slot < 0 || press.slot >= kLauncherSlots || press.index < 0 || press.index >= kLauncherButtons)
             return std::nullopt;
         InputReport report{};
-        report[kReportLauncher] = static_cast<uint8_t>(kReportLauncherBase + kLauncherButtons * press.slot + press.index);
+        report[In::kLaunchByte] = In::launchByte(press.slot, press.index);
         return report;
     }
     }
@@ -140,12 +159,11 @@ std::optional<InputReport> Firmware::press(const ButtonPress& press)
 
 InputReport Firmware::pressProfile()
 {
-    const int current = MM::readActiveProfile([this](uint16_t addr) { return m_memory.at(addr); });
+    const int current = storedSlot();
     const int next = current + 1 >= Morvik::kProfileCount ? 0 : current + 1;
-    for (const MM::AddrByte& b : MM::encodeActiveProfile(next))
-        m_memory.set(b.addr, b.value);
+    setActiveSlot(next);
     InputReport report{};
-    report[kReportProfileDpi] = static_cast<uint8_t>(kReportProfileFlag | next << 4);
+    report[In::kSwitchByte] = In::profileSwitchByte(next);
     return report;
 }
 
@@ -154,15 +172,13 @@ InputReport Firmware::pressDpi(int step)
     const int slot = activeSlot();
     const uint16_t addr = MM::kSettingsByte.at(slot);
     const uint8_t old = m_memory.at(addr);
-    const MM::Settings settings = MM::decodeSettingsByte(old);
-    const int stage = std::clamp(static_cast<int>(settings.currSelectDPI) + step, 0, kLastStage);
-    const uint8_t encoded = MM::encodeSettingsByte(settings.poRate, static_cast<uint32_t>(stage));
-    m_memory.set(addr, static_cast<uint8_t>((old & ~kSettingsFirmwareBits) | (encoded & kSettingsFirmwareBits)));
+    const int stage = std::clamp(stageOf(old) + step, 0, kLastStage);
+    m_memory.set(addr, withStage(old, stage));
 
     InputReport report{};
-    report[kReportProfileDpi] = static_cast<uint8_t>(stage);
-    report[kReportDpiX] = m_memory.at(MM::kDpiX.at(slot, stage));
-    report[kReportDpiY] = m_memory.at(MM::kDpiY.at(slot, stage));
+    report[In::kSwitchByte] = In::dpiStageByte(stage);
+    report[In::kDpiXByte] = m_memory.at(MM::kDpiX.at(slot, stage));
+    report[In::kDpiYByte] = m_memory.at(MM::kDpiY.at(slot, stage));
     return report;
 }
 
@@ -170,13 +186,11 @@ InputReport Firmware::pressRate()
 {
     const uint16_t addr = MM::kSettingsByte.at(activeSlot());
     const uint8_t old = m_memory.at(addr);
-    const MM::Settings settings = MM::decodeSettingsByte(old);
-    const uint32_t poRate = (settings.poRate + 1) % kRateCount;
-    const uint8_t encoded = MM::encodeSettingsByte(poRate, settings.currSelectDPI);
-    m_memory.set(addr, static_cast<uint8_t>((old & ~kSettingsFirmwareBits) | (encoded & kSettingsFirmwareBits)));
+    const int rate = (rateOf(old) + 1) % Morvik::kReportRateCount;
+    m_memory.set(addr, withRate(old, rate));
 
     InputReport report{};
-    report[kReportRate] = static_cast<uint8_t>(kReportRateBase - poRate);
+    report[In::kRateByte] = In::rateByte(rate);
     return report;
 }
 

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "MemoryImage.h"
+#include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceCounts.h"
+#include "MorvikAction/InputReport.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +15,9 @@
 
 namespace MorvikSim {
 
-using FeatureReport = std::array<uint8_t, 8>; // SET_REPORT / GET_REPORT payload
+using FeatureReport = std::array<uint8_t, Morvik::Command::kReportLength>; // SET_REPORT / GET_REPORT payload
 using InputReport = std::array<uint8_t, 16>;  // what the mouse sends on its own
+static_assert(std::tuple_size_v<InputReport> >= Morvik::InputReport::kMinLength);
 
 // A button of the mouse that the firmware handles itself.
 enum class Button { Profile, DpiUp, DpiDown, Rate, Launch };
@@ -24,8 +28,8 @@ struct ButtonPress {
     int index = 0;     // launcher buttons only: button slot 0..8
 };
 
-inline constexpr int kLauncherSlots = 5;
-inline constexpr int kLauncherButtons = 9;
+inline constexpr int kLauncherSlots = Morvik::kProfileCount;
+inline constexpr int kLauncherButtons = Morvik::kDeviceButtonSlots;
 
 class Firmware {
 public:
@@ -70,7 +74,9 @@ private:
     void switchProfile(const FeatureReport& report);
     void ignore(const FeatureReport& report, const char* why);
 
-    int activeSlot() const;
+    int storedSlot() const;   // bits 0-2 of the active profile byte
+    int activeSlot() const;   // the stored slot, or 0 where there is no such profile
+    void setActiveSlot(int slot);
     InputReport pressProfile();
     InputReport pressDpi(int step);
     InputReport pressRate();

@@ -1,7 +1,5 @@
 #include "NodeData.h"
 
-#include "MorvikAction/MenuCatalogue.h"
-
 #include <limits>
 
 namespace {
@@ -50,11 +48,6 @@ int32_t MacroInfo::getComMacroCount(const MacroKeyInfo& step, const MacroCommand
     return count;
 }
 
-int32_t MacroInfo::getComMacroCount(const MacroKeyInfo& step)
-{
-    return getComMacroCount(step, MorvikAction::macroCommandLookup());
-}
-
 int32_t MacroInfo::getMacroCount(const MacroCommandLookup& commands) const
 {
     int32_t count = 0;
@@ -65,11 +58,6 @@ int32_t MacroInfo::getMacroCount(const MacroCommandLookup& commands) const
             count += step.delay > 0 ? 3 : 1;
     }
     return count;
-}
-
-int32_t MacroInfo::getMacroCount() const
-{
-    return getMacroCount(MorvikAction::macroCommandLookup());
 }
 
 void MacroInfo::encodeWithCoder(KRKeyedArchiver& coder) const

@@ -7,6 +7,7 @@
 
 #include "KRKeyedArchive.h"
 #include "KRMenuData.h"
+#include "MorvikAction/MacroSteps.h"
 
 #include <array>
 #include <cstdint>
@@ -16,36 +17,13 @@
 #include <string>
 #include <vector>
 
-// Kinds of macro step (MacroKeyInfo::keyFlag).
-enum MacroKeyFlag : int32_t {
-    kMacroKeyDown = 0,      // keyCode: stored virtual key code
-    kMacroKeyUp = 1,
-    kMacroCommand = 2,      // keyCode: functionID of a macro-command catalogue entry
-    kMacroMouseDown = 3,    // keyCode: 120 left, 121 right, 122 middle
-    kMacroMouseUp = 4,
-};
-
-inline constexpr int32_t kMacroMouseLeft = 120;
-inline constexpr int32_t kMacroMouseRight = 121;
-inline constexpr int32_t kMacroMouseMiddle = 122;
-inline constexpr int32_t kMacroCommandEmptyKey = 255;
-
-// One step of a macro.
-struct MacroKeyInfo {
-    int32_t keyCode = 0;
-    int32_t keyFlag = 0;
-    int32_t delay = 0;  // milliseconds after the step; 0 = none
-
+// One step of a macro, as the library and the macro files keep it.
+struct MacroKeyInfo : MacroStep {
     static constexpr const char* kArchiveClassName = "MacroKeyInfo";
     void encodeWithCoder(KRKeyedArchiver& coder) const;
     static std::shared_ptr<MacroKeyInfo> initWithCoder(const KRKeyedUnarchiver& coder);
     friend bool operator==(const MacroKeyInfo&, const MacroKeyInfo&) = default;
 };
-
-// The four key values (KeyBit1..KeyBit4) of a macro-command catalogue entry,
-// looked up by its functionID; none when the catalogue has no such entry.
-using MacroCommandKeys = std::array<int32_t, 4>;
-using MacroCommandLookup = std::function<std::optional<MacroCommandKeys>(int32_t functionID)>;
 
 // One macro: a named list of steps. A record: the library and the editor
 // own and change its fields directly.
@@ -57,7 +35,9 @@ public:
     std::vector<MacroKeyInfo> keyInfoArr;
 
     // Length of the macro's byte stream in the mouse, with the commands of
-    // the process-wide macro-command catalogue, or of `commands`.
+    // `commands`. The forms without `commands` use the process-wide
+    // macro-command catalogue and live with it (MenuCatalogue.cpp), so that
+    // these records do not depend on the catalogue that is made of them.
     int32_t getMacroCount() const;
     int32_t getMacroCount(const MacroCommandLookup& commands) const;
     // Bytes that one command step takes in that stream: two per key value up

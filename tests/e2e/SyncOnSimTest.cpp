@@ -108,6 +108,41 @@ TEST_F(SyncOnSim, SwitchingProfileWritesTheTagAndSendsTheCommand)
     EXPECT_EQ(getFWProfile(), 3);
 }
 
+// The virtual mouse steps its settings byte with its own code, not with the
+// application's encoders: the firmware's rate and DPI buttons start from
+// what the application wrote, and the application reads back the stepped
+// values. An encoder and decoder that are wrong the same way fail here.
+TEST_F(SyncOnSim, FirmwareButtonsStepFromTheSettingsTheApplicationWrote)
+{
+    struct Case {
+        uint32_t poRate, stage;
+        const char* button;
+        uint32_t poRateAfter, stageAfter;
+    };
+    const Case cases[] = {
+        {2, 1, "rate", 3, 1},      // 500 -> 1000 reports/s
+        {3, 2, "rate", 0, 2},      // 1000 -> 125
+        {0, 1, "dpi-up", 0, 2},
+        {1, 3, "dpi-down", 1, 2},
+    };
+    setProfileToDevice(1);  // the firmware's buttons work on the active slot
+    for (const Case& c : cases) {
+        currSetProfile = {};
+        currSetProfileID = 1;
+        for (int stage = 0; stage < 4; ++stage)
+            currSetProfile.xSensArr[stage] = currSetProfile.ySensArr[stage] = 4;
+        currSetProfile.poRate = c.poRate;
+        currSetProfile.currSelectDPI = c.stage;
+        ASSERT_TRUE(setSettingToDev().ok()) << c.button;
+        ASSERT_EQ(ctl(socket, {"press", c.button}).status, 0) << c.button;
+
+        currSetProfile = {};
+        ASSERT_TRUE(getSettingFromDev().ok()) << c.button;
+        EXPECT_EQ(currSetProfile.poRate, c.poRateAfter) << c.button << " from rate " << c.poRate;
+        EXPECT_EQ(currSetProfile.currSelectDPI, c.stageAfter) << c.button << " from stage " << c.stage;
+    }
+}
+
 TEST_F(SyncOnSim, ReadingTurnsOddCodesIntoFunctions)
 {
     // Slot 0: button 0 table 70, button 1 mouse table with mask 16.

@@ -2,7 +2,6 @@
 // file has no duplicate identifiers, and the factory profiles and memory
 // image agree with the catalogue.
 #include "KRAction.h"
-#include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/KeyCodes.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Resources.h"
@@ -100,16 +99,10 @@ TEST(ShippedData, MacroCommandsPressKeysTheMouseKnows)
     }
 }
 
-TEST(ShippedData, FactoryProfilesAndMemoryImageAgreeWithTheCatalogue)
+TEST(ShippedData, FactoryProfilesAgreeWithTheCatalogue)
 {
     const auto menu = load("MenuInfo.xml");
     MorvikAction::initSingleMenulist(menu.document_element().child("SingleMenu"));
-    const auto image = KRAction::readWholeFile(MorvikAction::resourcePath("factory-memory.bin"));
-    ASSERT_TRUE(image);
-    ASSERT_EQ(image->size(), 65536u);
-    const auto byteAt = [&](uint16_t addr) { return static_cast<uint8_t>((*image)[addr]); };
-    EXPECT_EQ(Morvik::MemoryMap::readActiveProfile(byteAt), 0);
-    EXPECT_EQ(byteAt(140), 0x50);
 
     const uint32_t expectedButtons[8] = {1, 2, 3, 240, 241, 0x10, 0x11, 0x18};
     std::set<uint32_t> colours;
@@ -126,8 +119,6 @@ TEST(ShippedData, FactoryProfilesAndMemoryImageAgreeWithTheCatalogue)
             const auto entry = MorvikAction::getSingleByBtnInfo(p.btnInfo[b]);
             ASSERT_TRUE(entry) << slot << "/" << b;
             EXPECT_EQ(static_cast<uint32_t>(entry->functionID()), p.btnInfo[b].FuncID);
-            const auto bytes = Morvik::MemoryMap::readButton(slot, b, byteAt);
-            EXPECT_EQ(bytes, Morvik::MemoryMap::encodeButton(p.btnInfo[b])) << slot << "/" << b;
         }
         std::set<uint32_t> stages(p.xSensArr, p.xSensArr + 4);
         EXPECT_EQ(stages.size(), 4u);
@@ -138,17 +129,58 @@ TEST(ShippedData, FactoryProfilesAndMemoryImageAgreeWithTheCatalogue)
         for (int z = 0; z < 4; ++z)
             EXPECT_TRUE(p.islightOnArr[z]);
         colours.insert(p.lightColorIndexArr[0]);
-
-        _Morvik_PROFILE fromImage{};
-        Morvik::MemoryMap::readSettings(slot, byteAt, fromImage);
-        Morvik::MemoryMap::readLights(slot, byteAt, fromImage);
-        EXPECT_EQ(std::vector<uint32_t>(fromImage.xSensArr, fromImage.xSensArr + 4),
-                  std::vector<uint32_t>(p.xSensArr, p.xSensArr + 4));
-        EXPECT_EQ(fromImage.poRate, p.poRate);
-        EXPECT_EQ(fromImage.currSelectDPI, p.currSelectDPI);
-        EXPECT_EQ(fromImage.lightColorIndexArr[3], p.lightColorIndexArr[3]);
     }
     EXPECT_EQ(colours.size(), 5u);
+}
+
+// The first memory image of the virtual mouse, byte for byte: the factory
+// table (factory-profiles.txt) worked out by hand into the device's memory
+// layout, so that an encoder fault shows here instead of being copied into
+// the image.
+TEST(ShippedData, FactoryMemoryImageHoldsTheFactoryTableByteForByte)
+{
+    // Profile block of slot s at 256 + 64 x s; only the light bytes differ
+    // between slots.
+    const auto blockOf = [](int slot) {
+        const auto light = static_cast<uint8_t>(0x11 + slot);  // on, normal mode (0x10), colour code s + 1
+        return std::vector<uint8_t>{
+            0x41,                    // 1000 reports/s (bits 2-3 = 0), stage 1, four stages (0x40)
+            0x04, 0x09, 0x12, 0x24,  // X codes of 400, 800, 1600, 3200 DPI
+            0x04, 0x09, 0x12, 0x24,  // Y codes
+            light, light, light, light,  // zones 0-3
+            0x00,                    // unused
+            0x01, 0x01, 0x01, 0x01, 0x01, 0x03, 0x03, 0x04, 0x00,  // table codes of button slots 0-8
+            0x01, 0, 0, 0,           // Left Click
+            0x02, 0, 0, 0,           // Right Click
+            0x04, 0, 0, 0,           // Middle Click
+            0x08, 0, 0, 0,           // Back
+            0x10, 0, 0, 0,           // Forward
+            0x01, 0, 0, 0,           // DPI Up
+            0x02, 0, 0, 0,           // DPI Down
+            0x01, 0, 0, 0,           // Profile Cycle
+            0x00, 0, 0, 0,           // button slot 8: never written
+            0, 0, 0, 0, 0,           // unused
+        };
+    };
+    std::vector<uint8_t> expected(65536, 0);
+    expected[140] = 0x50;  // active profile: slot 0
+    for (int slot = 0; slot < 5; ++slot) {
+        const std::vector<uint8_t> block = blockOf(slot);
+        ASSERT_EQ(block.size(), 64u);
+        std::copy(block.begin(), block.end(), expected.begin() + 256 + 64 * slot);
+    }
+
+    const auto image = KRAction::readWholeFile(MorvikAction::resourcePath("factory-memory.bin"));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), expected.size());
+    std::string differences;
+    int shown = 0;
+    for (size_t addr = 0; addr < expected.size(); ++addr) {
+        const auto got = static_cast<uint8_t>((*image)[addr]);
+        if (got != expected[addr] && shown++ < 16)
+            differences += " [" + std::to_string(addr) + "] " + std::to_string(got) + " not " + std::to_string(expected[addr]);
+    }
+    EXPECT_EQ(shown, 0) << "bytes that differ:" << differences;
 }
 
 } // namespace

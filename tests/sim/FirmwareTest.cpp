@@ -2,16 +2,20 @@
 // buttons, byte for byte, on an in-memory image.
 #include "Firmware.h"
 
-#include "MorvikAction/MemoryMap.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace MorvikSim;
-namespace MM = Morvik::MemoryMap;
 
 namespace {
+
+// Addresses of the mouse's memory as the device documents them, written out
+// here so that a wrong entry in the shared memory map cannot hide.
+constexpr uint16_t kActiveProfile = 140;
+constexpr uint16_t settingsByte(int slot) { return static_cast<uint16_t>(256 + 64 * slot); }
+constexpr uint16_t dpiX(int slot, int stage) { return static_cast<uint16_t>(256 + 64 * slot + 1 + stage); }
+constexpr uint16_t dpiY(int slot, int stage) { return static_cast<uint16_t>(256 + 64 * slot + 5 + stage); }
 
 class FirmwareTest : public ::testing::Test {
 protected:
@@ -75,10 +79,10 @@ TEST_F(FirmwareTest, SwitchProfileWritesTheTaggedSlot)
 {
     for (uint8_t slot = 0; slot < 5; ++slot) {
         send({0xC4, 0x07, slot});
-        EXPECT_EQ(memory.at(MM::kActiveProfile), 0x50 + slot);
+        EXPECT_EQ(memory.at(kActiveProfile), 0x50 + slot);
     }
     send({0xC4, 0x07, 0x05});
-    EXPECT_EQ(memory.at(MM::kActiveProfile), 0x54) << "slot 5 does not exist";
+    EXPECT_EQ(memory.at(kActiveProfile), 0x54) << "slot 5 does not exist";
     EXPECT_EQ(firmware.counters().profileSwitches, 5u);
     EXPECT_EQ(firmware.counters().ignored, 1u);
 }
@@ -86,8 +90,8 @@ TEST_F(FirmwareTest, SwitchProfileWritesTheTaggedSlot)
 TEST_F(FirmwareTest, TakeOverResetAndUnknownCommandsChangeNoMemory)
 {
     for (int i = 0; i < 256; ++i)
-        memory.set(static_cast<uint16_t>(MM::kProfileBlockBase + i), static_cast<uint8_t>(i));
-    memory.set(MM::kActiveProfile, 0x52);
+        memory.set(static_cast<uint16_t>(256 + i), static_cast<uint8_t>(i));
+    memory.set(kActiveProfile, 0x52);
     const std::vector<uint8_t> before = snapshot();
 
     send({0xC4, 0x00});
@@ -117,11 +121,11 @@ TEST_F(FirmwareTest, ProfileButtonStepsThroughFiveSlots)
         {0x57, 0x50, 0x80}, // bits 0-2 beyond the last slot
     };
     for (const Case& c : cases) {
-        memory.set(MM::kActiveProfile, c.before);
+        memory.set(kActiveProfile, c.before);
         const auto report = firmware.press({Button::Profile});
         ASSERT_TRUE(report);
         EXPECT_EQ(*report, reportWith({{9, c.byte9}})) << "from " << int(c.before);
-        EXPECT_EQ(memory.at(MM::kActiveProfile), c.after) << "from " << int(c.before);
+        EXPECT_EQ(memory.at(kActiveProfile), c.after) << "from " << int(c.before);
     }
 }
 
@@ -130,8 +134,8 @@ TEST_F(FirmwareTest, DpiButtonsMoveTheStageOfTheActiveSlot)
     // Every stage of every slot has its own codes, so a wrong slot or stage shows.
     for (int slot = 0; slot < 5; ++slot)
         for (int stage = 0; stage < 4; ++stage) {
-            memory.set(MM::kDpiX.at(slot, stage), static_cast<uint8_t>(0x10 * slot + stage + 1));
-            memory.set(MM::kDpiY.at(slot, stage), static_cast<uint8_t>(0x10 * slot + stage + 0x81));
+            memory.set(dpiX(slot, stage), static_cast<uint8_t>(0x10 * slot + stage + 1));
+            memory.set(dpiY(slot, stage), static_cast<uint8_t>(0x10 * slot + stage + 0x81));
         }
     struct Case {
         uint8_t active;
@@ -151,16 +155,16 @@ TEST_F(FirmwareTest, DpiButtonsMoveTheStageOfTheActiveSlot)
         {0x57, 0x41, Button::DpiDown, 0, 0x40, 0}, // no slot 7: the first profile
     };
     for (const Case& c : cases) {
-        memory.set(MM::kActiveProfile, c.active);
+        memory.set(kActiveProfile, c.active);
         for (int slot = 0; slot < 5; ++slot)
-            memory.set(MM::kSettingsByte.at(slot), c.settings);
+            memory.set(settingsByte(slot), c.settings);
         const auto report = firmware.press({c.button});
         ASSERT_TRUE(report);
         const uint8_t x = static_cast<uint8_t>(0x10 * c.slot + c.stage + 1);
         const uint8_t y = static_cast<uint8_t>(0x10 * c.slot + c.stage + 0x81);
         EXPECT_EQ(*report, reportWith({{9, c.stage}, {10, x}, {11, y}})) << "settings " << int(c.settings);
         for (int slot = 0; slot < 5; ++slot)
-            EXPECT_EQ(memory.at(MM::kSettingsByte.at(slot)), slot == c.slot ? c.after : c.settings)
+            EXPECT_EQ(memory.at(settingsByte(slot)), slot == c.slot ? c.after : c.settings)
                 << "slot " << slot << ", settings " << int(c.settings);
     }
 }
@@ -177,15 +181,15 @@ TEST_F(FirmwareTest, RateButtonCyclesTheReportRate)
         {0x45, 0x41, 8},  // 500 -> 1000
         {0xB0, 0xBC, 11}, // bits 4-7 kept
     };
-    memory.set(MM::kActiveProfile, 0x53);
+    memory.set(kActiveProfile, 0x53);
     for (const Case& c : cases) {
-        memory.set(MM::kSettingsByte.at(3), c.before);
+        memory.set(settingsByte(3), c.before);
         const auto report = firmware.press({Button::Rate});
         ASSERT_TRUE(report);
         EXPECT_EQ(*report, reportWith({{13, c.byte13}})) << "from " << int(c.before);
-        EXPECT_EQ(memory.at(MM::kSettingsByte.at(3)), c.after) << "from " << int(c.before);
+        EXPECT_EQ(memory.at(settingsByte(3)), c.after) << "from " << int(c.before);
     }
-    EXPECT_EQ(memory.at(MM::kSettingsByte.at(0)), 0) << "only the active slot changes";
+    EXPECT_EQ(memory.at(settingsByte(0)), 0) << "only the active slot changes";
 }
 
 TEST_F(FirmwareTest, LauncherButtonNamesSlotAndButton)

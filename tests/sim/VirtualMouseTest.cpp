@@ -3,8 +3,6 @@
 #include "TransferLog.h"
 #include "VirtualMouse.h"
 
-#include "MorvikAction/MemoryMap.h"
-
 #include <SimWire.h>
 
 #include <gmock/gmock.h>
@@ -107,7 +105,7 @@ TEST_F(VirtualMouseTest, ButtonsAndReportsNeedThePluggedMouse)
     mouse.unplug();
     EXPECT_EQ(mouse.press({Button::Profile}), ENODEV);
     EXPECT_EQ(mouse.sendReport({0x01}), ENODEV);
-    EXPECT_EQ(memory.at(Morvik::MemoryMap::kActiveProfile), 0x51) << "an unplugged mouse does not switch";
+    EXPECT_EQ(memory.at(140 /* active profile */), 0x51) << "an unplugged mouse does not switch";
 
     EXPECT_THAT(recorder.events,
                 ElementsAre("REPORT 1 00 00 00 00 00 00 00 00 00 90 00 00 00 00 00 00",

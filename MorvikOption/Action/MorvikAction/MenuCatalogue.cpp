@@ -207,3 +207,14 @@ MacroCommandLookup macroCommandLookup()
 }
 
 } // namespace MorvikAction
+
+// The macro records' lengths with the process-wide macro commands.
+int32_t MacroInfo::getComMacroCount(const MacroKeyInfo& step)
+{
+    return getComMacroCount(step, MorvikAction::macroCommandLookup());
+}
+
+int32_t MacroInfo::getMacroCount() const
+{
+    return getMacroCount(MorvikAction::macroCommandLookup());
+}

@@ -4,9 +4,10 @@
 
 #include "DeviceRecords.h"
 #include "MorvikAction/MemoryMap.h"
-#include "NodeData.h"
+#include "MorvikAction/MacroSteps.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Morvik::MemoryMap {
@@ -28,13 +29,30 @@ struct MacroStream {
 // at the end of the stream (the last kept steps give way when needed), so
 // that no key stays held on the mouse. A command missing from the catalogue
 // writes nothing.
-MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& commands);
+MacroStream encodeMacroStream(std::span<const MacroStep> steps, const MacroCommandLookup& commands);
 
 // Header and data of the macro of button `button` in profile slot `slot`,
 // in write order. The header's length is the number of bytes actually
 // written, so the firmware never plays bytes that were not sent.
 // `stream`, when given, receives the encoded stream (whether it was cut).
-AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const MacroInfo& macro,
+AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, std::span<const MacroStep> steps,
                       const MacroCommandLookup& commands, MacroStream* stream = nullptr);
+
+// The same for a macro record whose steps (`keyInfoArr`) are MacroSteps.
+template <typename Macro>
+    requires requires(const Macro& m) { MacroStep{m.keyInfoArr.front()}; }
+MacroStream encodeMacroStream(const Macro& macro, const MacroCommandLookup& commands)
+{
+    const std::vector<MacroStep> steps(macro.keyInfoArr.begin(), macro.keyInfoArr.end());
+    return encodeMacroStream(std::span<const MacroStep>(steps), commands);
+}
+template <typename Macro>
+    requires requires(const Macro& m) { MacroStep{m.keyInfoArr.front()}; }
+AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const Macro& macro,
+                      const MacroCommandLookup& commands, MacroStream* stream = nullptr)
+{
+    const std::vector<MacroStep> steps(macro.keyInfoArr.begin(), macro.keyInfoArr.end());
+    return encodeMacro(slot, button, btn, std::span<const MacroStep>(steps), commands, stream);
+}
 
 } // namespace Morvik::MemoryMap

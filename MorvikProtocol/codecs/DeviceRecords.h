@@ -6,6 +6,8 @@
 // that would break existing profile files fails to compile.
 #pragma once
 
+#include "MorvikAction/DeviceCounts.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +15,6 @@
 
 namespace Morvik {
 
-inline constexpr int kProfileCount = 5;      // on-board profiles, slots 0..4
-inline constexpr int kButtonCount = 8;       // buttons per profile record
-inline constexpr int kDeviceButtonSlots = 9; // button slots per profile in device memory
-inline constexpr int kDpiStageCount = 4;
-inline constexpr int kLightZoneCount = 4;
-inline constexpr int kLightColourCount = 7;
-inline constexpr int kReportRateCount = 4;
 inline constexpr int kKeyBitCount = 4;
 inline constexpr int kAppPathSize = 256;
 inline constexpr int kProfileNameSize = 256;
@@ -95,6 +90,16 @@ static_assert(std::endian::native == std::endian::little, "profile files are lit
 static_assert(std::is_standard_layout_v<_BTN_INFO> && std::is_trivially_copyable_v<_BTN_INFO>);
 static_assert(std::is_standard_layout_v<_Morvik_PROFILE> && std::is_trivially_copyable_v<_Morvik_PROFILE>);
 static_assert(std::is_standard_layout_v<_Morvik_CONFIG> && std::is_trivially_copyable_v<_Morvik_CONFIG>);
+
+// Arrays hold one entry per button, stage, zone and slot of the mouse.
+static_assert(std::extent_v<decltype(_Morvik_PROFILE::btnInfo)> == Morvik::kButtonCount);
+static_assert(std::extent_v<decltype(_Morvik_PROFILE::islightOnArr)> == Morvik::kLightZoneCount);
+static_assert(std::extent_v<decltype(_Morvik_PROFILE::lightColorIndexArr)> == Morvik::kLightZoneCount);
+static_assert(std::extent_v<decltype(_Morvik_PROFILE::xSensArr)> == Morvik::kDpiStageCount);
+static_assert(std::extent_v<decltype(_Morvik_PROFILE::ySensArr)> == Morvik::kDpiStageCount);
+static_assert(std::extent_v<decltype(_BTN_INFO::KeyBit)> == Morvik::kKeyBitCount);
+static_assert(std::extent_v<decltype(_Morvik_CONFIG::setProfileId)> == Morvik::kProfileCount);
+static_assert(std::extent_v<decltype(_Morvik_CONFIG::fwProfileID)> == Morvik::kProfileCount);
 
 static_assert(sizeof(_BTN_INFO) == 292);
 MORVIK_RECORD_FIELD(_BTN_INFO, FuncID, 0);

@@ -6,6 +6,8 @@
 // all compute addresses from these tables.
 #pragma once
 
+#include "MorvikAction/DeviceCounts.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -57,6 +59,13 @@ static_assert(kSettingsByte.at(4) + kProfileBlockSize - 1 == 0x023F);
 static_assert(kMacroHeader.base == 0x0240 && kMacroHeader.at(4, 8, 3) == 0x02F3);
 static_assert(kMacroData.base == 0x0300 && kMacroData.at(4, 8, 255) == 0x2FFF);
 static_assert(kProfileName.base == 0x3B00);
+// Every area has one entry per stage, zone, button slot or profile slot.
+static_assert(kDpiX.items == kDpiStageCount && kDpiY.items == kDpiStageCount && kLight.items == kLightZoneCount);
+static_assert(kTableCode.items == kDeviceButtonSlots && kParams.items == kDeviceButtonSlots);
+static_assert(kMacroHeader.slotStride == kMacroHeader.itemSize * kDeviceButtonSlots);
+static_assert(kMacroData.slotStride == kMacroData.itemSize * kDeviceButtonSlots && kMacroData.itemSize == kMacroAreaSize);
+static_assert(kActiveProfileTag + kProfileCount - 1 == 0x54);
+static_assert(2 * kProfileNameMaxChars < kProfileName.itemSize);
 // Worked example: slot 2, button 5.
 static_assert(kTableCode.at(2, 5) == 403 && kParams.at(2, 5) == 427);
 static_assert(kMacroHeader.at(2, 5) == 668 && kMacroData.at(2, 5) == 6656);

@@ -17,7 +17,7 @@ struct StepKey {
 };
 
 // Key and button steps (not commands).
-StepKey stepKey(const MacroKeyInfo& step)
+StepKey stepKey(const MacroStep& step)
 {
     using MorvikAction::GetFWKeyCode;
     switch (step.keyFlag) {
@@ -35,7 +35,7 @@ uint8_t releaseByte(uint8_t code)
 }
 
 // Bytes of one step, appended to `out`.
-void appendStep(const MacroKeyInfo& step, const MacroCommandLookup& commands, std::vector<uint8_t>& out)
+void appendStep(const MacroStep& step, const MacroCommandLookup& commands, std::vector<uint8_t>& out)
 {
     using MorvikAction::GetFWKeyCode;
     if (step.keyFlag == kMacroCommand) {
@@ -65,7 +65,7 @@ void appendStep(const MacroKeyInfo& step, const MacroCommandLookup& commands, st
 
 // Keys and buttons that the first `kept` steps leave pressed and that a
 // later step of the macro would have released, in the order they went down.
-std::vector<uint8_t> releasesCutOff(const std::vector<MacroKeyInfo>& steps, size_t kept)
+std::vector<uint8_t> releasesCutOff(std::span<const MacroStep> steps, size_t kept)
 {
     std::vector<uint8_t> down;
     for (size_t i = 0; i < kept; ++i) {
@@ -81,7 +81,7 @@ std::vector<uint8_t> releasesCutOff(const std::vector<MacroKeyInfo>& steps, size
     std::vector<uint8_t> cut;
     for (uint8_t code : down) {
         const bool releasedLater = std::any_of(steps.begin() + static_cast<std::ptrdiff_t>(kept), steps.end(),
-                                               [code](const MacroKeyInfo& step) {
+                                               [code](const MacroStep& step) {
                                                    if (step.keyFlag == kMacroCommand)
                                                        return false;
                                                    const StepKey key = stepKey(step);
@@ -95,14 +95,14 @@ std::vector<uint8_t> releasesCutOff(const std::vector<MacroKeyInfo>& steps, size
 
 } // namespace
 
-MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& commands)
+MacroStream encodeMacroStream(std::span<const MacroStep> steps, const MacroCommandLookup& commands)
 {
     MacroStream stream;
     std::vector<size_t> stepEnds;  // the stream's length after each kept step
     std::vector<uint8_t> stepBytes;
-    for (size_t i = 0; i < macro.keyInfoArr.size(); ++i) {
+    for (size_t i = 0; i < steps.size(); ++i) {
         stepBytes.clear();
-        appendStep(macro.keyInfoArr[i], commands, stepBytes);
+        appendStep(steps[i], commands, stepBytes);
         if (stream.bytes.size() + stepBytes.size() > static_cast<size_t>(kMacroAreaSize)) {
             stream.truncated = true;  // the writer tells the user
             break;
@@ -116,10 +116,10 @@ MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& 
     // A key whose release was cut off would stay down on the mouse: the kept
     // part ends by releasing it, giving up its last steps when the releases
     // would not fit otherwise.
-    std::vector<uint8_t> releases = releasesCutOff(macro.keyInfoArr, stream.stepsKept);
+    std::vector<uint8_t> releases = releasesCutOff(steps, stream.stepsKept);
     while (stream.stepsKept > 0 && stepEnds[stream.stepsKept - 1] + releases.size() > static_cast<size_t>(kMacroAreaSize)) {
         --stream.stepsKept;
-        releases = releasesCutOff(macro.keyInfoArr, stream.stepsKept);
+        releases = releasesCutOff(steps, stream.stepsKept);
     }
     stream.bytes.resize(stream.stepsKept > 0 ? stepEnds[stream.stepsKept - 1] : 0);
     for (auto it = releases.rbegin(); it != releases.rend(); ++it)
@@ -127,10 +127,10 @@ MacroStream encodeMacroStream(const MacroInfo& macro, const MacroCommandLookup& 
     return stream;
 }
 
-AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, const MacroInfo& macro,
+AddrBytes encodeMacro(int slot, int button, const _BTN_INFO& btn, std::span<const MacroStep> steps,
                       const MacroCommandLookup& commands, MacroStream* streamOut)
 {
-    const MacroStream stream = encodeMacroStream(macro, commands);
+    const MacroStream stream = encodeMacroStream(steps, commands);
     if (streamOut)
         *streamOut = stream;
     const auto header = encodeMacroHeader(static_cast<uint32_t>(stream.bytes.size()), btn);
