@@ -20,6 +20,7 @@
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <charconv>
 #include <chrono>
@@ -78,12 +79,9 @@ DealwithMessage::DealwithMessage()
               MORVIK_INFO("%s", "更新Setting");
               m_sysProCon.refreshProfile();
           },
-          [this] {
-              const int32_t slot = MorvikAction::getFWProfile();
-              reSetCurrProfile();
-              return slot;
-          },
-          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); }))
+          [] { return MorvikAction::getFWProfile(); },
+          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); },
+          [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
     QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
                      [starter = m_starter.get()] { starter->instanceAppeared(); });
@@ -126,6 +124,8 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
 
     if (switches & 0x80) {
         m_selProfileId = (switches >> 4) & 0x07;
+        // Newer than what a settings refresh may be reading meanwhile.
+        m_refresh->supersede();
         // A running configuration application selects the profile itself
         // and asks for the display with message 111.
         if (checkApLaunch())
@@ -231,9 +231,11 @@ bool DealwithMessage::isRefreshing() const
     return m_refresh->busy();
 }
 
-void DealwithMessage::reSetCurrProfile()
+void DealwithMessage::reSetCurrProfile(std::function<void()> then)
 {
-    Morvik::Timing::pause(kProfilePause);
+    // A timer, not a pause: the loop goes on taking the mouse's reports.
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kProfilePause));
+    QTimer::singleShot(wait, m_refresh.get(), std::move(then));
 }
 
 void DealwithMessage::prepareDisplay()
