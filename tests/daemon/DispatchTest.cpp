@@ -292,11 +292,14 @@ TEST(DaemonEndToEnd, ProfileSwitchGoesToTheRunningApplicationElseToTheDisplay)
 TEST(DaemonEndToEnd, ASwitchDuringASettingsRefreshIsShown)
 {
     Harness::ctl({"poke", "140", "51"});  // slot 1 active
-    const int lockFd = ::open((fs::canonical(gSocket).string() + ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    // The lock every program takes around its transfers with this mouse.
+    const int lockFd =
+        ::open((fs::canonical(gSocket).string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(lockFd, 0);
-    // The refresh's read waits for our transfer however long it takes.
+    // The refresh's read waits for our transfer as long as the test may run
+    // (a loop that waited in it would come back only then).
     const auto waitLimit = Morvik::DeviceTransferLock::waitLimit();
-    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::hours(1));
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(SimTest::kGuardMs));
     constexpr int32_t kWake = -2;  // a status of ours, after message 101
     Harness h;
     h.wakeOn(&h.handler().settingsRefresh(), &SettingsRefresh::idle);
