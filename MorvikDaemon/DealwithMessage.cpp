@@ -21,6 +21,7 @@
 #include <QDBusServiceWatcher>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <charconv>
 #include <chrono>
@@ -66,12 +67,9 @@ DealwithMessage::DealwithMessage()
               MORVIK_INFO("%s", "更新Setting");
               m_sysProCon.refreshProfile();
           },
-          [this] {
-              const int32_t slot = MorvikAction::getFWProfile();
-              reSetCurrProfile();
-              return slot;
-          },
-          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); }))
+          [] { return MorvikAction::getFWProfile(); },
+          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); },
+          [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
     QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
                      [starter = m_starter.get()] { starter->instanceAppeared(); });
@@ -113,6 +111,8 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
 
     if (const auto slot = In::profileSwitch(switches)) {
         m_selProfileId = static_cast<uint8_t>(*slot);
+        // Newer than what a settings refresh may be reading meanwhile.
+        m_refresh->supersede();
         // A running configuration application selects the profile itself
         // and asks for the display with message 111.
         if (checkApLaunch())
@@ -215,9 +215,11 @@ bool DealwithMessage::isRefreshing() const
     return m_refresh->busy();
 }
 
-void DealwithMessage::reSetCurrProfile()
+void DealwithMessage::reSetCurrProfile(std::function<void()> then)
 {
-    Morvik::Timing::pause(kProfilePause);
+    // A timer, not a pause: the loop goes on taking the mouse's reports.
+    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(Morvik::Timing::scaled(kProfilePause));
+    QTimer::singleShot(wait, m_refresh.get(), std::move(then));
 }
 
 void DealwithMessage::prepareDisplay()

@@ -7,6 +7,7 @@
 #include "KRUSBDealwithObj.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,8 +47,12 @@ public:
     // Reloads the profiles and reads the current slot, off the loop thread
     // (SettingsRefresh); requests during a refresh fold into one more.
     void refrshSetting();
-    void reSetCurrProfile();
+    // The mouse's settling after a refresh: `then` runs 100 ms later on the
+    // loop thread, which meanwhile goes on.
+    void reSetCurrProfile(std::function<void()> then);
     bool isRefreshing() const;
+    // Tells when a refresh is over (SettingsRefresh::idle).
+    const SettingsRefresh& settingsRefresh() const { return *m_refresh; }
     // The display's view, brought to the front; none when the display is off.
     ShowMsgView* getShowFrmView();
     // Makes the display's window, pictures and font (hidden) when the display

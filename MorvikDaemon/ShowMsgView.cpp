@@ -111,11 +111,13 @@ void ShowMsgView::startShow()
     update();
     if (QWidget* frame = window())
         frame->setWindowOpacity(1.0);
+    emit shown();
 }
 
 void ShowMsgView::onTick()
 {
-    if (--m_timeSetp > 0)
+    emit ticked(--m_timeSetp);
+    if (m_timeSetp > 0)
         return;
     // Closed here, on the loop's thread, rather than posted for later: a
     // request that came in meanwhile would otherwise be hidden at once.
@@ -123,6 +125,7 @@ void ShowMsgView::onTick()
         frame->close();
     m_timer->stop();
     m_stop = true;
+    emit hidden();
 }
 
 void ShowMsgView::paintEvent(QPaintEvent*)

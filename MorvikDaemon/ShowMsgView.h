@@ -45,6 +45,15 @@ public:
         return it == m_imageArr.end() ? nullptr : &it->second;
     }
 
+signals:
+    // A request put a picture up and (re)started the countdown.
+    void shown();
+    // One tick of the countdown went by; `remaining` ticks are left. A
+    // request made in reply keeps the display up.
+    void ticked(int remaining);
+    // The countdown ran out and the display's window closed.
+    void hidden();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

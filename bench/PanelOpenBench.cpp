@@ -12,6 +12,7 @@
 #include "MainWindowHarness.h"
 #include "PanelKit/Pictures.h"
 #include "PanelHost.h"
+#include "testing/MainViewTesting.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,7 @@ private:
     bool m_seen = false;
 };
 
-void openPanel(benchmark::State& state, KRButton* MainView::*button)
+void openPanel(benchmark::State& state, int buttonTag)
 {
     MainView* v = gHarness->view();
     for (auto _ : state) {
@@ -69,10 +70,10 @@ void openPanel(benchmark::State& state, KRButton* MainView::*button)
         std::optional<Clock::time_point> painted;
         auto previous = MorvikAction::setSubWindowObserver(
             [&](KRNoTitleWindow* window) { new FirstPaintWatch(window, painted); });
-        KRButton* target = v->*button;
+        KRButton* target = buttonWithTag(v, buttonTag);
         const Clock::time_point start = Clock::now();
         QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-        const bool done = waitUntil([&] { return painted && v->isModalSeron == 0; }, 20000);
+        const bool done = waitUntil([&] { return painted && fieldsOf(v).isModalSeron == 0; }, 20000);
         MorvikAction::setSubWindowObserver(previous);
         if (!done) {
             state.SkipWithError("the sub-window did not paint and close");
@@ -82,11 +83,11 @@ void openPanel(benchmark::State& state, KRButton* MainView::*button)
     }
 }
 
-void BM_SingleKeyDialog(benchmark::State& state) { openPanel(state, &MainView::singleBtn); }
-void BM_TKeyDialog(benchmark::State& state) { openPanel(state, &MainView::tkeyBtn); }
-void BM_LightingPanel(benchmark::State& state) { openPanel(state, &MainView::lightOptionBtn); }
-void BM_MacroEditor(benchmark::State& state) { openPanel(state, &MainView::macroBtn); }
-void BM_PerformancePanel(benchmark::State& state) { openPanel(state, &MainView::settingBtn); }
+void BM_SingleKeyDialog(benchmark::State& state) { openPanel(state, MainView::kTagSingle); }
+void BM_TKeyDialog(benchmark::State& state) { openPanel(state, MainView::kTagTKey); }
+void BM_LightingPanel(benchmark::State& state) { openPanel(state, MainView::kTagLightOption); }
+void BM_MacroEditor(benchmark::State& state) { openPanel(state, MainView::kTagMacro); }
+void BM_PerformancePanel(benchmark::State& state) { openPanel(state, MainView::kTagSetting); }
 
 BENCHMARK(BM_SingleKeyDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_TKeyDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Button 4: the key dialogs open for it (button 1 is the last left click).
-    harness.view()->selBtnSetp->selectindex(4);
+    fieldsOf(harness.view()).selBtnSetp->selectindex(4);
     gHarness = &harness;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -57,42 +57,7 @@ public:
         kTagMenu = 129,
     };
 
-    // ---- the window's buttons and selectors ----
-    KRButton *reDefBtn = nullptr, *homeBtn = nullptr, *helpBtn = nullptr, *closeBtn = nullptr;
-    KRButton *profile1Btn = nullptr, *profile2Btn = nullptr, *profile3Btn = nullptr, *profile4Btn = nullptr,
-             *profile5Btn = nullptr;
-    KRButton *normalModeBtn = nullptr, *battleModeBtn = nullptr;
-    KRButton *lightOptionBtn = nullptr, *macroBtn = nullptr, *settingBtn = nullptr;
-    KRButton *tkeyBtn = nullptr, *singleBtn = nullptr, *defaultBtn = nullptr, *launchProBtn = nullptr;
-    KRButton *applyBtn = nullptr, *okBtn = nullptr, *cancelBtn = nullptr;
-    KRButton *leftClickBtn = nullptr, *middleClickBtn = nullptr, *rightBtn = nullptr, *left1Btn = nullptr,
-             *left2Btn = nullptr, *dpiUpBtn = nullptr, *dpiDownBtn = nullptr, *right1Btn = nullptr;
-    KRButton* menuBtn = nullptr;  // the header's menu: About, the display, Quit
-    KRSetpPanelObj* profileStep = nullptr;
-    KRSetpPanelObj* modeStep = nullptr;
-    KRSetpPanelObj* selBtnSetp = nullptr;
-    KRImageView* btnSelImageView = nullptr;
-    KRImageView* btnSelTagImageView = nullptr;
-    KRTextField* btnSelTagCaptionTxt = nullptr;
-    KRTextField* buttonNameTxt = nullptr;  // which button the display shows
-    std::vector<QImage> selTagImageArrs;
-
-    // ---- the sub-window sessions ----
-    QPointer<KRNoTitleWindow> modalSession;
-    QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
-
-    // ---- state ----
-    int32_t selBtnIndex = 0;       // selected mouse button 1..8
-    int32_t selOverBtnIndex = -1;  // mouse button under the pointer 0..7, -1 none
-    int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
-    bool isFWChangeProfile = false;
-    bool isDevOnTag = false;
-    bool isOutPlus = false;
-    QString LochelpPath;
-    QMenu* mainMenu = nullptr;
-    QAction* osdMenu = nullptr;
-
-    // ---- the window (this Part) ----
+    // ---- the window ----
     void buttonAction(KRButton* sender);
     void buttonRightAction(KRButton* sender);
     void closeAppPro();
@@ -164,7 +129,44 @@ protected:
 
 private:
     friend class LumoImageView;
+    // Tests reach the controls and the state below through it.
+    friend class MainViewTesting;
     MainView() = default;
+
+    // ---- the window's buttons and selectors ----
+    KRButton *reDefBtn = nullptr, *homeBtn = nullptr, *helpBtn = nullptr, *closeBtn = nullptr;
+    KRButton *profile1Btn = nullptr, *profile2Btn = nullptr, *profile3Btn = nullptr, *profile4Btn = nullptr,
+             *profile5Btn = nullptr;
+    KRButton *normalModeBtn = nullptr, *battleModeBtn = nullptr;
+    KRButton *lightOptionBtn = nullptr, *macroBtn = nullptr, *settingBtn = nullptr;
+    KRButton *tkeyBtn = nullptr, *singleBtn = nullptr, *defaultBtn = nullptr, *launchProBtn = nullptr;
+    KRButton *applyBtn = nullptr, *okBtn = nullptr, *cancelBtn = nullptr;
+    KRButton *leftClickBtn = nullptr, *middleClickBtn = nullptr, *rightBtn = nullptr, *left1Btn = nullptr,
+             *left2Btn = nullptr, *dpiUpBtn = nullptr, *dpiDownBtn = nullptr, *right1Btn = nullptr;
+    KRButton* menuBtn = nullptr;  // the header's menu: About, the display, Quit
+    KRSetpPanelObj* profileStep = nullptr;
+    KRSetpPanelObj* modeStep = nullptr;
+    KRSetpPanelObj* selBtnSetp = nullptr;
+    KRImageView* btnSelImageView = nullptr;
+    KRImageView* btnSelTagImageView = nullptr;
+    KRTextField* btnSelTagCaptionTxt = nullptr;
+    KRTextField* buttonNameTxt = nullptr;  // which button the display shows
+    std::vector<QImage> selTagImageArrs;
+
+    // ---- the sub-window sessions ----
+    QPointer<KRNoTitleWindow> modalSession;
+    QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
+
+    // ---- state ----
+    int32_t selBtnIndex = 0;       // selected mouse button 1..8
+    int32_t selOverBtnIndex = -1;  // mouse button under the pointer 0..7, -1 none
+    int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
+    bool isFWChangeProfile = false;
+    bool isDevOnTag = false;
+    bool isOutPlus = false;
+    QString LochelpPath;
+    QMenu* mainMenu = nullptr;
+    QAction* osdMenu = nullptr;
 
     KRButton* makeButton(int tag);
     void applyPro();
@@ -176,6 +178,9 @@ private:
     // not take them.
     bool writeButtonsNow();
     void followModeType();
+    // The assignment display: badge, caption and name of button `index`
+    // (0..7); empty for another index.
+    void showAssignment(int index);
     void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);

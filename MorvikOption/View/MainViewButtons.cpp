@@ -90,28 +90,26 @@ QString MainView::getBtnCaption(_BTN_INFO info) const
     }
 }
 
-namespace {
-void showAssignment(MainView& view, int index)
+void MainView::showAssignment(int index)
 {
     QImage badge;
     QString caption, name;
     if (index >= 0 && index < Morvik::kButtonCount) {
         const _BTN_INFO& info = selProfile().btnInfo[index];
-        if (info.btnType <= Morvik::kBtnTypeLauncher && info.btnType < view.selTagImageArrs.size())
-            badge = view.selTagImageArrs[info.btnType];
-        caption = view.getBtnCaption(info);
+        if (info.btnType <= Morvik::kBtnTypeLauncher && info.btnType < selTagImageArrs.size())
+            badge = selTagImageArrs[info.btnType];
+        caption = getBtnCaption(info);
         name = buttonName(index);
     }
-    view.btnSelTagImageView->setImage(badge);
-    view.btnSelTagCaptionTxt->setText(caption);
-    view.btnSelTagCaptionTxt->setCursorPosition(0);
-    view.buttonNameTxt->setText(name);
+    btnSelTagImageView->setImage(badge);
+    btnSelTagCaptionTxt->setText(caption);
+    btnSelTagCaptionTxt->setCursorPosition(0);
+    buttonNameTxt->setText(name);
 }
-} // namespace
 
 void MainView::displayBtnInfo()
 {
-    showAssignment(*this, IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
+    showAssignment(IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
     disPlayDefaultBtn();
 }
 
@@ -119,9 +117,9 @@ void MainView::displayBtnInfo2()
 {
     // The button under the pointer; with none, the selected one stays shown.
     if (selOverBtnIndex >= 0 && selOverBtnIndex < Morvik::kButtonCount)
-        showAssignment(*this, selOverBtnIndex);
+        showAssignment(selOverBtnIndex);
     else
-        showAssignment(*this, IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
+        showAssignment(IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
 }
 
 void MainView::disPlayDefaultBtn()

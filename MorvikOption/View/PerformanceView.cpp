@@ -298,6 +298,7 @@ void PerformanceView::writeSettings()
 // mouse runs at, not one chosen here and not applied yet.
 void PerformanceView::writeStage()
 {
+    const auto hold = MorvikAction::holdTransferRecord();
     MorvikAction::currSetProfile = selProfile();
     MorvikAction::currSetProfile.poRate = m_mouseRate;
     MorvikAction::currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();

@@ -51,6 +51,12 @@ public:
     static void message(int32_t code, const KRUserInfo& info = {});
 
     void onStatus(const KRNotification& n);
+    // Steps are looked at again whenever `sender` sends `signal`.
+    template <typename Sender, typename Signal>
+    void wakeOn(const Sender* sender, Signal signal)
+    {
+        QObject::connect(sender, signal, this, [this] { poke(); });
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,11 +5,13 @@
 
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/SysPath.h"
 #include "OptionAppStarter.h"
 #include "ProfieController.h"
+#include "SettingsRefresh.h"
 #include "ShowMsgView.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace DaemonTest;
@@ -279,6 +283,60 @@ TEST(DaemonEndToEnd, ProfileSwitchGoesToTheRunningApplicationElseToTheDisplay)
     const std::string key = "P" + std::to_string(h.handler().selProfileId() + 1);
     EXPECT_EQ(osdView(h)->showImage(), *osdView(h)->picture(key));
     EXPECT_EQ(ofType(h, Morvik::Notify::kStatusProfile).size(), 1u);
+}
+
+// While the daemon reloads its settings (message 101) the mouse's answer
+// can be slow: here it waits for a transfer of another program. A profile
+// switch made meanwhile must reach the display at once, and the slot the
+// refresh reads must not undo it.
+TEST(DaemonEndToEnd, ASwitchDuringASettingsRefreshIsShown)
+{
+    Harness::ctl({"poke", "140", "51"});  // slot 1 active
+    // The lock every program takes around its transfers with this mouse.
+    const int lockFd =
+        ::open((fs::canonical(gSocket).string() + ".lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lockFd, 0);
+    // The refresh's read waits for our transfer as long as the test may run
+    // (a loop that waited in it would come back only then).
+    const auto waitLimit = Morvik::DeviceTransferLock::waitLimit();
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(SimTest::kGuardMs));
+    constexpr int32_t kWake = -2;  // a status of ours, after message 101
+    Harness h;
+    h.wakeOn(&h.handler().settingsRefresh(), &SettingsRefresh::idle);
+    QImage shown;
+    const bool ok = h.run({
+        {"the mouse is present", nullptr, [&] { return !ofType(h, Morvik::Notify::kStatusPresent).empty(); }},
+        {"message 101 starts a refresh that waits for the mouse",
+         [&] {
+             ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
+             Harness::message(101);
+             KRDistributedCenter::defaultCenter().post(Morvik::Notify::kMorvikDevStatus, "", {{"type", kWake}});
+         },
+         [&] { return !ofType(h, kWake).empty(); }},
+        {"the profile button, pressed meanwhile, shows profile 3",
+         [&] {
+             EXPECT_TRUE(h.handler().isRefreshing());
+             Harness::ctl({"press", "profile"});
+         },
+         [&] {
+             if (!osdShowing(h) || osdView(h)->showImage() != *osdView(h)->picture("P3"))
+                 return false;
+             shown = osdView(h)->showImage();
+             return true;
+         }},
+        {"the mouse answers and the refresh ends",
+         [&] {
+             EXPECT_TRUE(h.handler().isRefreshing()) << "the switch came after the refresh";
+             EXPECT_EQ(h.handler().selProfileId(), 2);
+             ::flock(lockFd, LOCK_UN);
+         },
+         [&] { return !h.handler().isRefreshing(); }},
+    });
+    ::close(lockFd);
+    Morvik::DeviceTransferLock::setWaitLimit(waitLimit);
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_EQ(h.handler().selProfileId(), 2) << "the refresh kept the slot the mouse switched to";
 }
 
 TEST(DaemonEndToEnd, LauncherButtonsOpenTheSavedApplications)

@@ -12,6 +12,9 @@
 
 #include <chrono>
 #include <future>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,7 +96,8 @@ TEST(SettingsRefresh, ABurstDuringARefreshFoldsIntoOneMoreAndTheLoopNeverWaits)
                                 mouseAnswers.wait_for(20s);
                                 return int32_t{3};
                             },
-                            [&](int32_t slot) { answers.push_back(slot); });
+                            [&](int32_t slot) { answers.push_back(slot); },
+                            [](std::function<void()> resume) { resume(); });
 
     for (int i = 0; i < 100; ++i)
         refresh.request();
@@ -107,6 +111,90 @@ TEST(SettingsRefresh, ABurstDuringARefreshFoldsIntoOneMoreAndTheLoopNeverWaits)
     EXPECT_EQ(reads.load(), 2);
     EXPECT_EQ(answers, (std::vector<int32_t>{3, 3}));
     EXPECT_EQ(refresh.runs(), 2);
+}
+
+// The steps of one refresh as they happen on the loop, with a mouse that
+// answers at once and a settling the test ends by hand.
+struct RefreshTrace {
+    std::vector<std::string> events;
+    std::function<void()> resume;
+    int32_t mouseSlot = 1;
+    SettingsRefresh refresh{[this] { events.push_back("begin"); },
+                            [this] { return mouseSlot; },
+                            [this](int32_t slot) { events.push_back("done " + std::to_string(slot)); },
+                            [this](std::function<void()> then) {
+                                events.push_back("settle");
+                                resume = std::move(then);
+                            }};
+    int idles = 0;
+
+    RefreshTrace()
+    {
+        QObject::connect(&refresh, &SettingsRefresh::idle, [this] { ++idles; });
+    }
+    bool settling() { return waitUntil([this] { return bool(resume); }); }
+    void endSettling()
+    {
+        auto then = std::exchange(resume, nullptr);
+        then();
+    }
+};
+
+// The slot is kept before the mouse settles; the settling holds off the
+// next refresh without holding up the loop, and only the last refresh of a
+// burst says it is idle.
+TEST(SettingsRefresh, KeepsTheSlotThenSettlesOnTheLoopBeforeTheNextRefresh)
+{
+    RefreshTrace t;
+    t.refresh.request();
+    ASSERT_TRUE(t.settling());
+    EXPECT_EQ(t.events, (std::vector<std::string>{"begin", "done 1", "settle"}));
+    EXPECT_TRUE(t.refresh.busy()) << "settling is part of the refresh";
+
+    t.mouseSlot = 4;
+    t.refresh.request();
+    t.refresh.request();
+    EXPECT_EQ(t.refresh.runs(), 1) << "requests while settling wait for its end";
+    t.endSettling();
+    ASSERT_TRUE(t.settling());
+    EXPECT_EQ(t.events, (std::vector<std::string>{"begin", "done 1", "settle", "begin", "done 4", "settle"}));
+    EXPECT_EQ(t.idles, 0);
+    t.endSettling();
+    EXPECT_FALSE(t.refresh.busy());
+    EXPECT_EQ(t.idles, 1);
+}
+
+// A profile switch reported by the mouse while the slot is being read is
+// newer than the read: the read's slot must not overwrite it. A switch
+// before the refresh or after it does not touch the refresh.
+TEST(SettingsRefresh, ASwitchReportedDuringTheReadWinsOverTheSlotRead)
+{
+    struct Case {
+        const char* when;
+        bool during;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"during the read", true, {"begin", "settle"}},
+        {"before the refresh", false, {"begin", "done 1", "settle"}},
+    };
+    for (const Case& c : cases) {
+        RefreshTrace t;
+        if (!c.during)
+            t.refresh.supersede();
+        t.refresh.request();
+        if (c.during)
+            t.refresh.supersede();
+        ASSERT_TRUE(t.settling()) << c.when;
+        EXPECT_EQ(t.events, c.events) << c.when;
+        t.endSettling();
+        // The next refresh reads again.
+        t.refresh.request();
+        ASSERT_TRUE(t.settling()) << c.when;
+        EXPECT_EQ(t.events.back(), "settle");
+        EXPECT_EQ(t.events[t.events.size() - 2], "done 1") << c.when;
+        t.endSettling();
+    }
 }
 
 } // namespace

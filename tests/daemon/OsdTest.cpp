@@ -1,26 +1,30 @@
 // The on-screen display on the X server: where the window sits, what the
 // DPI display puts on screen (a screenshot, written to <build>/gallery), and
-// the countdown.
+// the countdown. Every wait is for the display's own signals or the
+// window's exposure, so the countdown may be as short as the time scale
+// makes it.
 #include "DaemonHarness.h"
 #include "KRNoTitleWindow.h"
 #include "ShowMsgView.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done)
+// Waits until `spy` has seen `count` signals in all.
+bool waitForSignals(QSignalSpy& spy, int count)
 {
-    QDeadlineTimer guard(SimTest::kGuardMs);
-    while (!done() && !guard.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
+    while (spy.count() < count)
+        if (!spy.wait(SimTest::kGuardMs))
+            return false;
+    return true;
 }
 
 struct WhiteText {
@@ -46,7 +50,8 @@ WhiteText whiteIn(const QImage& shot, const QRect& area)
 class Osd : public ::testing::Test {
 protected:
     // The display window, shown with `show` done on its view, as the screen
-    // has it.
+    // has it. Each tick of the countdown asks again, so the display stays up
+    // until the grab is taken.
     QImage showAndGrab(const std::function<void(ShowMsgView&)>& show)
     {
         ShowMsgView* view = harness.handler().getShowFrmView();
@@ -54,13 +59,18 @@ protected:
         if (!view)
             return {};
         show(*view);
+        const QMetaObject::Connection holdUp =
+            QObject::connect(view, &ShowMsgView::ticked, view, [view, show] { show(*view); });
         KRNoTitleWindow* window = harness.handler().showMsgFrm();
-        EXPECT_TRUE(waitUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window, SimTest::kGuardMs));
         // Let the first paint reach the server.
         window->repaint();
         QCoreApplication::processEvents();
         const QRect g = window->geometry();
-        return QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+        const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+        QObject::disconnect(holdUp);
+        EXPECT_TRUE(window->isVisible()) << "the display went before the grab";
+        return shot;
     }
 
     // Where the level picture's text rectangle lands in the window.
@@ -121,14 +131,19 @@ TEST_F(Osd, DpiDisplayWritesTheResolutionIntoTheTextArea)
 TEST_F(Osd, ANewRequestReplacesThePictureAndRestartsTheCountdown)
 {
     ShowMsgView* v = harness.handler().getShowFrmView();
+    QSignalSpy ticks(v, &ShowMsgView::ticked);
+    QSignalSpy hidden(v, &ShowMsgView::hidden);
     v->showWithImageTag("P1");
     EXPECT_EQ(v->showImage(), *v->picture("P1"));
-    ASSERT_TRUE(waitUntil([&] { return v->timeSetp() <= ShowMsgView::kTicks - 2; }));
+    ASSERT_TRUE(waitForSignals(ticks, 2));
+    EXPECT_EQ(v->timeSetp(), ShowMsgView::kTicks - 2);
     harness.handler().getShowFrmView()->showWithImageTag("rate0");
     EXPECT_EQ(v->showImage(), *v->picture("rate0")) << "replaced at once";
     EXPECT_EQ(v->timeSetp(), ShowMsgView::kTicks);
     EXPECT_FALSE(v->isStopped());
-    ASSERT_TRUE(waitUntil([&] { return !harness.handler().showMsgFrm()->isVisible(); }));
+    ASSERT_TRUE(waitForSignals(hidden, 1));
+    EXPECT_EQ(ticks.count(), 2 + ShowMsgView::kTicks) << "the countdown started again in full";
+    EXPECT_FALSE(harness.handler().showMsgFrm()->isVisible());
     EXPECT_TRUE(v->isStopped());
     EXPECT_EQ(v->timeSetp(), 0);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed daemon program end to end: morvik-daemon on the virtual
 # mouse, watched on a private session bus with morvikctl watch. A DPI switch
-# reaches the bus; then 100 unplug/plug cycles under a stream of reports,
-# each announced once; SIGTERM ends the daemon cleanly.
+# reaches the bus; then CYCLES unplug/plug cycles (100 unless given) under a
+# stream of reports, each announced once; SIGTERM ends the daemon cleanly.
 # Run inside dbus-run-session. Set MORVIK_DAEMON_WRAPPER to run the daemon
 # under a checker, e.g.
 #   MORVIK_DAEMON_WRAPPER="valgrind --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99"

@@ -99,9 +99,10 @@ TEST_F(MacroFileImport, ReadsAValidFileAndRefusesBadSteps)
     EXPECT_EQ(why, "no such file");
 }
 
-// The largest valid macro, with the widest values, fits the size limit; a
-// 3 MB archive (some 50 000 steps, which the archive reader would take
-// most of a minute to parse) is refused by its size alone.
+// The largest valid macro, with the widest values, fits the size limit of
+// 64 KiB; a file one byte over it is refused by its size alone, before the
+// archive reader (which would take most of a minute over a few megabytes)
+// sees it.
 TEST_F(MacroFileImport, SizeLimitKeepsValidMacrosAndRefusesHugeFilesUnparsed)
 {
     MacroInfo widest;
@@ -114,13 +115,19 @@ TEST_F(MacroFileImport, SizeLimitKeepsValidMacrosAndRefusesHugeFilesUnparsed)
     std::string why;
     EXPECT_TRUE(readMacroFile(root / "widest.mac", &why)) << why;
 
-    MacroInfo huge;
-    for (int i = 0; i < 50000; ++i)
-        huge.keyInfoArr.push_back({i, 0, 100000 + i});
-    ASSERT_TRUE(KRAction::SaveObject(KRCodingRef<MacroInfo>(huge), root / "huge.mac"));
-    ASSERT_GT(std::filesystem::file_size(root / "huge.mac"), 2'000'000u);
-    EXPECT_FALSE(readMacroFile(root / "huge.mac", &why));
-    EXPECT_NE(why.find("too large for a macro file"), std::string::npos) << why;
+    struct Case {
+        size_t size;
+        const char* why;
+    };
+    const Case cases[] = {
+        {65536, "not a macro file"},  // at the limit: read, and refused for what it holds
+        {65537, "too large for a macro file"},
+    };
+    for (const Case& c : cases) {
+        writeFile(root / "big.mac", std::string(c.size, 'x'));
+        EXPECT_FALSE(readMacroFile(root / "big.mac", &why)) << c.size;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.size << ": " << why;
+    }
 }
 
 } // namespace

@@ -337,6 +337,58 @@ TEST_F(DeviceSync, MacroButtonsAreNotWrittenWithoutTheLibrary)
     ASSERT_TRUE(initMenuList());
 }
 
+// Apply runs on the worker while the calling thread writes the lights of
+// another profile to another slot: each profile reaches its own slot whole.
+// The transfer record is the one both use; whoever loads it second must not
+// change it under the other's transfer.
+TEST_F(DeviceSync, AWriteOnTheWorkerAndOneOnTheCallingThreadEachKeepTheirProfile)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    _Morvik_PROFILE applied = controller.profileArr()[1]->profileData();
+    applied.modeType = 1;
+    _Morvik_PROFILE other = applied;
+    other.modeType = 0;
+    for (uint32_t z = 0; z < 4; ++z) {
+        applied.islightOnArr[z] = true;
+        applied.lightColorIndexArr[z] = z + 3;
+        other.islightOnArr[z] = z % 2 == 0;
+        other.lightColorIndexArr[z] = 6 - z;
+    }
+    applied.xSensArr[0] = 8;
+    applied.poRate = 1;
+
+    controller.setCurrFWProfileIndex(4);
+    selProfile() = applied;
+    ASSERT_TRUE(applyFWDataPro());
+    controller.setCurrFWProfileIndex(2);
+    selProfile() = other;
+    EXPECT_TRUE(setCurrColorToDev().ok());
+    joinTransfer();
+    ASSERT_TRUE(takeTransferOutcome().value_or(TransferOutcome{}).result.ok());
+
+    ReadProfiles back;
+    ASSERT_TRUE(readAllFWData(slotRecords(), back).ok());
+    ASSERT_TRUE(back[4] && back[2]);
+    struct Expect {
+        int slot;
+        const _Morvik_PROFILE* profile;
+    };
+    for (const Expect& e : {Expect{4, &applied}, Expect{2, &other}}) {
+        const _Morvik_PROFILE& got = *back[static_cast<size_t>(e.slot)];
+        EXPECT_EQ(got.modeType, e.profile->modeType) << "slot " << e.slot;
+        for (int z = 0; z < 4; ++z) {
+            EXPECT_EQ(got.islightOnArr[z], e.profile->islightOnArr[z]) << "slot " << e.slot << " zone " << z;
+            if (e.profile->islightOnArr[z]) {
+                EXPECT_EQ(got.lightColorIndexArr[z], e.profile->lightColorIndexArr[z]) << "slot " << e.slot;
+            }
+        }
+    }
+    EXPECT_EQ(back[4]->xSensArr[0], 8u);
+    EXPECT_EQ(back[4]->poRate, 1u);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ(back[4]->btnInfo[b].FuncTableId, applied.btnInfo[b].FuncTableId) << "button " << b;
+}
+
 // A zero-filled or damaged record reaches the mouse only within what the
 // mouse accepts.
 TEST_F(DeviceSync, WritesClampEveryFieldToWhatTheMouseAccepts)

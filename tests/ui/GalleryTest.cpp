@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <map>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -85,6 +87,20 @@ SeenDialog runDialog(const std::function<bool()>& show, bool pressCancel, bool* 
 
 class GalleryDialogs : public ::testing::TestWithParam<QString> {};
 
+// Where each dialog's buttons sit, bottom-up: 92 x 26 with the lower-left
+// corner at (x, height - y - 26) for the origin (x, y) from the top edge.
+struct ButtonFrames {
+    QRectF ok;
+    std::optional<QRectF> cancel;
+};
+const std::map<QString, ButtonFrames> kButtonFrames = {
+    {QStringLiteral("WarningReset"), {{284, 24, 92, 26}, QRectF(387, 24, 92, 26)}},       // 494 x 174
+    {QStringLiteral("WarningNeedSave"), {{283, 21, 92, 26}, QRectF(384, 21, 92, 26)}},    // 494 x 171
+    {QStringLiteral("WarningBattle"), {{489, 23, 92, 26}, std::nullopt}},                 // 598 x 173
+    {QStringLiteral("WarningPlusIn"), {{448, 21, 92, 26}, std::nullopt}},                 // 556 x 164
+    {QStringLiteral("WarningNeedLeft"), {{448, 21, 92, 26}, std::nullopt}},               // 556 x 164
+};
+
 TEST_P(GalleryDialogs, ShowsTheDialogWhereTheGeometryFileSaysAndAnswers)
 {
     const QString name = GetParam();
@@ -97,11 +113,12 @@ TEST_P(GalleryDialogs, ShowsTheDialogWhereTheGeometryFileSaysAndAnswers)
     ASSERT_TRUE(seen.seen);
     EXPECT_TRUE(seen.modal) << "application-modal";
     EXPECT_EQ(QSizeF(seen.size), geometry->size);
-    EXPECT_EQ(seen.okBottomUp, MorvikArt::popButtonFrame(geometry->size.height(), geometry->okOrigin));
+    const ButtonFrames& expected = kButtonFrames.at(name);
+    EXPECT_EQ(seen.okBottomUp, expected.ok);
     EXPECT_EQ(seen.okTag, PopDialogView::kOkTag);
-    EXPECT_EQ(seen.hasCancel, MorvikArt::hasCancel(geometry->cancelOrigin));
-    if (seen.hasCancel) {
-        EXPECT_EQ(seen.cancelBottomUp, MorvikArt::popButtonFrame(geometry->size.height(), geometry->cancelOrigin));
+    EXPECT_EQ(seen.hasCancel, expected.cancel.has_value());
+    if (seen.hasCancel && expected.cancel) {
+        EXPECT_EQ(seen.cancelBottomUp, *expected.cancel);
         EXPECT_EQ(seen.cancelTag, PopDialogView::kCancelTag);
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

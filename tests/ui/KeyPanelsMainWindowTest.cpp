@@ -17,6 +17,7 @@
 #include "SingleKeyView.h"
 #include "TkeyRepeatView.h"
 #include "TkeyView.h"
+#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +59,10 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    v->selBtnSetp->selectindex(4);
-    ASSERT_EQ(v->selBtnIndex, 4);
-    v->buttonAction(v->singleBtn);
-    auto* panel = panelOf<SingleKeyView>(v->singleWindow);
+    fieldsOf(v).selBtnSetp->selectindex(4);
+    ASSERT_EQ(fieldsOf(v).selBtnIndex, 4);
+    v->buttonAction(fieldsOf(v).singleBtn);
+    auto* panel = panelOf<SingleKeyView>(fieldsOf(v).singleWindow);
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr copy;
     for (const auto& child : MorvikAction::singleMenuNode()->children())
@@ -70,13 +71,13 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     ASSERT_NE(copy, nullptr);
     panel->onMenulistSelected(panel->comMenuList(), copy);
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return v->isModalSeron == 0; }));
-    EXPECT_EQ(v->btnSelTagCaptionTxt->text(), QStringLiteral("Copy"));
-    EXPECT_EQ(v->btnSelTagImageView->image(), v->selTagImageArrs.at(Morvik::kBtnTypeSingleKey));
-    EXPECT_TRUE(v->applyBtn->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
+    EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeSingleKey));
+    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
 
     h.clearSimLog();
-    click(v->applyBtn);
+    click(fieldsOf(v).applyBtn);
     ASSERT_TRUE(h.waitIdle());
     const auto log = h.simLog();
     const auto entry = MorvikAction::menuInfoOf(copy);
@@ -96,9 +97,9 @@ TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)
     macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
     MorvikAction::macroListArrs().push_back(macro);
 
-    v->selBtnSetp->selectindex(5);
-    v->buttonAction(v->tkeyBtn);
-    auto* panel = panelOf<TkeyView>(v->tkeyViewWindow);
+    fieldsOf(v).selBtnSetp->selectindex(5);
+    v->buttonAction(fieldsOf(v).tkeyBtn);
+    auto* panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr burst;
     for (const auto& child : MorvikAction::macroNode()->children())
@@ -122,11 +123,11 @@ TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)
     click(panel->modeBtn(TkeyView::kPlayTimes));
     ASSERT_TRUE(answered);
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return v->isModalSeron == 0; }));
-    EXPECT_EQ(v->btnSelTagImageView->image(), v->selTagImageArrs.at(Morvik::kBtnTypeMacro));
+    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
+    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeMacro));
 
     h.clearSimLog();
-    click(v->applyBtn);
+    click(fieldsOf(v).applyBtn);
     ASSERT_TRUE(h.waitIdle());
     const auto log = h.simLog();
     // Slot 0, button index 4: table code, parameters (count, macro id), header, bytes.
@@ -168,10 +169,10 @@ TEST(KeyPanelsInMainWindow, DpiSwitchedOnTheMouseMovesTheOpenPerformancePanel)
             click(panel->cancelBtn());
         });
     });
-    click(v->settingBtn);
+    click(fieldsOf(v).settingBtn);
     MorvikAction::setSubWindowObserver(previous);
     daemon.terminate();
     daemon.waitForFinished();
     EXPECT_NE(stageAfter, stageBefore);
-    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
 }

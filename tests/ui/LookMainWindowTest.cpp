@@ -23,6 +23,7 @@
 #include "SubWindows.h"
 #include "TkeyRepeatView.h"
 #include "TkeyView.h"
+#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ struct Assignment {
 
 Assignment shown(MainView* v)
 {
-    return {v->buttonNameTxt->text(), v->btnSelTagCaptionTxt->text()};
+    return {fieldsOf(v).buttonNameTxt->text(), fieldsOf(v).btnSelTagCaptionTxt->text()};
 }
 
 // Holds PATH without any program and BROWSER unset while it lives: the
@@ -123,13 +124,13 @@ TEST(LookInMainWindow, TheSelectedButtonIsRingedAndItsNumberStaysInSight)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    const auto buttons = v->selBtnSetp->tabBtnArr();
+    const auto buttons = fieldsOf(v).selBtnSetp->tabBtnArr();
     ASSERT_EQ(buttons.size(), 8u);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        v->selBtnSetp->selectindex(int(i) + 1);
-        ASSERT_EQ(v->selBtnIndex, int(i) + 1);
+        fieldsOf(v).selBtnSetp->selectindex(int(i) + 1);
+        ASSERT_EQ(fieldsOf(v).selBtnIndex, int(i) + 1);
         QWidget* button = buttons[i];
-        KRImageView* ring = v->btnSelImageView;
+        KRImageView* ring = fieldsOf(v).btnSelImageView;
         ASSERT_TRUE(ring->isVisible());
         EXPECT_TRUE(ring->geometry().contains(button->geometry())) << "button " << i + 1;
         const QImage image = ring->image();
@@ -169,15 +170,15 @@ TEST(LookInMainWindow, TheSelectedButtonStaysShownWhenThePointerLeavesAndAfterAL
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    v->selBtnSetp->selectindex(4);
+    fieldsOf(v).selBtnSetp->selectindex(4);
     const Assignment selected = shown(v);
     ASSERT_FALSE(selected.name.isEmpty());
     ASSERT_FALSE(selected.caption.isEmpty());
 
     // Over another button: that one is shown; off it: the selected one again.
-    pointerEnters(v->right1Btn);
+    pointerEnters(fieldsOf(v).right1Btn);
     EXPECT_NE(shown(v).name, selected.name);
-    pointerLeaves(v->right1Btn);
+    pointerLeaves(fieldsOf(v).right1Btn);
     EXPECT_EQ(shown(v).name, selected.name);
     EXPECT_EQ(shown(v).caption, selected.caption);
 
@@ -187,13 +188,13 @@ TEST(LookInMainWindow, TheSelectedButtonStaysShownWhenThePointerLeavesAndAfterAL
     const QString entry = apps.filePath(QStringLiteral("Calculator.desktop"));
     std::ofstream(entry.toStdString()) << "[Desktop Entry]\nType=Application\nName=Calculator\nExec=true\n";
     const auto previous = MorvikAction::setFileChooser([&](const MorvikAction::FileChoice&) { return entry; });
-    pointerEnters(v->launchProBtn);
-    click(v->launchProBtn);
-    pointerLeaves(v->launchProBtn);
+    pointerEnters(fieldsOf(v).launchProBtn);
+    click(fieldsOf(v).launchProBtn);
+    pointerLeaves(fieldsOf(v).launchProBtn);
     MorvikAction::setFileChooser(previous);
     EXPECT_EQ(shown(v).name, selected.name);
     EXPECT_EQ(shown(v).caption, QStringLiteral("Calculator"));
-    EXPECT_EQ(v->btnSelTagImageView->image(), v->selTagImageArrs.at(Morvik::kBtnTypeLauncher));
+    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeLauncher));
 }
 
 TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
@@ -206,9 +207,9 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     macro->nameStr = "Burst";
     macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
     MorvikAction::macroListArrs().push_back(macro);
-    v->selBtnSetp->selectindex(5);
-    v->buttonAction(v->tkeyBtn);
-    auto* panel = panelOf<TkeyView>(v->tkeyViewWindow);
+    fieldsOf(v).selBtnSetp->selectindex(5);
+    v->buttonAction(fieldsOf(v).tkeyBtn);
+    auto* panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->countLab()->isVisible());
     KRTreeNode::Ptr burst;
@@ -241,12 +242,12 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
     EXPECT_TRUE(panel->window()->grab().save(galleryFile(QStringLiteral("TKeyView_count.png"))));
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return v->isModalSeron == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
 
     // Opened again for the same button, the dialog shows the count it keeps;
     // another mode has no count.
-    v->buttonAction(v->tkeyBtn);
-    panel = panelOf<TkeyView>(v->tkeyViewWindow);
+    v->buttonAction(fieldsOf(v).tkeyBtn);
+    panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->countLab()->isVisible());
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
@@ -261,14 +262,14 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
     struct Opened {
-        KRButton* MainView::*button;
+        int buttonTag;  // MainView::Tag
         const char* title;
     };
-    v->selBtnSetp->selectindex(4);  // a button the key dialogs may change
+    fieldsOf(v).selBtnSetp->selectindex(4);  // a button the key dialogs may change
     const Opened windows[] = {
-        {&MainView::lightOptionBtn, "Lighting"}, {&MainView::settingBtn, "Performance"},
-        {&MainView::macroBtn, "Macro Editor"},   {&MainView::tkeyBtn, "T Key"},
-        {&MainView::singleBtn, "Single Key"},
+        {MainView::kTagLightOption, "Lighting"}, {MainView::kTagSetting, "Performance"},
+        {MainView::kTagMacro, "Macro Editor"},   {MainView::kTagTKey, "T Key"},
+        {MainView::kTagSingle, "Single Key"},
     };
     QString seen;
     const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
@@ -277,8 +278,8 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
     });
     for (const Opened& w : windows) {
         seen.clear();
-        click(v->*w.button);
-        ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && v->isModalSeron == 0; })) << w.title;
+        click(buttonWithTag(v, w.buttonTag));
+        ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && fieldsOf(v).isModalSeron == 0; })) << w.title;
         EXPECT_EQ(seen, QString::fromUtf8(w.title) + QStringLiteral(" \u2014 Morvik"));
     }
     MorvikAction::setSubWindowObserver(previous);
@@ -290,7 +291,7 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
         auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
         QMetaObject::invokeMethod(dialog, [dialog] { dialog->buttonAction(dialog->cancelBtn()); }, Qt::QueuedConnection);
     });
-    click(v->reDefBtn);
+    click(fieldsOf(v).reDefBtn);
     EXPECT_EQ(confirmation, QStringLiteral("Reset Profile \u2014 Morvik"));
 }
 
@@ -301,13 +302,13 @@ TEST(LookInMainWindow, HelpAndWebSiteSayWhereTheyAreWhenNothingOpensThem)
     MainView* v = h.view();
     NoDesktopHandler none;
     struct Way {
-        KRButton* MainView::*button;
+        int buttonTag;  // MainView::Tag
         QString where;
     };
-    const Way ways[] = {{&MainView::homeBtn, MainView::webSiteAddress()}, {&MainView::helpBtn, v->LochelpPath}};
+    const Way ways[] = {{MainView::kTagHome, MainView::webSiteAddress()}, {MainView::kTagHelp, fieldsOf(v).LochelpPath}};
     for (const Way& w : ways) {
         h.messages.clear();
-        click(v->*w.button);
+        click(buttonWithTag(v, w.buttonTag));
         ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); })) << qPrintable(w.where);
         EXPECT_TRUE(h.messages.front().contains(w.where)) << qPrintable(h.messages.front());
     }
@@ -361,7 +362,7 @@ TEST(LookInMainWindow, MessagesAndTheMenuWearTheApplicationsLook)
         message = box->grab().toImage();
     };
     qApp->installEventFilter(&catcher);
-    click(v->homeBtn);
+    click(fieldsOf(v).homeBtn);
     ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
     qApp->removeEventFilter(&catcher);
     ASSERT_FALSE(message.isNull());
@@ -369,13 +370,13 @@ TEST(LookInMainWindow, MessagesAndTheMenuWearTheApplicationsLook)
     EXPECT_EQ(middleLeft(message), MorvikPalette::panelBg());
     EXPECT_EQ(title, QStringLiteral("Morvik"));
 
-    v->showMainMenu(v->menuBtn->mapToGlobal(v->menuBtn->rect().bottomLeft()));
-    ASSERT_NE(v->mainMenu, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return v->mainMenu->isVisible(); }));
-    const QImage menu = v->mainMenu->grab().toImage();
+    v->showMainMenu(fieldsOf(v).menuBtn->mapToGlobal(fieldsOf(v).menuBtn->rect().bottomLeft()));
+    ASSERT_NE(fieldsOf(v).mainMenu, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).mainMenu->isVisible(); }));
+    const QImage menu = fieldsOf(v).mainMenu->grab().toImage();
     EXPECT_TRUE(menu.save(galleryFile(QStringLiteral("MainMenu.png"))));
     EXPECT_EQ(menu.pixelColor(menu.width() / 2, int(2 * menu.devicePixelRatio())), MorvikPalette::controlBg());
-    v->mainMenu->close();
+    fieldsOf(v).mainMenu->close();
 }
 
 TEST(LookInMainWindow, DialogsDraggedPastTheScreenEdgeKeepTheirDragBandInReach)
@@ -408,14 +409,14 @@ TEST(LookInMainWindow, DialogsDraggedPastTheScreenEdgeKeepTheirDragBandInReach)
             window->close();
         });
     });
-    click(v->lightOptionBtn);
+    click(fieldsOf(v).lightOptionBtn);
     MorvikAction::setSubWindowObserver(previous);
     MorvikAction::setPopViewObserver([&](KRNoTitleWindow* window) {
         dragAround(window);
         auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
         QMetaObject::invokeMethod(dialog, [dialog] { dialog->buttonAction(dialog->cancelBtn()); }, Qt::QueuedConnection);
     });
-    click(v->reDefBtn);
+    click(fieldsOf(v).reDefBtn);
     if (dragged == 0)
         GTEST_SKIP() << "the window system moves windows itself";
     EXPECT_EQ(dragged, 2 * int(std::size(pulls)));
@@ -426,7 +427,7 @@ TEST(LookInMainWindow, TheLaunchersFileDialogCutsNoColumn)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    v->selBtnSetp->selectindex(4);
+    fieldsOf(v).selBtnSetp->selectindex(4);
     // A folder with a long application name; the dialog the Launcher button
     // asks for is shown there as Qt draws it.
     QTemporaryDir apps;
@@ -453,7 +454,7 @@ TEST(LookInMainWindow, TheLaunchersFileDialogCutsNoColumn)
         checked = true;
         return std::optional<QString>();
     });
-    click(v->launchProBtn);
+    click(fieldsOf(v).launchProBtn);
     MorvikAction::setFileChooser(previous);
     EXPECT_TRUE(checked);
 }

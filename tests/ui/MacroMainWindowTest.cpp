@@ -17,6 +17,7 @@
 #include "ProfieController.h"
 #include "RigthMouseTBView.h"
 #include "SubWindows.h"
+#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ MacroView* openEditor(MainView* v)
     const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
         editor = qobject_cast<MacroView*>(window->contentView());
     });
-    click(v->macroBtn);
+    click(fieldsOf(v).macroBtn);
     MorvikAction::setSubWindowObserver(previous);
     return editor;
 }
@@ -95,7 +96,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
 
     MacroView* editor = openEditor(v);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(v->isModalSeron, 1);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 1);
     createMacro(editor, QStringLiteral("A tap"));
     ASSERT_NE(editor->currMacroInfo(), nullptr);
     const int32_t id = editor->currMacroInfo()->macroId;
@@ -106,7 +107,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     QPointer<KRNoTitleWindow> window = qobject_cast<KRNoTitleWindow*>(editor->window());
     click(editor->button(MacroView::kOk));
     ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
-    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
 
     // Button 4 plays it once, as the T Key dialog sets it.
     const int item = 4;
@@ -121,14 +122,14 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     isNeedSave = true;
     v->displayBtnInfo();
     v->refreshApplyBtn();
-    ASSERT_TRUE(v->applyBtn->isEnabled());
-    click(v->applyBtn);
+    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    click(fieldsOf(v).applyBtn);
     ASSERT_TRUE(h.waitIdle());
     const int slot = ProfieController::getShareProCon().currFWProfileIndex();
     const int area = Morvik::MemoryMap::kMacroData.at(slot, item - 1);
     EXPECT_EQ((std::vector<int>{h.peek(area), h.peek(area + 1), h.peek(area + 2), h.peek(area + 3)}),
               (std::vector<int>{0x04, 0x01, 0x01, 0x84}));
-    EXPECT_FALSE(v->applyBtn->isEnabled());
+    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
 
     // The mouse now holds the old steps of an edited macro: Apply again.
     editor = openEditor(v);
@@ -140,7 +141,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     window = qobject_cast<KRNoTitleWindow*>(editor->window());
     click(editor->button(MacroView::kOk));
     ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
-    EXPECT_TRUE(v->applyBtn->isEnabled());
+    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
 }
 
 TEST(MacroFromMainWindow, EveryChangeToTheLibraryOrTheMacroEnablesApply)

@@ -18,6 +18,7 @@
 #include "PanelKit/Pictures.h"
 #include "ProfieController.h"
 #include "SubWindows.h"
+#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ void click(QWidget* w)
 
 int selectedProfile(MainView* v)
 {
-    return v->profileStep->currentSetp();
+    return fieldsOf(v).profileStep->currentSetp();
 }
 
 std::string fileBytes(const std::string& path)
@@ -79,9 +80,9 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
     EXPECT_EQ(selectedProfile(v), 3);
-    EXPECT_FALSE(v->applyBtn->isEnabled());
-    EXPECT_FALSE(v->okBtn->isEnabled());
-    EXPECT_EQ(v->selBtnIndex, 1);
+    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(fieldsOf(v).okBtn->isEnabled());
+    EXPECT_EQ(fieldsOf(v).selBtnIndex, 1);
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110) && h.sawBusMessage(101); }));
     const QWidget* overlay = MorvikAction::loadOverlay();
     EXPECT_TRUE(!overlay || !overlay->isVisible());
@@ -89,8 +90,8 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
     // The left button of a factory profile: badge D and a caption.
-    EXPECT_FALSE(v->btnSelTagImageView->image().isNull());
-    EXPECT_FALSE(v->btnSelTagCaptionTxt->text().isEmpty());
+    EXPECT_FALSE(fieldsOf(v).btnSelTagImageView->image().isNull());
+    EXPECT_FALSE(fieldsOf(v).btnSelTagCaptionTxt->text().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return AppDelegate::shared().window()->isVisible(); }));
     QTest::qWait(0);
     EXPECT_TRUE(AppDelegate::shared().window()->grab().save(galleryFile(QStringLiteral("MainWindow.png"))));
@@ -122,7 +123,7 @@ TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
     giveSingleKey(2);  // so that Default on button 2 has something to do
     v->displayBtnInfo();
     const _Morvik_PROFILE before = selProfile();
-    for (KRButton* function : {v->tkeyBtn, v->singleBtn, v->defaultBtn, v->launchProBtn}) {
+    for (KRButton* function : {fieldsOf(v).tkeyBtn, fieldsOf(v).singleBtn, fieldsOf(v).defaultBtn, fieldsOf(v).launchProBtn}) {
         h.popViews.clear();
         v->buttonAction(function);
         EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedLeft")}) << function->tag();
@@ -130,13 +131,13 @@ TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
         EXPECT_FALSE(isNeedSave);
     }
     // On button 2 the rule lets them through (Default changes the record).
-    click(v->rightBtn);
-    ASSERT_EQ(v->selBtnIndex, 2);
+    click(fieldsOf(v).rightBtn);
+    ASSERT_EQ(fieldsOf(v).selBtnIndex, 2);
     h.popViews.clear();
-    v->buttonAction(v->defaultBtn);
+    v->buttonAction(fieldsOf(v).defaultBtn);
     EXPECT_TRUE(h.popViews.isEmpty());
     EXPECT_TRUE(isNeedSave);
-    EXPECT_TRUE(v->applyBtn->isEnabled());
+    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
 }
 
 TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
@@ -144,7 +145,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(v->rightBtn);
+    click(fieldsOf(v).rightBtn);
     giveSingleKey(2);
     isNeedSave = true;
     v->refreshApplyBtn();
@@ -153,7 +154,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
     // Cancel: the profile, the edit and the flag stay.
     h.answerPopViews([](const QString&) { return false; });
     h.clearSimLog();
-    click(v->profile2Btn);
+    click(fieldsOf(v).profile2Btn);
     EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedSave")});
     EXPECT_EQ(selectedProfile(v), 1);
     EXPECT_TRUE(isNeedSave);
@@ -162,7 +163,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
 
     // OK: the edit reaches the mouse's slot 0 and the file, then the switch.
     h.answerPopViews([](const QString&) { return true; });
-    click(v->profile2Btn);
+    click(fieldsOf(v).profile2Btn);
     EXPECT_EQ(selectedProfile(v), 2);
     EXPECT_FALSE(isNeedSave);
     // Button record 1 of slot 0 is the mouse's button 2: table code 2 now.
@@ -188,7 +189,7 @@ TEST(MainWindow, ResetWritesTheSlotsFactoryBytes)
     MorvikAction::setCurrBtnInfoToDevice();
     h.clearSimLog();
     h.answerPopViews([](const QString&) { return true; });
-    click(v->reDefBtn);
+    click(fieldsOf(v).reDefBtn);
     EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningReset")});
     ASSERT_TRUE(h.waitIdle());
     EXPECT_FALSE(h.simLog().empty());
@@ -213,16 +214,16 @@ TEST(MainWindow, OkOnAFailingMouseWarnsAndKeepsTheWindow)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(v->rightBtn);
+    click(fieldsOf(v).rightBtn);
     giveSingleKey(2);
     isNeedSave = true;
     v->refreshApplyBtn();
     h.sim({"fail", "100000"});
-    click(v->okBtn);
+    click(fieldsOf(v).okBtn);
     ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
     EXPECT_FALSE(MorvikAction::isAppEnding());
     EXPECT_TRUE(isNeedSave);
-    EXPECT_TRUE(v->okBtn->isEnabled());
+    EXPECT_TRUE(fieldsOf(v).okBtn->isEnabled());
     h.sim({"fail", "0"});
 }
 
@@ -257,27 +258,27 @@ TEST(MainWindow, ModalSessionPanelHandsItsRecordBackWhenItsWindowCloses)
         panel = LumoImageView::create<TestButtonPanel>(frame, nullptr);
         return panel.data();
     });
-    click(v->rightBtn);
+    click(fieldsOf(v).rightBtn);
     const _BTN_INFO before = selProfile().btnInfo[1];
     // Closed by the window manager: the record comes back unchanged.
-    v->buttonAction(v->singleBtn);
+    v->buttonAction(fieldsOf(v).singleBtn);
     ASSERT_TRUE(panel);
-    EXPECT_EQ(v->isModalSeron, 1);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 1);
     EXPECT_EQ(panel->tmpBtnInfo().FuncID, before.FuncID);
-    click(v->profile2Btn);  // busy: ignored
+    click(fieldsOf(v).profile2Btn);  // busy: ignored
     EXPECT_EQ(selectedProfile(v), 1);
     panel->window()->close();
-    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
     EXPECT_EQ(std::memcmp(&before, &selProfile().btnInfo[1], sizeof before), 0);
-    EXPECT_FALSE(v->applyBtn->isEnabled());
+    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
     // Confirmed: the new record is in the working copy, Apply is enabled.
-    v->buttonAction(v->singleBtn);
+    v->buttonAction(fieldsOf(v).singleBtn);
     ASSERT_TRUE(panel);
     panel->confirm();
-    EXPECT_EQ(v->isModalSeron, 0);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
     EXPECT_EQ(selProfile().btnInfo[1].FuncID, 77u);
-    EXPECT_TRUE(v->applyBtn->isEnabled());
-    EXPECT_EQ(v->btnSelTagImageView->image().isNull(), false);
+    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image().isNull(), false);
 }
 
 TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
@@ -285,23 +286,23 @@ TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(v->menuBtn);
-    ASSERT_TRUE(waitUntil([&] { return v->mainMenu && v->mainMenu->isVisible(); }));
-    ASSERT_NE(v->osdMenu, nullptr);
-    EXPECT_EQ(v->osdMenu->text(), QStringLiteral("Disable the OSD"));
+    click(fieldsOf(v).menuBtn);
+    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }));
+    ASSERT_NE(fieldsOf(v).osdMenu, nullptr);
+    EXPECT_EQ(fieldsOf(v).osdMenu->text(), QStringLiteral("Disable the OSD"));
     h.busMessages.clear();
-    v->osdMenu->trigger();
+    fieldsOf(v).osdMenu->trigger();
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110); }));
     for (const BusMessage& m : h.busMessages)
         if (m.code == 110) {
             EXPECT_EQ(m.values, std::vector<int>{0});
         }
     EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(false));
-    v->mainMenu->hide();
-    v->menuNeedsUpdate(v->mainMenu);
-    EXPECT_EQ(v->osdMenu->text(), QStringLiteral("Enable the OSD"));
+    fieldsOf(v).mainMenu->hide();
+    v->menuNeedsUpdate(fieldsOf(v).mainMenu);
+    EXPECT_EQ(fieldsOf(v).osdMenu->text(), QStringLiteral("Enable the OSD"));
     // And on again.
-    v->osdMenu->trigger();
+    fieldsOf(v).osdMenu->trigger();
     EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(true));
 }
 
@@ -316,14 +317,14 @@ TEST(MainWindow, SideButtonsShowTheCatalogueNamesOfTheirCodes)
         uint32_t funcId;
         const char* caption;
     } kCases[] = {{Morvik::kFuncIdPageUpWin, "Back"}, {Morvik::kFuncIdPageDownWin, "Forward"}};
-    const auto items = v->selBtnSetp->tabBtnArr();
+    const auto items = fieldsOf(v).selBtnSetp->tabBtnArr();
     for (const auto& c : kCases) {
         int shown = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             if (selProfile().btnInfo[i].FuncID != c.funcId)
                 continue;
             click(items[i]);
-            EXPECT_EQ(v->btnSelTagCaptionTxt->text(), QLatin1String(c.caption)) << "button " << i + 1;
+            EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), QLatin1String(c.caption)) << "button " << i + 1;
             ++shown;
         }
         EXPECT_GT(shown, 0) << "no factory button has " << c.caption;
@@ -337,14 +338,14 @@ TEST(MainWindow, TheLoadingOverlayIsPartOfTheWindowAndTakesItsClicks)
     MainView* v = h.view();
     KRNoTitleWindow* window = AppDelegate::shared().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    click(v->rightBtn);
+    click(fieldsOf(v).rightBtn);
     isNeedSave = true;
     v->refreshApplyBtn();
-    const std::vector<KRButton*> buttons = {v->applyBtn, v->okBtn, v->cancelBtn, v->closeBtn, v->profile1Btn,
-                                            v->macroBtn, v->leftClickBtn};
+    const std::vector<KRButton*> buttons = {fieldsOf(v).applyBtn, fieldsOf(v).okBtn, fieldsOf(v).cancelBtn, fieldsOf(v).closeBtn, fieldsOf(v).profile1Btn,
+                                            fieldsOf(v).macroBtn, fieldsOf(v).leftClickBtn};
     h.sim({"delay", "30"});
-    click(v->applyBtn);
-    ASSERT_GT(v->isModalSeron, 0);
+    click(fieldsOf(v).applyBtn);
+    ASSERT_GT(fieldsOf(v).isModalSeron, 0);
     // Whatever stacks the windows (or nothing), the overlay shows with the
     // window and lies over its controls.
     for (KRButton* b : buttons) {
@@ -426,7 +427,7 @@ TEST(MainWindow, StatePicturesAreDecodedWhenFirstShown)
     for (const char* state : {"MainView_Over.png", "MainView_Down.png"})
         EXPECT_FALSE(decoded.contains(QLatin1String(state))) << state << " decoded before it is shown";
     // The pointer over the Apply button shows its Over state.
-    QTest::mouseMove(v->okBtn->isEnabled() ? v->okBtn : v->cancelBtn);
+    QTest::mouseMove(fieldsOf(v).okBtn->isEnabled() ? fieldsOf(v).okBtn : fieldsOf(v).cancelBtn);
     ASSERT_TRUE(waitUntil([&] { return decoded.contains(QStringLiteral("MainView_Over.png")); }));
     EXPECT_EQ(decoded.count(QStringLiteral("MainView_Normal.png")), 1) << "each picture decoded once";
     MorvikAction::setPictureSource(previous);

@@ -10,7 +10,6 @@
 #include "KRProgressBar.h"
 #include "KRTextField.h"
 #include "KeyPanelsSupport.h"
-#include "MorvikAction/FieldCodecs.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/SysPreferences.h"
 #include "PerformanceView.h"
@@ -39,9 +38,15 @@ void slideTo(KRProgressBar* bar, double value)
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(int(std::lround(bar->xForValue(value))), bar->height() / 2));
 }
 
+// The mouse's code of a resolution of 1 to 57 hundred DPI: the n-th of the
+// numbers 1 to 63 that do not end in 5 (1 -> 1, 5 -> 6, 12 -> 13, 57 -> 63).
 uint8_t dpiCode(uint32_t hundreds)
 {
-    return MorvikAction::getFWDpiValue(hundreds);
+    uint32_t code = 0;
+    for (uint32_t counted = 0; counted < hundreds;)
+        if (++code % 10 != 5)
+            ++counted;
+    return static_cast<uint8_t>(code);
 }
 
 class Performance : public ::testing::Test {
@@ -112,9 +117,9 @@ TEST_F(Performance, StageSliderWritesAtOnceWithTheStoredRateAndTypedDpiGoesOutWi
         click(panel->okBtn());
     });
     EXPECT_EQ(code, 1);
-    // The settings byte carries the rate the mouse runs at (125), not the unapplied 1000.
-    EXPECT_EQ(writesTo(stageLog, kSettingsAddr),
-              std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(0, 2)});
+    // The settings byte carries the rate the mouse runs at (125), not the
+    // unapplied 1000: 0x40 | (3 - 0) << 2 | stage 2.
+    EXPECT_EQ(writesTo(stageLog, kSettingsAddr), std::vector<uint8_t>{0x4E});
     // The rate choice went out first (kind 4); then the stage (kind 3).
     const auto stage = std::find_if(messages.begin(), messages.end(),
                                     [](const KRNotification& n) { return n.intValue("value1") == 3; });
@@ -128,7 +133,7 @@ TEST_F(Performance, StageSliderWritesAtOnceWithTheStoredRateAndTypedDpiGoesOutWi
     const auto log = simLog();
     EXPECT_EQ(writesTo(log, kDpiXAddr + 2), std::vector<uint8_t>{dpiCode(12)});
     EXPECT_EQ(writesTo(log, kDpiYAddr + 2), std::vector<uint8_t>{dpiCode(12)});
-    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(3, 2)});
+    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{0x42}) << "1000 reports a second, stage 2";
     EXPECT_EQ(ProfieController::getShareProCon().currProfile()->profileData().xSensArr[2], 12u);
 }
 
@@ -183,7 +188,7 @@ TEST_F(Performance, ResetToDefaultThenCancelPutsTheStoredDpiBackAndZeroGoesOutAs
     const auto log = simLog();
     EXPECT_EQ(writesTo(log, kDpiXAddr), std::vector<uint8_t>{dpiCode(8)});
     EXPECT_EQ(writesTo(log, kDpiXAddr + 1), std::vector<uint8_t>{dpiCode(1)});
-    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{Morvik::MemoryMap::encodeSettingsByte(0, 1)});
+    EXPECT_EQ(writesTo(log, kSettingsAddr), std::vector<uint8_t>{0x4D}) << "125 reports a second, stage 1";
 }
 
 TEST_F(Performance, EachPointerSliderShowsItsValueBesideIt)

@@ -20,6 +20,12 @@ namespace MorvikAction {
 _Morvik_PROFILE currSetProfile{};
 int32_t currSetProfileID = 0;
 
+std::unique_lock<std::recursive_mutex> holdTransferRecord()
+{
+    static std::recursive_mutex owner;
+    return std::unique_lock(owner);
+}
+
 namespace {
 
 using namespace Morvik::MemoryMap;
@@ -177,6 +183,7 @@ std::optional<SyncResult> refusedWithoutLibrary()
 // One procedure on a run of its own.
 SyncResult runAlone(void (*procedure)(TransferRun&))
 {
+    const auto hold = holdTransferRecord();
     TransferRun run;
     procedure(run);
     return run.result();
@@ -188,6 +195,7 @@ SyncResult runAlone(void (*procedure)(TransferRun&))
 
 SyncResult setBtnInfoToDevice()
 {
+    const auto hold = holdTransferRecord();
     if (auto refused = refusedWithoutLibrary())
         return *refused;
     return runAlone(writeButtons);
@@ -195,6 +203,7 @@ SyncResult setBtnInfoToDevice()
 
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
 {
+    const auto hold = holdTransferRecord();
     if (auto refused = refusedWithoutLibrary())
         return *refused;
     TransferRun run;
@@ -222,6 +231,7 @@ SyncResult setDPILevelToDev()
 
 SyncResult setCurrBtnInfoToDevice()
 {
+    const auto hold = holdTransferRecord();
     loadTransferRecord();
     const SyncResult result = setBtnInfoToDevice();
     sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
@@ -230,24 +240,28 @@ SyncResult setCurrBtnInfoToDevice()
 
 SyncResult setCurrColorToDev()
 {
+    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setColorToDevice();
 }
 
 SyncResult setCurrSettingToDev()
 {
+    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setSettingToDev();
 }
 
 SyncResult setCurrDPILevelToDev()
 {
+    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setDPILevelToDev();
 }
 
 SyncResult applyFWData()
 {
+    const auto hold = holdTransferRecord();
     loadTransferRecord();
     if (auto refused = refusedWithoutLibrary()) {
         sendHideLoadView(Morvik::Notify::kHideLoadWrite, *refused);
@@ -272,6 +286,7 @@ SyncResult getBtnInfoFromDevice()
 
 SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
 {
+    const auto hold = holdTransferRecord();
     TransferRun run;
     readMacroHeaderInto(run, slot, btnIndex);
     return run.result();
@@ -300,6 +315,7 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
 SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
 {
     out = {};
+    const auto hold = holdTransferRecord();
     TransferRun run;  // one run: once the mouse is gone the other slots are not tried
     for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
         currSetProfileID = s;

@@ -4,7 +4,10 @@
 //
 // Every procedure works on the transfer record currSetProfile and its slot
 // currSetProfileID; the ...Curr... procedures and applyFWData first load
-// them from the working copy and the current slot.
+// them from the working copy and the current slot. The record belongs to
+// whoever holds holdTransferRecord(): every procedure holds it while it
+// runs, and a caller that fills the record itself holds it from filling to
+// the end of the procedures that use it.
 #pragma once
 
 #include "DeviceRecords.h"
@@ -13,15 +16,20 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
 namespace MorvikAction {
 
-// The profile being written or read, and its slot. One transfer runs at a
-// time (the application's busy counter sees to that).
+// The profile being written or read, and its slot; only under
+// holdTransferRecord().
 extern _Morvik_PROFILE currSetProfile;
 extern int32_t currSetProfileID;
+
+// Ownership of the transfer record: a second thread waits until the holder
+// is done; the holding thread may take it again.
+[[nodiscard]] std::unique_lock<std::recursive_mutex> holdTransferRecord();
 
 // The mouse's settle time before all profiles are read.
 inline constexpr std::chrono::seconds kReadAllWait{5};

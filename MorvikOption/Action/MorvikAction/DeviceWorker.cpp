@@ -68,13 +68,22 @@ bool start(int32_t code, std::function<void(TransferOutcome&)> job)
     return true;
 }
 
-// The write procedures work on the transfer record: the working copy of
-// the current slot, copied here on the calling thread.
-void takeWriteSnapshot()
-{
-    currSetProfile = selProfile();
-    currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
-}
+// What a write takes to the mouse: the working copy of the current slot,
+// copied on the calling thread when the write is asked for. The job carries
+// it and puts it into the transfer record only once it owns the record, so
+// nothing the calling thread does meanwhile reaches the mouse by accident.
+struct WriteSnapshot {
+    _Morvik_PROFILE profile = selProfile();
+    int32_t slot = ProfieController::getShareProCon().currFWProfileIndex();
+
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> install() const
+    {
+        auto hold = holdTransferRecord();
+        currSetProfile = profile;
+        currSetProfileID = slot;
+        return hold;
+    }
+};
 
 } // namespace
 
@@ -82,16 +91,18 @@ bool setCurrBtnInfoToDevicePro()
 {
     if (isTransferRunning())
         return false;
-    takeWriteSnapshot();
-    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome& o) { o.result += setBtnInfoToDevice(); });
+    return start(Morvik::Notify::kHideLoadWrite, [snapshot = WriteSnapshot()](TransferOutcome& o) {
+        const auto hold = snapshot.install();
+        o.result += setBtnInfoToDevice();
+    });
 }
 
 bool applyFWDataPro()
 {
     if (isTransferRunning())
         return false;
-    takeWriteSnapshot();
-    return start(Morvik::Notify::kHideLoadWrite, [](TransferOutcome& o) {
+    return start(Morvik::Notify::kHideLoadWrite, [snapshot = WriteSnapshot()](TransferOutcome& o) {
+        const auto hold = snapshot.install();
         o.result += setBtnInfoToDevice();
         // A mouse that has gone, or buttons that were refused, take nothing
         // more: the profile goes to the mouse whole or not at all.

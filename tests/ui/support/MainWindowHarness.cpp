@@ -6,6 +6,7 @@
 #include "MorvikAction/NotifyNames.h"
 #include "PanelKit/PopView.h"
 #include "PopDialogView.h"
+#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ bool MainWindowHarness::startApp()
 
 bool MainWindowHarness::waitIdle()
 {
-    return waitUntil([this] { return view() && view()->isModalSeron == 0 && !MorvikAction::isTransferRunning(); },
+    return waitUntil([this] { return view() && fieldsOf(view()).isModalSeron == 0 && !MorvikAction::isTransferRunning(); },
                      20000);
 }
 
