@@ -1,7 +1,7 @@
 // Macro byte streams: what the firmware plays, and that the header's length
 // always matches the bytes written.
 #include "MorvikAction/MacroStream.h"
-#include "Mode/NodeData.h"
+#include "NodeData.h"
 
 #include <gtest/gtest.h>
 
