@@ -3,8 +3,8 @@
 // mouse's report line turned into the 16-byte block, and the hidraw copy.
 // The allocations counter must stay 0: a report allocates nothing.
 #include "DealwithMessage.h"
-#include "KRReportSource.h"
-#include "SimReportSource.h"
+#include "KRDeviceBackend.h"
+#include "SimWire.h"
 
 #include <QCoreApplication>
 
@@ -62,14 +62,17 @@ BENCHMARK(BM_HandlerOrdinaryReport);
 
 void BM_SimReportLine(benchmark::State& state)
 {
-    SimReportSource source("/nonexistent");
-    std::vector<KRReportSource::Device> present;
+    // What the sim backend's reading thread does with each report line.
+    KRSim::ReportEvent report;
+    KRReportBlock block;
     uint64_t seen = 0;
-    source.start(0x12cf, 0x0200,
-                 {nullptr, nullptr, [&](KRServiceHandle, const KRReportBlock& b) { seen += b[2]; }, nullptr}, present);
-    source.handleLine("ADD 1 12cf 0200 Morvik Gaming Mouse", &present);
     const std::string_view line = "REPORT 1 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
-    countAllocations(state, [&] { source.handleLine(line, nullptr); });
+    countAllocations(state, [&] {
+        if (KRSim::parseReportEvent(line, report)) {
+            KRFillReportBlock(block, report.bytes.data(), report.size);
+            seen += block[2];
+        }
+    });
     benchmark::DoNotOptimize(seen);
 }
 BENCHMARK(BM_SimReportLine);

@@ -14,16 +14,22 @@ constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
 KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
 {
     static KRDeviceRequester* shareDevRequester =
-        new KRDeviceRequester(KRDeviceBackend::create(KRDeviceBackend::defaultSpec()));
+        new KRDeviceRequester(KRDeviceBus::shared(KRDeviceBackend::defaultSpec()));
     return shareDevRequester;
 }
 
 KRDeviceRequester::KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend)
-    : m_backend(std::move(backend))
+    : m_bus(backend ? std::make_shared<KRDeviceBus>(std::move(backend)) : nullptr)
 {
 }
 
-KRDeviceRequester::~KRDeviceRequester() = default;
+KRDeviceRequester::KRDeviceRequester(std::shared_ptr<KRDeviceBus> bus) : m_bus(std::move(bus)) {}
+
+KRDeviceRequester::~KRDeviceRequester()
+{
+    if (m_bus)
+        m_bus->unwatch(this);
+}
 
 void KRDeviceRequester::print(const char* format, ...)
 {
@@ -85,7 +91,7 @@ bool KRDeviceRequester::listenForDevices()
         m_currDevDic.reset();
         m_hasDeviceArray = true;
     }
-    if (!m_backend) {
+    if (!m_bus) {
         print("%s(): %s() returned %s\n", kListenName, "KRDeviceBackend::create", std::strerror(EINVAL));
         return false;
     }
@@ -93,9 +99,11 @@ bool KRDeviceRequester::listenForDevices()
     KRDeviceBackend::Callbacks callbacks{
         [this](const std::vector<KRUsbDevice>& devices) { staticDeviceAdded(this, devices); },
         [this](const std::vector<KRServiceHandle>& services) { staticDeviceRemoved(this, services); },
+        nullptr,  // the bus is asked to list at once
     };
     std::vector<KRUsbDevice> present;
-    if (const auto error = m_backend->start(std::move(callbacks), present)) {
+    // The requester answers at once whether the mouse is there.
+    if (const auto error = m_bus->watch(this, std::move(callbacks), present, true)) {
         print("%s(): %s() returned %s\n", kListenName, error->call, std::strerror(error->code));
         return false;
     }
@@ -120,11 +128,15 @@ void KRDeviceRequester::staticDeviceRemoved(void* context, const std::vector<KRS
 void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 {
     for (const KRUsbDevice& device : iterator) {
-        print("%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
+        // In a process with more than one face on the bus, one of them tells.
+        if (!m_bus || m_bus->claimArrival(device.service))
+            print("%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
         if (!device.dev) {
             print("%s(): Unable to create a plug-in (%s)\n", kAddedName, std::strerror(device.devError));
             continue;
         }
+        // The requester lists every named device; it selects by the same
+        // rule the listener follows (KRIsWantedDevice).
         if (!device.productName || device.productName->empty())
             continue;
         print(" *dev = %p\n", static_cast<void*>(device.dev.get()));
@@ -142,7 +154,8 @@ void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 void KRDeviceRequester::deviceRemoved(const std::vector<KRServiceHandle>& iterator)
 {
     for (KRServiceHandle service : iterator) {
-        print("%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
+        if (!m_bus || m_bus->claimRemoval(service))
+            print("%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
         bool removed = false;
         {
             std::lock_guard lock(m_mutex);
@@ -171,7 +184,11 @@ void KRDeviceRequester::selectLocked()
         return;
     m_currDevDic.reset();
     for (const auto& entry : m_deviceArray) {
-        if (entry->VID == m_vendorID && entry->PID == m_productID) {
+        KRUsbDevice device;
+        device.vendorID = entry->VID;
+        device.productID = entry->PID;
+        device.productName = entry->name;
+        if (KRIsWantedDevice(device, m_vendorID, m_productID)) {
             m_currDevDic = entry;
             m_isListenSelected = true;
             return;
@@ -218,7 +235,7 @@ bool KRDeviceRequester::sendDeviceRequest(IOUSBDevRequest& req)
         return false;
     const int result = dev->deviceRequest(req);
     if (result != 0) {
-        print("Request failed,OS reported error: %s", std::strerror(result));
+        print("Request failed,OS reported error: %s", std::strerror(-result));
         return false;
     }
     return true;
@@ -241,15 +258,15 @@ bool KRDeviceRequester::resetCurrDevice()
     if (!dev)
         return false;
     if (const int r = dev->openExclusive()) {
-        print("Exclusive Device open failed,OS reported error: %s", std::strerror(r));
+        print("Exclusive Device open failed,OS reported error: %s", std::strerror(-r));
         return false;
     }
     if (const int r = dev->resetDevice()) {
-        print("Device reset failed,OS reported error: %s", std::strerror(r));
+        print("Device reset failed,OS reported error: %s", std::strerror(-r));
         return false;
     }
     if (const int r = dev->reEnumerate()) {
-        print("USBDeviceReEnumerate failed,OS reported error: %s", std::strerror(r));
+        print("USBDeviceReEnumerate failed,OS reported error: %s", std::strerror(-r));
         return false;
     }
     return true;
