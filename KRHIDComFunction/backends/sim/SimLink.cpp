@@ -153,8 +153,17 @@ SimLink::~SimLink()
 template <typename Fn>
 void SimLink::post(Fn&& fn)
 {
-    if (m_live)
-        QMetaObject::invokeMethod(m_context.get(), std::forward<Fn>(fn), Qt::QueuedConnection);
+    if (!m_live)
+        return;
+    // What was posted before a stop is dropped when it comes: the link may
+    // have started afresh (or be gone) by then.
+    QMetaObject::invokeMethod(
+        m_context.get(),
+        [epoch = std::weak_ptr<const int>(m_epoch), fn = std::forward<Fn>(fn)]() mutable {
+            if (!epoch.expired())
+                fn();
+        },
+        Qt::QueuedConnection);
 }
 
 void SimLink::start(KRDeviceBackend::Callbacks callbacks)
@@ -162,6 +171,7 @@ void SimLink::start(KRDeviceBackend::Callbacks callbacks)
     stop();
     m_callbacks = std::move(callbacks);
     m_context = std::make_unique<QObject>();
+    m_epoch = std::make_shared<const int>(0);
     m_live = QAbstractEventDispatcher::instance() != nullptr;
     std::lock_guard lock(m_mutex);
     m_stopping = false;
@@ -189,7 +199,9 @@ void SimLink::stop()
     closeLocked();
     ::close(m_wake);
     m_wake = -1;
-    m_context.reset();  // drops what was posted and not yet delivered
+    m_epoch.reset();
+    // This can run inside something posted to the context: let Qt delete it.
+    m_context.release()->deleteLater();
 }
 
 bool SimLink::listingPending() const

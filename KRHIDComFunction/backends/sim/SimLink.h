@@ -76,6 +76,7 @@ private:
     const std::string m_lockPath;
     KRDeviceBackend::Callbacks m_callbacks;  // used on the loop thread only
     std::unique_ptr<QObject> m_context;      // lives on the loop thread
+    std::shared_ptr<const int> m_epoch;      // one per start: what is posted checks it
     bool m_live = false;                     // an event loop follows the bus
 
     mutable std::mutex m_mutex;
