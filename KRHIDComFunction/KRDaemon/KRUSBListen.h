@@ -5,7 +5,8 @@
 // The handler sees, in this order: andDevPro() for each mouse present at
 // start (and once more after the first look, as the firmware tools always
 // did), didEndInit() once, then for the rest of the run andDevPro() on each
-// arrival, dealWithMsg() with 16 bytes per report while isOnDev(), and
+// arrival, dealWithMsg() with 16 bytes per report (each report the report
+// interest lets through) while isOnDev(), and
 // removeDevPro() on removal. SIGINT and SIGTERM stop the loop cleanly.
 #pragma once
 

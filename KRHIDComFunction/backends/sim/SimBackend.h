@@ -24,12 +24,8 @@ public:
     explicit SimBackend(std::string socketPath);
     ~SimBackend() override;
 
-    // Generous: a simulator starved of CPU on a busy machine still answers.
-    static constexpr int kHandshakeTimeoutMs = 10000;
     // How long a caller that needs the list at once waits for it.
     static constexpr int kListingWaitMs = 2000;
-    // Between a failed try and the next one.
-    static constexpr int kRetryMs = 250;
 
     std::optional<StartError> start(Callbacks callbacks, std::vector<KRUsbDevice>& present) override;
     bool listingPending() const override;

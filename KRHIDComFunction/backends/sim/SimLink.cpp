@@ -13,9 +13,10 @@
 
 namespace {
 constexpr int kAnswerTimeoutMs = 30000;  // generous: the simulator can be told to be slow
+// Generous: a simulator starved of CPU on a busy machine still answers.
 constexpr int kHandshakeTimeoutMs = 10000;
+// Between a failed try and the next one.
 constexpr int kRetryMs = 250;
-constexpr long kMaxHandle = 0x7fffffff;
 
 // The lock belongs to the socket itself, not to the name a program reaches
 // it by: through a symbolic link (or a second path to its folder) two
