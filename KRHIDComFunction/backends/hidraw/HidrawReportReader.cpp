@@ -1,7 +1,6 @@
 #include "HidrawReportReader.h"
 
-#include <QMetaObject>
-#include <QObject>
+#include "LoopQueue.h"
 
 #include <cerrno>
 #include <poll.h>
@@ -17,7 +16,7 @@ HidrawReportReader::HidrawReportReader(std::vector<Node> nodes, const KRReportIn
     , m_interest(interest)
     , m_sink(std::make_shared<KRReportSink>(std::move(sink)))
     , m_alive(std::make_shared<bool>(true))
-    , m_context(std::make_unique<QObject>())
+    , m_queue(std::make_unique<LoopQueue>())
     , m_wake(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
     m_thread = std::thread([this] { run(); });
@@ -29,9 +28,7 @@ HidrawReportReader::~HidrawReportReader()
     const uint64_t one = 1;
     [[maybe_unused]] const ssize_t n = ::write(m_wake.get(), &one, sizeof one);
     m_thread.join();
-    // This can run inside a report's own delivery: let Qt delete the context
-    // later; what is still posted to it finds the reader gone.
-    m_context.release()->deleteLater();
+    m_queue.reset();  // what is still queued is dropped
 }
 
 void HidrawReportReader::run()
@@ -58,7 +55,7 @@ void HidrawReportReader::run()
                 // The node is gone (ENODEV once the mouse has been pulled):
                 // so is the mouse.
                 const int error = n < 0 ? errno : ENODEV;
-                QMetaObject::invokeMethod(m_context.get(), [sink = m_sink, alive = m_alive, error] {
+                m_queue->post([sink = m_sink, alive = m_alive, error] {
                     if (*alive && sink->gone)
                         sink->gone(error);
                 });
@@ -68,7 +65,7 @@ void HidrawReportReader::run()
                 continue;
             KRReportBlock block;
             KRFillReportBlock(block, report, static_cast<size_t>(n));
-            QMetaObject::invokeMethod(m_context.get(), [sink = m_sink, alive = m_alive, block] {
+            m_queue->post([sink = m_sink, alive = m_alive, block] {
                 if (*alive && sink->report)
                     sink->report(block);
             });

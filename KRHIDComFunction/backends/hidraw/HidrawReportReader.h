@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-class QObject;
+class LoopQueue;
 
 class HidrawReportReader final : public KRReportReader {
 public:
@@ -32,7 +32,7 @@ private:
     const KRReportInterest m_interest;
     std::shared_ptr<KRReportSink> m_sink;
     std::shared_ptr<bool> m_alive;  // read on the loop thread only
-    std::unique_ptr<QObject> m_context;
+    std::unique_ptr<LoopQueue> m_queue;  // to the loop of the thread that made the reader
     FileDescriptor m_wake;  // eventfd: stop
     std::thread m_thread;
 };

@@ -1,8 +1,8 @@
 #include "SimLink.h"
 
+#include "LoopQueue.h"
+
 #include <QAbstractEventDispatcher>
-#include <QMetaObject>
-#include <QObject>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -158,22 +158,20 @@ void SimLink::post(Fn&& fn)
         return;
     // What was posted before a stop is dropped when it comes: the link may
     // have started afresh (or be gone) by then.
-    QMetaObject::invokeMethod(
-        m_context.get(),
-        [epoch = std::weak_ptr<const int>(m_epoch), fn = std::forward<Fn>(fn)]() mutable {
-            if (!epoch.expired())
-                fn();
-        },
-        Qt::QueuedConnection);
+    m_queue->post([epoch = std::weak_ptr<const int>(m_epoch), fn = std::forward<Fn>(fn)]() mutable {
+        if (!epoch.expired())
+            fn();
+    });
 }
 
 void SimLink::start(KRDeviceBackend::Callbacks callbacks)
 {
     stop();
     m_callbacks = std::move(callbacks);
-    m_context = std::make_unique<QObject>();
-    m_epoch = std::make_shared<const int>(0);
     m_live = QAbstractEventDispatcher::instance() != nullptr;
+    if (m_live)
+        m_queue = std::make_unique<LoopQueue>();
+    m_epoch = std::make_shared<const int>(0);
     std::lock_guard lock(m_mutex);
     m_stopping = false;
     m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -201,8 +199,7 @@ void SimLink::stop()
     ::close(m_wake);
     m_wake = -1;
     m_epoch.reset();
-    // This can run inside something posted to the context: let Qt delete it.
-    m_context.release()->deleteLater();
+    m_queue.reset();  // what is still queued is dropped
 }
 
 bool SimLink::listingPending() const

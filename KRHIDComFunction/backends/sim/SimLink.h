@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-class QObject;
+class LoopQueue;
 
 class SimLink : public std::enable_shared_from_this<SimLink> {
 public:
@@ -75,7 +75,7 @@ private:
     const std::string m_path;
     const std::string m_lockPath;
     KRDeviceBackend::Callbacks m_callbacks;  // used on the loop thread only
-    std::unique_ptr<QObject> m_context;      // lives on the loop thread
+    std::unique_ptr<LoopQueue> m_queue;      // to the loop of the thread that started the link
     std::shared_ptr<const int> m_epoch;      // one per start: what is posted checks it
     bool m_live = false;                     // an event loop follows the bus
 
