@@ -81,16 +81,18 @@ int exchange(const std::string& socketPath, const std::vector<std::string>& line
             break;
         }
         std::optional<std::string> answer = reader.readLine(kAnswerTimeoutMs);
-        for (; answer && answer->starts_with("= "); answer = reader.readLine(kAnswerTimeoutMs))
-            std::printf("%s\n", answer->c_str() + 2);
+        for (auto data = answer ? KRSim::parseControlData(*answer) : std::nullopt; data;
+             data = (answer = reader.readLine(kAnswerTimeoutMs)) ? KRSim::parseControlData(*answer) : std::nullopt)
+            std::printf("%s\n", data->text.c_str());
         if (!answer) {
             std::fprintf(stderr, "morvik-sim ctl: %s\n",
                          reader.eof() ? "the simulator closed the connection" : "no answer from the simulator");
             status = kExitRefused;
             break;
         }
-        if (*answer != "OK") {
-            const std::string why = answer->rfind("ERR ", 0) == 0 ? answer->substr(4) : "unexpected answer: " + *answer;
+        if (!KRSim::parseOkAnswer(*answer)) {
+            const auto error = KRSim::parseControlError(*answer);
+            const std::string why = error ? error->message : "unexpected answer: " + *answer;
             std::fprintf(stderr, "morvik-sim ctl: %s\n", why.c_str());
             status = kExitRefused;
             break;

@@ -6,6 +6,7 @@
 
 #include <SimWire.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -175,7 +176,7 @@ void SimServer::run()
 bool SimServer::readable(const Client& c) const
 {
     if (c.mode != Mode::Requests)
-        return true; // only to notice the watcher leaving
+        return true; // also to notice the watcher leaving
     return !c.eof && !c.delayed && c.out.size() < kRequesterOutLimit;
 }
 
@@ -231,15 +232,13 @@ void SimServer::readFrom(Client& c)
             c.dead = true;
         return;
     }
-    if (c.mode != Mode::Requests)
-        return; // watchers only listen
     c.in.append(chunk, static_cast<size_t>(n));
     processLines(c);
 }
 
 void SimServer::processLines(Client& c)
 {
-    while (!c.dead && c.mode == Mode::Requests && !c.delayed && c.out.size() < kRequesterOutLimit) {
+    while (!c.dead && !c.delayed && c.out.size() < kRequesterOutLimit) {
         const size_t nl = c.in.find('\n');
         if (nl == std::string::npos) {
             if (c.in.size() > KRSim::kMaxLine) {
@@ -261,6 +260,10 @@ void SimServer::processLines(Client& c)
 
 void SimServer::handleLine(Client& c, const std::string& line)
 {
+    if (c.mode == Mode::Watch) {
+        handleWatcherLine(c, line);
+        return;
+    }
     const std::vector<std::string_view> words = KRSim::splitWords(line);
     if (words.empty()) {
         send(c, kMalformed);
@@ -268,7 +271,10 @@ void SimServer::handleLine(Client& c, const std::string& line)
     }
     const std::string_view name = words[0];
     if (name == "WATCH") {
-        startWatch(c, std::span(words).subspan(1));
+        if (const auto request = KRSim::parseWatchRequest(line))
+            startWatch(c, *request);
+        else
+            send(c, kMalformed);
     } else if (isDeviceRequest(name)) {
         if (isDeviceTransfer(name) && m_mouse.delayMs() > 0) {
             c.delayed = line;
@@ -286,19 +292,32 @@ void SimServer::handleLine(Client& c, const std::string& line)
     }
 }
 
-void SimServer::startWatch(Client& c, std::span<const std::string_view> args)
+void SimServer::startWatch(Client& c, const KRSim::WatchRequest& request)
 {
-    const bool reports = args.size() == 1 && args[0] == "reports";
-    if (!args.empty() && !reports) {
-        send(c, kMalformed);
-        return;
-    }
     send(c, "OK");
     if (m_mouse.plugged())
-        send(c, addLine(m_mouse.handle()));
-    send(c, "SYNC");
-    c.mode = reports ? Mode::WatchReports : Mode::Watch;
-    c.in.clear();
+        send(c, KRSim::format(addEvent(m_mouse.handle())));
+    send(c, KRSim::format(KRSim::SyncEvent{}));
+    c.mode = Mode::Watch;
+    c.reports = request.reports;
+}
+
+void SimServer::handleWatcherLine(Client& c, const std::string& line)
+{
+    const std::vector<std::string_view> words = KRSim::splitWords(line);
+    if (const auto request = KRSim::parseReportsRequest(line)) {
+        c.reports = request->reports;
+        send(c, "OK");
+    } else if (!words.empty() && isDeviceRequest(words[0])) {
+        if (isDeviceTransfer(words[0]) && m_mouse.delayMs() > 0) {
+            c.delayed = line;
+            c.received = Clock::now();
+            return;
+        }
+        send(c, runDeviceRequest(m_mouse, words));
+    } else {
+        send(c, kMalformed);
+    }
 }
 
 void SimServer::runDelayed(Client& c)
@@ -336,26 +355,39 @@ void SimServer::flush(Client& c)
         processLines(c); // resumes a requester held back by its unread answers
 }
 
-void SimServer::broadcast(const std::string& line, bool reportsOnly)
+void SimServer::broadcast(const std::string& line, const InputReport* report)
 {
     for (Client& c : m_clients)
-        if (!c.dead && (c.mode == Mode::WatchReports || (c.mode == Mode::Watch && !reportsOnly)))
+        if (!c.dead && c.mode == Mode::Watch && (!report || c.reports.wants(report->data(), report->size())))
             send(c, line);
+}
+
+KRSim::AddEvent SimServer::addEvent(long handle)
+{
+    return {handle, kVendorId, kProductId, std::string(kProductName)};
 }
 
 void SimServer::deviceAdded(long handle)
 {
-    broadcast(addLine(handle), false);
+    broadcast(KRSim::format(addEvent(handle)));
 }
 
 void SimServer::deviceRemoved(long handle)
 {
-    broadcast(removeLine(handle), false);
+    broadcast(KRSim::format(KRSim::RemoveEvent{handle}));
 }
 
 void SimServer::inputReport(long handle, const InputReport& report)
 {
-    broadcast(reportLine(handle, report), true);
+    if (std::none_of(m_clients.begin(), m_clients.end(), [&](const Client& c) {
+            return !c.dead && c.mode == Mode::Watch && c.reports.wants(report.data(), report.size());
+        }))
+        return;  // nobody wants it: not even formatted
+    KRSim::ReportEvent event;
+    event.handle = handle;
+    std::copy(report.begin(), report.end(), event.bytes.begin());
+    event.size = report.size();
+    broadcast(KRSim::format(event), &report);
 }
 
 } // namespace MorvikSim

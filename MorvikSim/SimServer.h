@@ -1,11 +1,14 @@
 // The simulator's socket side: one listening Unix socket, many clients.
 // A client is either a requester (device transfers and control requests,
-// each answered by one or more lines) or, after WATCH, a watcher that only
-// receives events. Single-threaded around poll(); a transfer slowed down by
+// each answered by one or more lines) or, after WATCH, a watcher that
+// receives events and may still send device transfers, whose answers come
+// in order among the events. Single-threaded around poll(); a transfer slowed down by
 // DELAY waits in its client while every other client is served.
 #pragma once
 
 #include "VirtualMouse.h"
+
+#include <SimWire.h>
 
 #include <chrono>
 #include <list>
@@ -37,11 +40,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Mode { Requests, Watch, WatchReports };
+    enum class Mode { Requests, Watch };
 
     struct Client {
         int fd = -1;
         Mode mode = Mode::Requests;
+        KRSim::ReportChoice reports;  // which input reports a watcher receives
         std::string in;
         std::string out;
         bool skippingLongLine = false;  // dropping a line that is too long
@@ -54,13 +58,17 @@ private:
     void deviceAdded(long handle) override;
     void deviceRemoved(long handle) override;
     void inputReport(long handle, const InputReport& report) override;
-    void broadcast(const std::string& line, bool reportsOnly);
+    // To every watcher; a report only to those that want it.
+    void broadcast(const std::string& line, const InputReport* report = nullptr);
 
+    static KRSim::AddEvent addEvent(long handle);
     void acceptClients();
     void readFrom(Client& client);
     void processLines(Client& client);
     void handleLine(Client& client, const std::string& line);
-    void startWatch(Client& client, std::span<const std::string_view> args);
+    void startWatch(Client& client, const KRSim::WatchRequest& request);
+    // A line on a watch connection: device transfers and REPORTS.
+    void handleWatcherLine(Client& client, const std::string& line);
     void runDelayed(Client& client);
     Clock::time_point deadline(const Client& client) const;
     void send(Client& client, const std::string& line);

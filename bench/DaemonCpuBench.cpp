@@ -1,7 +1,10 @@
 // The daemon's CPU time while the mouse moves: morvik-daemon on the virtual
-// mouse, which streams 1000 ordinary reports a second for 10 seconds. The
-// daemon's CPU time from /proc, as a share of one core; target
-// under 1 %. One iteration: the figure is the counter cpu_share_percent.
+// mouse, which streams ordinary reports (motion only) for 10 seconds at the
+// rate the argument gives (0: idle, nothing sent). The daemon's CPU time
+// from /proc, as a share of one core; target at most 0.2 % at 1000 reports
+// a second. One iteration: the figure is the counter cpu_share_percent.
+// MORVIK_BENCH_DAEMON and MORVIK_BENCH_SIM run other builds of the two
+// programs (to compare before and after a change).
 #include "SimWire.h"
 
 #include "BenchProcess.h"
@@ -30,8 +33,13 @@ namespace {
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
-constexpr int kRate = 1000;
 constexpr int kSeconds = 10;
+
+std::string program(const char* env, const char* built)
+{
+    const char* other = std::getenv(env);
+    return other && *other ? other : built;
+}
 
 // Time that all threads of `pid` have run on a CPU, in nanoseconds, from
 // the scheduler's own accounting (/proc/<pid>/task/*/schedstat). utime and
@@ -65,7 +73,8 @@ void BM_DaemonCpuShare(benchmark::State& state)
     ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
     ::unsetenv("MORVIK_DEBUG");
 
-    const pid_t sim = spawn({MORVIK_SIM_PATH, "serve", "--socket", socket, "--memory", std::string(dir) + "/memory.bin",
+    const int rate = static_cast<int>(state.range(0));
+    const pid_t sim = spawn({program("MORVIK_BENCH_SIM", MORVIK_SIM_PATH), "serve", "--socket", socket, "--memory", std::string(dir) + "/memory.bin",
                              "--quiet"},
                             -1);
     int ctl = -1;
@@ -81,7 +90,7 @@ void BM_DaemonCpuShare(benchmark::State& state)
         return;
     }
     // Its log (standard error) says when its loop runs.
-    const pid_t daemon = spawn({MORVIK_DAEMON_PATH}, out[1], STDERR_FILENO);
+    const pid_t daemon = spawn({program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH)}, out[1], STDERR_FILENO);
     ::close(out[1]);
     // Ready once its loop runs (a socket pair: the line reader reads sockets).
     KRSim::LineReader daemonOut(out[0]);
@@ -103,8 +112,12 @@ void BM_DaemonCpuShare(benchmark::State& state)
         timespec next{};
         clock_gettime(CLOCK_MONOTONIC, &next);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRate * kSeconds; ++i) {
-            next.tv_nsec += 1000000000 / kRate;
+        if (rate == 0) {
+            next.tv_sec += kSeconds;
+            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        }
+        for (int i = 0; i < rate * kSeconds; ++i) {
+            next.tv_nsec += 1000000000 / rate;
             if (next.tv_nsec >= 1000000000) {
                 next.tv_nsec -= 1000000000;
                 ++next.tv_sec;
@@ -116,7 +129,7 @@ void BM_DaemonCpuShare(benchmark::State& state)
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double seconds = static_cast<double>(cpuNanoseconds(daemon) - before) / 1e9;
         state.counters["cpu_share_percent"] = 100.0 * seconds / wall;
-        state.counters["reports"] = kRate * kSeconds;
+        state.counters["reports"] = rate * kSeconds;
         state.counters["wall_s"] = wall;
     }
     ::close(ctl);
@@ -126,7 +139,8 @@ void BM_DaemonCpuShare(benchmark::State& state)
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
-BENCHMARK(BM_DaemonCpuShare)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DaemonCpuShare)->ArgName("reports_per_s")->Arg(0)->Arg(125)->Arg(500)->Arg(1000)->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

@@ -4,9 +4,9 @@
 // display is off) and no session bus is reached.
 #include "DealwithMessage.h"
 #include "FuzzHome.h"
-#include "KRReportSource.h"
+#include "KRDeviceBackend.h"
 #include "MorvikAction/AppPreferences.h"
-#include "SimReportSource.h"
+#include "SimWire.h"
 
 #include <QApplication>
 
@@ -15,7 +15,6 @@
 
 namespace {
 DealwithMessage* g_handler = nullptr;
-SimReportSource* g_source = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -27,12 +26,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     MorvikAction::AppPreferences().setBool(MorvikAction::kPrefOSDTag, false);
     static QApplication app(*argc, *argv);
     g_handler = new DealwithMessage();
-    g_source = new SimReportSource("/nonexistent");
-    std::vector<KRReportSource::Device> present;
-    g_source->start(0x12cf, 0x0200,
-                    {nullptr, nullptr, [](KRServiceHandle, const KRReportBlock& b) { g_handler->dealWithMsg(b.data()); }},
-                    present);
-    g_source->handleLine("ADD 1 12cf 0200 Morvik Gaming Mouse", &present);
     return 0;
 }
 
@@ -45,7 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         KRFillReportBlock(block, data + 1, size - 1);
         g_handler->dealWithMsg(block.data());
     } else {
-        g_source->handleLine(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), nullptr);
+        // A report line as the virtual mouse's watch connection carries it.
+        KRSim::ReportEvent report;
+        if (KRSim::parseReportEvent(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1), report)) {
+            KRReportBlock block;
+            KRFillReportBlock(block, report.bytes.data(), report.size);
+            g_handler->dealWithMsg(block.data());
+        }
     }
     return 0;
 }

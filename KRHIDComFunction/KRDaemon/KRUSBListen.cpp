@@ -78,42 +78,46 @@ bool KRUSBListen::startListen()
         print("Could not establish new signal handler");
 
     const std::string spec = m_deviceSpec.empty() ? KRDeviceBackend::defaultSpec() : m_deviceSpec;
-    m_source = KRReportSource::create(spec);
-    if (!m_source) {
+    m_bus = KRDeviceBus::shared(spec);
+    if (!m_bus) {
         if (m_isPrintMsg)
             print("ERR: no report source for \"%s\"\n", spec.c_str());
         return false;
     }
-    KRReportSource::Callbacks callbacks{
-        [this](const KRReportSource::Device& device) { deviceAdded(device); },
-        [this](const KRReportSource::Device& device) { deviceRemoved(device); },
-        [this](KRServiceHandle handle, const KRReportBlock& block) { deviceReport(handle, block); },
-        [this](const std::vector<KRReportSource::Device>& present) { startWith(present); },
+    m_bus->backend().expectReports(m_interest);
+    KRDeviceBackend::Callbacks callbacks{
+        [this](const std::vector<KRUsbDevice>& devices) { devicesAdded(devices); },
+        [this](const std::vector<KRServiceHandle>& handles) {
+            for (KRServiceHandle handle : handles)
+                deviceRemoved(handle);
+        },
+        [this](const std::vector<KRUsbDevice>& present) { startWith(present); },
     };
-    std::vector<KRReportSource::Device> present;
-    if (const auto error = m_source->start(m_vendorID, m_productID, std::move(callbacks), present)) {
+    std::vector<KRUsbDevice> present;
+    if (const auto error = m_bus->watch(this, std::move(callbacks), present, false)) {
         if (m_isPrintMsg)
             print("ERR: Couldn't watch the mouse: %s(): %s\n", error->call, std::strerror(error->code));
-        m_source.reset();
+        m_bus.reset();
         return false;
     }
     // A pending listing starts the handler from the loop, so that the loop
     // (and SIGTERM) never waits for another program's answer.
-    if (!m_source->listingPending())
+    if (!m_bus->listingPending(this))
         startWith(present);
     QCoreApplication::exec();
     if (m_isPrintMsg)
         print("%s\n", "循环结束");
-    m_source.reset();
+    m_mice.clear();
+    m_bus->unwatch(this);
+    m_bus.reset();
     m_signalNotifier.reset();
     m_selDealMessage.reset();
     return true;
 }
 
-void KRUSBListen::startWith(const std::vector<KRReportSource::Device>& present)
+void KRUSBListen::startWith(const std::vector<KRUsbDevice>& present)
 {
-    for (const auto& device : present)
-        deviceAdded(device);
+    devicesAdded(present);
     if (m_isPrintMsg)
         print("Starting run loop.\n");
 
@@ -132,22 +136,54 @@ void KRUSBListen::stopListen()
     QCoreApplication::exit(0);
 }
 
-void KRUSBListen::deviceAdded(const KRReportSource::Device& device)
+void KRUSBListen::devicesAdded(const std::vector<KRUsbDevice>& devices)
 {
-    print("Device 0x%08x added.\n", device.handle);
-    print("%s\n", device.name.c_str());
+    for (const KRUsbDevice& device : devices)
+        if (KRIsWantedDevice(device, m_vendorID, m_productID) && !m_mice.contains(device.service))
+            deviceAdded(device);
+}
+
+void KRUSBListen::deviceAdded(const KRUsbDevice& device)
+{
+    const KRServiceHandle handle = device.service;
+    Mouse& mouse = m_mice[handle];
+    mouse.name = device.location;
+    if (device.dev && QCoreApplication::instance()) {
+        KRReportSink sink{
+            [this, handle](const KRReportBlock& block) { deviceReport(handle, block); },
+            // A node that fails (ENODEV once the mouse has been pulled) may
+            // come before udev's removal: the mouse is gone either way.
+            [this, handle](int) { deviceRemoved(handle); },
+            [this](const std::string& line) { print("%s\n", line.c_str()); },
+        };
+        mouse.reader = device.dev->readReports(m_interest, std::move(sink));
+    }
+    if (m_bus->claimArrival(handle)) {
+        print("Device 0x%08x added.\n", handle);
+        print("%s\n", device.location.c_str());
+    }
     if (m_selDealMessage)
         m_selDealMessage->andDevPro();
     m_isFirstDevOn = true;
 }
 
-void KRUSBListen::deviceRemoved(const KRReportSource::Device& device)
+void KRUSBListen::deviceRemoved(KRServiceHandle handle)
 {
-    print("Device 0x%08x removed.\n", device.handle);
+    const auto it = m_mice.find(handle);
+    if (it == m_mice.end())
+        return;
+    const std::string name = it->second.name;
+    // This can run inside the reader's own callback, which holds what it
+    // needs: the reader may go now.
+    m_mice.erase(it);
+    const bool tell = m_bus->claimRemoval(handle);
+    if (tell)
+        print("Device 0x%08x removed.\n", handle);
     if (!m_selDealMessage || !m_selDealMessage->isOnDev())
         return;
     m_selDealMessage->removeDevPro();
-    print("%s\n", device.name.c_str());
+    if (tell)
+        print("%s\n", name.c_str());
 }
 
 void KRUSBListen::deviceReport(KRServiceHandle, const KRReportBlock& block)

@@ -5,15 +5,17 @@
 // The handler sees, in this order: andDevPro() for each mouse present at
 // start (and once more after the first look, as the firmware tools always
 // did), didEndInit() once, then for the rest of the run andDevPro() on each
-// arrival, dealWithMsg() with 16 bytes per report while isOnDev(), and
+// arrival, dealWithMsg() with 16 bytes per report (each report the report
+// interest lets through) while isOnDev(), and
 // removeDevPro() on removal. SIGINT and SIGTERM stop the loop cleanly.
 #pragma once
 
-#include "KRReportSource.h"
+#include "KRDeviceBus.h"
 #include "KRUSBDealwithObj.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -50,9 +52,14 @@ public:
     void setPrintName(std::string name) { m_printName = std::move(name); }
     std::string getDriverIdentifyStr() const { return m_driverIdentify; }
 
-    // The report source: "hidraw" or "sim:<socket>"; by default the one
-    // the device requester uses (MORVIK_DEVICE, else "hidraw").
+    // The device address: "hidraw" or "sim:<socket>"; by default the one
+    // the device requester uses (MORVIK_DEVICE, else "hidraw"). The listener
+    // and the requester of a process share that address's one backend.
     void setDeviceSpec(std::string spec) { m_deviceSpec = std::move(spec); }
+    // Which reports reach dealWithMsg(): by default every one. A handler
+    // that acts only on some bytes names them, and a report that has none
+    // of them set then costs the process no wake-up at all.
+    void setReportInterest(const KRReportInterest& interest) { m_interest = interest; }
     // Where the per-report line goes; none (the default) formats nothing, so
     // a report costs no log work unless debug logging is wanted.
     using ReportLog = std::function<void(const char* line)>;
@@ -67,10 +74,15 @@ public:
 
 private:
     void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    struct Mouse {
+        std::string name;  // where it is, for the log
+        std::unique_ptr<KRReportReader> reader;
+    };
     // The mice present at start, then the handler's init.
-    void startWith(const std::vector<KRReportSource::Device>& present);
-    void deviceAdded(const KRReportSource::Device& device);
-    void deviceRemoved(const KRReportSource::Device& device);
+    void startWith(const std::vector<KRUsbDevice>& present);
+    void devicesAdded(const std::vector<KRUsbDevice>& devices);
+    void deviceAdded(const KRUsbDevice& device);
+    void deviceRemoved(KRServiceHandle handle);
     void deviceReport(KRServiceHandle handle, const KRReportBlock& block);
     bool installSignalHandlers();
 
@@ -85,7 +97,9 @@ private:
 
     std::string m_deviceSpec;
     ReportLog m_reportLog;
-    std::unique_ptr<KRReportSource> m_source;
+    KRReportInterest m_interest;
+    std::shared_ptr<KRDeviceBus> m_bus;
+    std::map<KRServiceHandle, Mouse> m_mice;
     std::unique_ptr<QSocketNotifier> m_signalNotifier;
     bool m_isFirstDevOn = false;
 };

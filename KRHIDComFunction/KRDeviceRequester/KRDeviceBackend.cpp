@@ -1,9 +1,11 @@
 #include "KRDeviceBackend.h"
 
-#include "backends/HidrawBackend.h"
-#include "backends/SimBackend.h"
+#include "HidrawBackend.h"
+#include "SimBackend.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace KRHidRequest {
 
@@ -20,6 +22,30 @@ Kind classify(const IOUSBDevRequest& req)
 }
 
 } // namespace KRHidRequest
+
+void KRFillReportBlock(KRReportBlock& block, const uint8_t* report, size_t size)
+{
+    const size_t n = std::min(size, block.size());
+    if (n)
+        std::memcpy(block.data(), report, n);
+    std::fill(block.begin() + static_cast<std::ptrdiff_t>(n), block.end(), uint8_t{0});
+}
+
+bool KRReportInterest::wants(const uint8_t* report, size_t size) const
+{
+    if (everyReport)
+        return true;
+    for (size_t i = first; i <= last && i < size; ++i)
+        if (report[i])
+            return true;
+    return false;
+}
+
+bool KRIsWantedDevice(const KRUsbDevice& device, int32_t vendorID, int32_t productID)
+{
+    return device.vendorID == vendorID && device.productID == productID && device.productName
+        && !device.productName->empty();
+}
 
 namespace {
 constexpr std::string_view kSimPrefix = "sim:";

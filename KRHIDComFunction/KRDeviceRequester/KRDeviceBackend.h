@@ -1,7 +1,11 @@
-// The transport under KRDeviceRequester: one interface, one file per backend,
-// chosen at start from a backend spec ("hidraw" or "sim:<socket path>").
+// The transport under KRDeviceRequester and KRUSBListen: one interface, one
+// folder per kind of device (backends/hidraw, backends/sim), chosen at start
+// from a device address ("hidraw" or "sim:<socket path>"). A backend lists
+// and watches the bus; the device objects it hands out carry the feature
+// reports and the input reports of one device.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,12 +43,48 @@ Kind classify(const IOUSBDevRequest& req);
 // Number that names a device from its arrival to its removal.
 using KRServiceHandle = uint32_t;
 
+// The first 16 bytes of one input report, zero-padded when the report is
+// shorter.
+inline constexpr size_t kKRReportBlockSize = 16;
+using KRReportBlock = std::array<uint8_t, kKRReportBlockSize>;
+
+// Fills `block` from a report of `size` bytes: at most 16 copied, the rest 0.
+void KRFillReportBlock(KRReportBlock& block, const uint8_t* report, size_t size);
+
+// Which input reports a reader is handed: every one, or only those with a
+// non-zero byte between two positions (a report whose bytes there are all
+// zero then carries nothing the reader acts on, and never wakes it).
+struct KRReportInterest {
+    bool everyReport = true;
+    uint8_t first = 0;  // byte positions, both included
+    uint8_t last = kKRReportBlockSize - 1;
+    bool wants(const uint8_t* report, size_t size) const;
+    bool operator==(const KRReportInterest&) const = default;
+};
+
+// Where a device's input reports go. Called on the thread that asked for
+// them, from its event loop.
+struct KRReportSink {
+    std::function<void(const KRReportBlock&)> report;
+    // Reading has ended for good (ENODEV: the device was pulled); called at
+    // most once. The reader may be destroyed inside.
+    std::function<void(int error)> gone;
+    // A line for the log (a node that could not be opened).
+    std::function<void(const std::string&)> note;
+};
+
+// Reading of one device's input reports; stops when destroyed.
+class KRReportReader {
+public:
+    virtual ~KRReportReader() = default;
+};
+
 // An open line to one device. Shared between the requester's list and any
 // thread that is using it, so a removal never frees it under a transfer.
+// Every call returns 0 on success or a negative errno value.
 class KRDeviceHandle {
 public:
     virtual ~KRDeviceHandle() = default;
-    // 0 on success, otherwise an error code (errno value).
     virtual int deviceRequest(IOUSBDevRequest& req) = 0;
     virtual int openExclusive() = 0;
     virtual int resetDevice() = 0;
@@ -54,6 +94,14 @@ public:
     // the device finds it, whatever its environment), never a file in a
     // folder another user could prepare. Empty: nothing to lock.
     virtual std::string lockPath() const = 0;
+    // Starts handing the device's input reports to `sink`; none when it has
+    // none to give. Needs an event loop on the calling thread.
+    virtual std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink)
+    {
+        (void)interest;
+        (void)sink;
+        return nullptr;
+    }
 };
 
 // One USB device as the bus reports it on arrival.
@@ -64,7 +112,12 @@ struct KRUsbDevice {
     std::optional<std::string> productName;  // none: the device has no product string
     std::shared_ptr<KRDeviceHandle> dev;     // none: the device cannot be reached
     int devError = 0;                        // why dev is none
+    std::string location;                    // where it is (udev path, socket), for the log
 };
+
+// The one rule for "this is our mouse": the wanted identifiers and a
+// product name (a device that has none is not fully enumerated yet).
+bool KRIsWantedDevice(const KRUsbDevice& device, int32_t vendorID, int32_t productID);
 
 class KRDeviceBackend {
 public:
@@ -72,6 +125,10 @@ public:
     struct Callbacks {
         std::function<void(const std::vector<KRUsbDevice>&)> added;
         std::function<void(const std::vector<KRServiceHandle>&)> removed;
+        // For a backend whose start() left the first listing pending: the
+        // devices present once known (none when it could not be learnt in
+        // time). Called once, before any other callback.
+        std::function<void(const std::vector<KRUsbDevice>&)> listed;
     };
     struct StartError {
         const char* call;  // the platform call that failed
@@ -83,6 +140,16 @@ public:
     // removal callbacks. Returns the failure, if any. Starting again drops
     // the previous watch and lists the bus afresh.
     virtual std::optional<StartError> start(Callbacks callbacks, std::vector<KRUsbDevice>& present) = 0;
+    // True when start() could not list the devices at once (another program
+    // has to answer first): the list then comes through Callbacks::listed,
+    // or from waitForListing().
+    virtual bool listingPending() const { return false; }
+    // Blocks (bounded) for a pending listing and takes it: Callbacks::listed
+    // is then not called. An empty list when none came in time.
+    virtual std::vector<KRUsbDevice> waitForListing() { return {}; }
+    // The input reports readers will ask for, told before start() so that
+    // the first watch already asks for them only.
+    virtual void expectReports(const KRReportInterest& interest) { (void)interest; }
 
     // "hidraw" or "sim:<socket path>"; none for anything else.
     static std::unique_ptr<KRDeviceBackend> create(const std::string& spec);

@@ -14,16 +14,22 @@ constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
 KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
 {
     static KRDeviceRequester* shareDevRequester =
-        new KRDeviceRequester(KRDeviceBackend::create(KRDeviceBackend::defaultSpec()));
+        new KRDeviceRequester(KRDeviceBus::shared(KRDeviceBackend::defaultSpec()));
     return shareDevRequester;
 }
 
 KRDeviceRequester::KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend)
-    : m_backend(std::move(backend))
+    : m_bus(backend ? std::make_shared<KRDeviceBus>(std::move(backend)) : nullptr)
 {
 }
 
-KRDeviceRequester::~KRDeviceRequester() = default;
+KRDeviceRequester::KRDeviceRequester(std::shared_ptr<KRDeviceBus> bus) : m_bus(std::move(bus)) {}
+
+KRDeviceRequester::~KRDeviceRequester()
+{
+    if (m_bus)
+        m_bus->unwatch(this);
+}
 
 void KRDeviceRequester::print(KRLog::Level level, const char* format, ...)
 {
@@ -82,7 +88,7 @@ int KRDeviceRequester::listenForDevicesErrno()
         m_currDevDic.reset();
         m_hasDeviceArray = true;
     }
-    if (!m_backend) {
+    if (!m_bus) {
         print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, "KRDeviceBackend::create",
               std::strerror(EINVAL));
         return -EINVAL;
@@ -91,12 +97,14 @@ int KRDeviceRequester::listenForDevicesErrno()
     KRDeviceBackend::Callbacks callbacks{
         [this](const std::vector<KRUsbDevice>& devices) { staticDeviceAdded(this, devices); },
         [this](const std::vector<KRServiceHandle>& services) { staticDeviceRemoved(this, services); },
+        nullptr,  // the bus is asked to list at once
     };
     std::vector<KRUsbDevice> present;
-    if (const auto error = m_backend->start(std::move(callbacks), present)) {
-        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call,
-              std::strerror(error->code));
-        return error->code > 0 ? -error->code : -EIO;
+    // The requester answers at once whether the mouse is there.
+    if (const auto error = m_bus->watch(this, std::move(callbacks), present, true)) {
+        const int code = std::abs(error->code);
+        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call, std::strerror(code));
+        return code != 0 ? -code : -EIO;
     }
     deviceAdded(present);
     deviceRemoved({});
@@ -119,12 +127,16 @@ void KRDeviceRequester::staticDeviceRemoved(void* context, const std::vector<KRS
 void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 {
     for (const KRUsbDevice& device : iterator) {
-        print(KRLog::Level::Debug, "%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
+        // In a process with more than one face on the bus, one of them tells.
+        if (!m_bus || m_bus->claimArrival(device.service))
+            print(KRLog::Level::Debug, "%s(): device added %d.\n", kAddedName, static_cast<int>(device.service));
         if (!device.dev) {
             print(KRLog::Level::Warning, "%s(): Unable to create a plug-in (%s)\n", kAddedName,
                   std::strerror(device.devError));
             continue;
         }
+        // The requester lists every named device; it selects by the same
+        // rule the listener follows (KRIsWantedDevice).
         if (!device.productName || device.productName->empty())
             continue;
         print(KRLog::Level::Debug, " *dev = %p\n", static_cast<void*>(device.dev.get()));
@@ -142,7 +154,8 @@ void KRDeviceRequester::deviceAdded(const std::vector<KRUsbDevice>& iterator)
 void KRDeviceRequester::deviceRemoved(const std::vector<KRServiceHandle>& iterator)
 {
     for (KRServiceHandle service : iterator) {
-        print(KRLog::Level::Debug, "%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
+        if (!m_bus || m_bus->claimRemoval(service))
+            print(KRLog::Level::Debug, "%s(): device removed %d.\n", kRemovedName, static_cast<int>(service));
         bool removed = false;
         {
             std::lock_guard lock(m_mutex);
@@ -171,7 +184,11 @@ void KRDeviceRequester::selectLocked()
         return;
     m_currDevDic.reset();
     for (const auto& entry : m_deviceArray) {
-        if (entry->VID == m_vendorID && entry->PID == m_productID) {
+        KRUsbDevice device;
+        device.vendorID = entry->VID;
+        device.productID = entry->PID;
+        device.productName = entry->name;
+        if (KRIsWantedDevice(device, m_vendorID, m_productID)) {
             m_currDevDic = entry;
             m_isListenSelected = true;
             return;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "KRDeviceBackend.h"
+#include "KRDeviceBus.h"
 #include "KRLog.h"
 
 #include <atomic>
@@ -36,11 +37,16 @@ public:
     };
 
     // The process's requester, on the backend named by MORVIK_DEVICE
-    // (default "hidraw"); created on first call.
+    // (default "hidraw"), shared with the process's other faces; created on
+    // first call.
     static KRDeviceRequester* shareDeviceReq();
 
-    // A requester on a given backend (tests, tools).
+    // A requester on a given backend of its own (tests, tools).
     explicit KRDeviceRequester(std::unique_ptr<KRDeviceBackend> backend);
+    // A requester on a bus shared with others (none: no backend).
+    explicit KRDeviceRequester(std::shared_ptr<KRDeviceBus> bus);
+    // A requester without a backend: it never finds a device.
+    explicit KRDeviceRequester(std::nullptr_t) : KRDeviceRequester(std::unique_ptr<KRDeviceBackend>()) {}
     ~KRDeviceRequester();
     KRDeviceRequester(const KRDeviceRequester&) = delete;
     KRDeviceRequester& operator=(const KRDeviceRequester&) = delete;
@@ -97,7 +103,7 @@ private:
     void selectLocked();
     std::shared_ptr<KRDeviceHandle> selectedHandle() const;
 
-    std::unique_ptr<KRDeviceBackend> m_backend;
+    std::shared_ptr<KRDeviceBus> m_bus;
 
     mutable std::mutex m_mutex;  // guards the list, the selection and the name
     std::vector<std::shared_ptr<DeviceEntry>> m_deviceArray;

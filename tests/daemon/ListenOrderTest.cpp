@@ -1,7 +1,9 @@
 // The listener against the virtual mouse: the order in which the handler
 // hears of the mouse, its reports and its removal, and a clean end on
 // SIGTERM.
+#include "KRDeviceRequester.h"
 #include "KRUSBListen.h"
+#include "ScriptedSimulator.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -159,6 +161,29 @@ TEST_F(ListenOrder, ReportsAreDroppedWhileTheHandlerCountsTheMouseAbsent)
     EXPECT_EQ(refuser->events, (std::vector<std::string>{"add", "add", "init", "add"}));
 }
 
+// A listener that names the status bytes is handed only the reports that
+// carry something there, in order; a motion report never reaches it.
+TEST_F(ListenOrder, OnlyReportsWithStatusBytesReachAHandlerThatNamesThem)
+{
+    listener.setReportInterest(KRReportInterest{false, 9, 14});
+    recorder->step = [&](const std::string& e) {
+        if (e == "init") {
+            ctl({"report", "01", "00", "05", "00", "fd", "ff"});
+            ctl({"report", "00", "00", "00", "00", "00", "00", "00", "00", "00", "90"});
+            ctl({"report", "01", "00", "05", "00", "fd", "ff", "00", "00", "07", "00", "00", "00", "00", "00", "00",
+                 "07"});
+            ctl({"report", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "00", "0b"});
+        } else if (e.starts_with("report") && e.ends_with("11 0 0")) {
+            listener.stopListen();
+        }
+    };
+    run();
+    const std::vector<std::string> expected{
+        "add", "add", "init", "report 0 0 0 0 0 0 0 0 0 144 0 0 0 0 0 0", "report 0 0 0 0 0 0 0 0 0 0 0 0 0 11 0 0",
+    };
+    EXPECT_EQ(recorder->events, expected);
+}
+
 TEST_F(ListenOrder, SigtermEndsTheLoopAndStartListenReturns)
 {
     recorder->step = [&](const std::string& e) {
@@ -218,6 +243,58 @@ TEST(ListenSetup, ASilentSimulatorNeverHoldsUpTheLoop)
     EXPECT_TRUE(waiting) << "the hand-shake was given up before the loop ran";
     EXPECT_TRUE(recorder->events.empty()) << "nothing is known of a mouse yet";
     ::close(server);
+}
+
+// The daemon runs both faces: they share one connection to the simulator,
+// the requester's transfers go over it, and the mouse is announced once.
+TEST(ListenSetup, TheListenerAndTheRequesterShareOneConnectionAndOneAnnouncement)
+{
+    SimTest::TempDir dir;
+    const std::string path = dir.file("scripted.sock");
+    ScriptedSimulator sim(path, [](const std::string& line) -> std::vector<std::string> {
+        if (line.starts_with("WATCH"))
+            return {"OK", "ADD 1 12cf 0200 Morvik Gaming Mouse", "SYNC"};
+        if (line == "GET 1")
+            return {"OK 01 02 03 04 05 06 07 08"};
+        return {"ERR 22"};
+    });
+    ASSERT_TRUE(sim.ok());
+    const std::string address = "sim:" + path;
+    KRUSBListen listener;
+    listener.setDeviceSpec(address);
+    listener.setVendorID(0x12cf);
+    listener.setProductID(0x0200);
+    auto recorder = std::make_shared<Recorder>();
+    listener.setSelDealMessage(recorder);
+    std::vector<std::string> requesterLines;
+    bool devOn = false;
+    bool got = false;
+    std::array<uint8_t, 8> answer{};
+    recorder->step = [&](const std::string& e) {
+        if (e != "init")
+            return;
+        // As the daemon's handler does once the listener has looked.
+        KRDeviceRequester requester(KRDeviceBus::shared(address));
+        requester.setIsPrintMsg(true);
+        requester.setPrintSink([&](const std::string& line) { requesterLines.push_back(line); });
+        devOn = requester.listenDevWithVid(0x12cf, 0x0200) && requester.isDevOn();
+        IOUSBDevRequest req{KRHidRequest::kGetReportType, KRHidRequest::kGetReport, KRHidRequest::kFeatureReportId0,
+                            0, 8, answer.data(), 0};
+        got = requester.sendDeviceRequest(req);
+        listener.stopListen();
+    };
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(listener.startListen());
+    const std::string listenerOut = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(devOn);
+    EXPECT_TRUE(got);
+    EXPECT_EQ(answer, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(sim.connections(), 1);
+    size_t announcements = std::count(requesterLines.begin(), requesterLines.end(),
+                                      "-[KRDeviceRequester deviceAdded:](): device added 1.\n");
+    for (size_t at = 0; (at = listenerOut.find("Device 0x00000001 added.", at)) != std::string::npos; ++at)
+        ++announcements;
+    EXPECT_EQ(announcements, 1u) << listenerOut;
 }
 
 TEST(ListenSetup, AnUnknownDeviceSpecFailsAtOnce)

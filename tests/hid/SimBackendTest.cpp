@@ -112,3 +112,45 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+// The simulator's side of the one connection: a watcher chooses which
+// reports it receives, and its device requests are answered in order among
+// the events.
+TEST(SimBackend, AWatchConnectionChoosesItsReportsAndCarriesRequests)
+{
+    TempDir dir;
+    const std::string socket = dir.file("mouse.sock");
+    SimServerProcess sim(socket, dir.file("memory.bin"));
+    ASSERT_TRUE(sim.start()) << sim.stderrText();
+    WireConnection watch(socket);
+    ASSERT_TRUE(watch.connected());
+    EXPECT_EQ(watch.request("WATCH reports 9 14"), "OK");
+    EXPECT_EQ(watch.next(), "ADD 1 12cf 0200 Morvik Gaming Mouse");
+    EXPECT_EQ(watch.next(), "SYNC");
+
+    const auto report = [&](const std::vector<std::string>& bytes) {
+        std::vector<std::string> args{"report"};
+        args.insert(args.end(), bytes.begin(), bytes.end());
+        EXPECT_EQ(ctl(socket, args).status, 0);
+    };
+    // Motion only: not sent. A DPI switch: sent.
+    report({"01", "00", "05", "00", "fd", "ff"});
+    report({"00", "00", "00", "00", "00", "00", "00", "00", "00", "02", "10", "10"});
+    EXPECT_EQ(watch.next(), "REPORT 1 00 00 00 00 00 00 00 00 00 02 10 10 00 00 00 00");
+
+    // A request on the watch connection: its answer comes after the events
+    // sent before it.
+    watch.send("GET 1");
+    const auto answer = watch.next();
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->starts_with("OK ")) << *answer;
+
+    EXPECT_EQ(watch.request("REPORTS all"), "OK");
+    report({"01", "00", "05"});
+    EXPECT_EQ(watch.next(), "REPORT 1 01 00 05 00 00 00 00 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(watch.request("REPORTS off"), "OK");
+    report({"00", "00", "00", "00", "00", "00", "00", "00", "00", "90"});
+    EXPECT_EQ(watch.request("REPORTS everything"), "ERR 22");
+    EXPECT_EQ(watch.request("PEEK 0"), "ERR 22") << "control requests stay on request connections";
+    EXPECT_FALSE(watch.pending()) << "no report after REPORTS off";
+}

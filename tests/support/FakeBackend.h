@@ -28,7 +28,7 @@ public:
         ++attempts;
         if (gone || failWith) {
             requests.push_back(r);
-            return gone ? 19 : failWith;
+            return -(gone ? 19 : failWith);  // calls return -errno
         }
         if (req.bmRequestType & 0x80) {
             std::copy(answer.begin(), answer.begin() + std::min<size_t>(req.wLength, answer.size()), bytes);
@@ -38,8 +38,8 @@ public:
         requests.push_back(r);
         return 0;
     }
-    int openExclusive() override { return openError; }
-    int resetDevice() override { return resetError; }
+    int openExclusive() override { return -openError; }
+    int resetDevice() override { return -resetError; }
     int reEnumerate() override { return 0; }
     std::string lockPath() const override { return {}; }
 
@@ -48,7 +48,7 @@ public:
     std::array<uint8_t, 8> answer{};
     std::atomic<int> attempts{0};
     std::atomic<bool> gone{false};
-    int failWith = 0;
+    int failWith = 0;  // errno values the calls fail with
     int openError = 0;
     int resetError = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "FakeBackend.h"
 
+#include <cerrno>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -18,10 +19,10 @@ public:
         std::lock_guard lock(mutex);
         ++attempts;
         if (silent)
-            return 32;
+            return -EPIPE;  // a stalled endpoint
         if (failNext > 0) {
             --failNext;
-            return 32;
+            return -EPIPE;
         }
         auto* data = static_cast<uint8_t*>(req.pData);
         if (req.bmRequestType == 0x21) {

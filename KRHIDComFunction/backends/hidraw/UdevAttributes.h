@@ -1,5 +1,4 @@
-// Reading a udev device's sysfs attributes, shared by the device requester's
-// and the report listener's hidraw backends.
+// Reading a udev device's sysfs attributes.
 #pragma once
 
 #include <cstdlib>

@@ -1,0 +1,36 @@
+// The parts of the hidraw path that need no device: how a feature report is
+// framed for the kernel, which interface of the mouse carries the requests,
+// and whether a HID node's report descriptor has input reports long enough
+// to carry the mouse's status bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace HidrawRules {
+
+// hidraw carries the report number in front of a feature report; the mouse
+// uses report 0. `frame` must hold 1 + size bytes; the length to pass to the
+// ioctl.
+size_t frameFeatureReport(const uint8_t* report, size_t size, uint8_t* frame);
+// How many bytes of an answer to HIDIOCGFEATURE are report data (the
+// kernel puts the report number first), at most `wanted`; `ioctlResult` is
+// what the ioctl returned.
+size_t featureAnswerLength(int ioctlResult, size_t wanted);
+
+// The interface number from its "bInterfaceNumber" attribute (two hex
+// digits); none when it is missing or not a number.
+std::optional<int> interfaceNumber(const char* attribute);
+// Whether the interface carries the mouse's feature reports: number 0.
+bool isRequestInterface(const char* attribute);
+
+// The longest input report a HID report descriptor declares, in bytes as
+// read() returns it (with the report number when the device numbers its
+// reports); 0 when it declares none or cannot be read.
+size_t longestInputReport(const uint8_t* descriptor, size_t size);
+// Whether a node with this descriptor sends reports that reach byte
+// `lastByte` (0-based): only such nodes are worth reading.
+bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte);
+
+} // namespace HidrawRules

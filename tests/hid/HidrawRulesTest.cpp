@@ -1,0 +1,91 @@
+// The hidraw path's rules that need no device.
+#include "HidrawRules.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(HidrawRules, FeatureReportsTravelBehindReportNumberZero)
+{
+    const uint8_t report[] = {0xde, 0x41, 0x5a};
+    uint8_t frame[4] = {0xff, 0xff, 0xff, 0xff};
+    EXPECT_EQ(HidrawRules::frameFeatureReport(report, sizeof report, frame), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(frame, frame + 4), (std::vector<uint8_t>{0x00, 0xde, 0x41, 0x5a}));
+
+    struct Case {
+        int ioctlResult;
+        size_t wanted;
+        size_t data;
+    };
+    const Case cases[] = {
+        {-1, 8, 0},  // failed
+        {0, 8, 0},
+        {1, 8, 0},   // the report number alone
+        {9, 8, 8},   // number and eight bytes
+        {5, 8, 4},   // a short answer
+        {65, 8, 8},  // more than asked for: cut
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HidrawRules::featureAnswerLength(c.ioctlResult, c.wanted), c.data) << c.ioctlResult;
+}
+
+TEST(HidrawRules, OnlyInterfaceZeroCarriesTheRequests)
+{
+    struct Case {
+        const char* attribute;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        {"00", 0}, {"0", 0}, {"01", 1}, {"0a", 10}, {"00\n", 0},
+        {nullptr, std::nullopt}, {"", std::nullopt}, {"x", std::nullopt}, {"1z", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const char* shown = c.attribute ? c.attribute : "(none)";
+        EXPECT_EQ(HidrawRules::interfaceNumber(c.attribute), c.number) << shown;
+        EXPECT_EQ(HidrawRules::isRequestInterface(c.attribute), c.number == 0) << shown;
+    }
+}
+
+TEST(HidrawRules, TheLongestInputReportOfADescriptor)
+{
+    using Bytes = std::vector<uint8_t>;
+    // Three buttons, five bits of padding, X, Y and wheel: 4 bytes.
+    const Bytes bootMouse = {0x05, 0x01, 0x09, 0x02, 0xA1, 0x01, 0x09, 0x01, 0xA1, 0x00, 0x05, 0x09, 0x19, 0x01,
+                             0x29, 0x03, 0x15, 0x00, 0x25, 0x01, 0x95, 0x03, 0x75, 0x01, 0x81, 0x02, 0x95, 0x01,
+                             0x75, 0x05, 0x81, 0x01, 0x05, 0x01, 0x09, 0x30, 0x09, 0x31, 0x09, 0x38, 0x15, 0x81,
+                             0x25, 0x7F, 0x75, 0x08, 0x95, 0x03, 0x81, 0x06, 0xC0, 0xC0};
+    Bytes numberedMouse = bootMouse;
+    numberedMouse.insert(numberedMouse.begin() + 6, {0x85, 0x01});
+    struct Case {
+        const char* what;
+        Bytes descriptor;
+        size_t longest;
+        bool reachesStatusBytes;  // byte 14
+    };
+    const Case cases[] = {
+        {"boot mouse", bootMouse, 4, false},
+        {"boot mouse with a report number", numberedMouse, 5, false},
+        {"vendor page, 16 bytes",
+         {0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, 0x10, 0x09, 0x01,
+          0x81, 0x02, 0xC0},
+         16, true},
+        {"two numbered reports, the longest counts",
+         {0x85, 0x01, 0x75, 0x08, 0x95, 0x04, 0x81, 0x02, 0x85, 0x02, 0x95, 0x0F, 0x81, 0x02}, 16, true},
+        {"exactly to byte 14", {0x75, 0x08, 0x95, 0x0F, 0x81, 0x02}, 15, true},
+        {"one byte short of it", {0x75, 0x08, 0x95, 0x0E, 0x81, 0x02}, 14, false},
+        {"feature and output reports only", {0x75, 0x08, 0x95, 0x08, 0xB1, 0x02, 0x91, 0x02}, 0, false},
+        {"push and pop keep the sizes", {0x75, 0x08, 0x95, 0x10, 0xA4, 0x95, 0x01, 0x81, 0x02, 0xB4, 0x81, 0x02}, 17, true},
+        {"long items are passed over", {0xFE, 0x02, 0x00, 0xAA, 0xBB, 0x75, 0x08, 0x95, 0x02, 0x81, 0x02}, 2, false},
+        {"cut short", {0x75, 0x08, 0x95, 0x10, 0x81, 0x02, 0x75}, 0, false},
+        {"empty", {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HidrawRules::longestInputReport(c.descriptor.data(), c.descriptor.size()), c.longest) << c.what;
+        EXPECT_EQ(HidrawRules::reachesByte(c.descriptor.data(), c.descriptor.size(), 14), c.reachesStatusBytes)
+            << c.what;
+    }
+}
+
+} // namespace
