@@ -3,7 +3,7 @@
 #include "KRAction.h"
 
 #include "MorvikAction/DeviceProtocol.h"
-#include "SimWire.h"
+#include "KRTextNumbers.h"
 
 #include <QCoreApplication>
 
@@ -52,7 +52,7 @@ std::string shown(std::string_view text)
 
 long parseNumberArg(std::string_view text, long min, long max, const char* what)
 {
-    const auto value = KRSim::parseNumber(text, min, max);
+    const auto value = KRText::parseNumber(text, min, max);
     if (!value)
         throw UsageError(std::string(what) + " must be a number from " + std::to_string(min) + " to "
                          + std::to_string(max) + ", not \"" + std::string(text) + "\"");

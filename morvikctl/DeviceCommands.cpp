@@ -4,7 +4,7 @@
 #include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceProtocol.h"
-#include "SimWire.h"
+#include "KRTextNumbers.h"
 
 #include <cstdio>
 #include <vector>
@@ -50,7 +50,7 @@ int cmdPeek(Args args)
     bytes.reserve(static_cast<size_t>(count));
     for (long i = 0; i < count; ++i)
         bytes.push_back(readByte(static_cast<uint16_t>(addr + i)));
-    std::printf("%s\n", KRSim::formatHex(bytes.data(), bytes.size()).c_str());
+    std::printf("%s\n", KRText::formatHex(bytes.data(), bytes.size()).c_str());
     return kOk;
 }
 

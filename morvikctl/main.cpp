@@ -78,9 +78,9 @@ int main(int argc, char** argv)
         usage(stderr);
         return kUsage;
     }
-    if (!KRDeviceBackend::create(KRDeviceBackend::defaultSpec())) {
+    if (!KRDeviceBackend::create(KRDeviceBackend::defaultAddress())) {
         std::fprintf(stderr, "morvikctl: unknown device \"%s\" (use hidraw or sim:SOCKET)\n",
-                     KRDeviceBackend::defaultSpec().c_str());
+                     KRDeviceBackend::defaultAddress().c_str());
         return kUsage;
     }
     const std::string& name = args[i];

@@ -77,11 +77,11 @@ bool KRUSBListen::startListen()
     if (!installSignalHandlers() && m_isPrintMsg)
         print("Could not establish new signal handler");
 
-    const std::string spec = m_deviceSpec.empty() ? KRDeviceBackend::defaultSpec() : m_deviceSpec;
-    m_bus = KRDeviceBus::shared(spec);
+    const std::string address = m_deviceAddress.empty() ? KRDeviceBackend::defaultAddress() : m_deviceAddress;
+    m_bus = KRDeviceBus::shared(address);
     if (!m_bus) {
         if (m_isPrintMsg)
-            print("ERR: no report source for \"%s\"\n", spec.c_str());
+            print("ERR: no report source for \"%s\"\n", address.c_str());
         return false;
     }
     m_bus->backend().expectReports(m_interest);

@@ -55,7 +55,7 @@ public:
     // The device address: "hidraw" or "sim:<socket>"; by default the one
     // the device requester uses (MORVIK_DEVICE, else "hidraw"). The listener
     // and the requester of a process share that address's one backend.
-    void setDeviceSpec(std::string spec) { m_deviceSpec = std::move(spec); }
+    void setDeviceAddress(std::string address) { m_deviceAddress = std::move(address); }
     // Which reports reach dealWithMsg(): by default every one. A handler
     // that acts only on some bytes names them, and a report that has none
     // of them set then costs the process no wake-up at all.
@@ -95,7 +95,7 @@ private:
     std::string m_driverIdentify;
     std::string m_printName = "KRDaemon";
 
-    std::string m_deviceSpec;
+    std::string m_deviceAddress;
     ReportLog m_reportLog;
     KRReportInterest m_interest;
     std::shared_ptr<KRDeviceBus> m_bus;

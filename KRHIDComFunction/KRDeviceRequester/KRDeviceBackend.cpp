@@ -52,28 +52,28 @@ constexpr std::string_view kSimPrefix = "sim:";
 
 // Every backend, in one list.
 struct BackendEntry {
-    bool (*matches)(const std::string& spec);
-    std::unique_ptr<KRDeviceBackend> (*make)(const std::string& spec);
+    bool (*matches)(const std::string& address);
+    std::unique_ptr<KRDeviceBackend> (*make)(const std::string& address);
 };
 constexpr BackendEntry kBackends[] = {
-    {[](const std::string& spec) { return spec == "hidraw"; },
+    {[](const std::string& address) { return address == "hidraw"; },
      [](const std::string&) -> std::unique_ptr<KRDeviceBackend> { return std::make_unique<HidrawBackend>(); }},
-    {[](const std::string& spec) { return spec.size() > kSimPrefix.size() && spec.starts_with(kSimPrefix); },
-     [](const std::string& spec) -> std::unique_ptr<KRDeviceBackend> {
-         return std::make_unique<SimBackend>(spec.substr(kSimPrefix.size()));
+    {[](const std::string& address) { return address.size() > kSimPrefix.size() && address.starts_with(kSimPrefix); },
+     [](const std::string& address) -> std::unique_ptr<KRDeviceBackend> {
+         return std::make_unique<SimBackend>(address.substr(kSimPrefix.size()));
      }},
 };
 } // namespace
 
-std::unique_ptr<KRDeviceBackend> KRDeviceBackend::create(const std::string& spec)
+std::unique_ptr<KRDeviceBackend> KRDeviceBackend::create(const std::string& address)
 {
     for (const auto& entry : kBackends)
-        if (entry.matches(spec))
-            return entry.make(spec);
+        if (entry.matches(address))
+            return entry.make(address);
     return nullptr;
 }
 
-std::string KRDeviceBackend::defaultSpec()
+std::string KRDeviceBackend::defaultAddress()
 {
     const char* env = std::getenv("MORVIK_DEVICE");
     return env && *env ? std::string(env) : std::string("hidraw");

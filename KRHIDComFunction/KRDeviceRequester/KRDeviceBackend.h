@@ -5,6 +5,8 @@
 // reports and the input reports of one device.
 #pragma once
 
+#include "KRHIDExport.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,7 +39,7 @@ inline constexpr uint16_t kMaxReportLength = 64;
 
 enum class Kind { SetFeature, GetFeature, Unsupported };
 // Which of the two requests a record is; anything else is refused.
-Kind classify(const IOUSBDevRequest& req);
+KRHID_API Kind classify(const IOUSBDevRequest& req);
 } // namespace KRHidRequest
 
 // Number that names a device from its arrival to its removal.
@@ -49,12 +51,12 @@ inline constexpr size_t kKRReportBlockSize = 16;
 using KRReportBlock = std::array<uint8_t, kKRReportBlockSize>;
 
 // Fills `block` from a report of `size` bytes: at most 16 copied, the rest 0.
-void KRFillReportBlock(KRReportBlock& block, const uint8_t* report, size_t size);
+KRHID_API void KRFillReportBlock(KRReportBlock& block, const uint8_t* report, size_t size);
 
 // Which input reports a reader is handed: every one, or only those with a
 // non-zero byte between two positions (a report whose bytes there are all
 // zero then carries nothing the reader acts on, and never wakes it).
-struct KRReportInterest {
+struct KRHID_API KRReportInterest {
     bool everyReport = true;
     uint8_t first = 0;  // byte positions, both included
     uint8_t last = kKRReportBlockSize - 1;
@@ -74,7 +76,7 @@ struct KRReportSink {
 };
 
 // Reading of one device's input reports; stops when destroyed.
-class KRReportReader {
+class KRHID_API KRReportReader {
 public:
     virtual ~KRReportReader() = default;
 };
@@ -82,7 +84,7 @@ public:
 // An open line to one device. Shared between the requester's list and any
 // thread that is using it, so a removal never frees it under a transfer.
 // Every call returns 0 on success or a negative errno value.
-class KRDeviceHandle {
+class KRHID_API KRDeviceHandle {
 public:
     virtual ~KRDeviceHandle() = default;
     virtual int deviceRequest(IOUSBDevRequest& req) = 0;
@@ -117,9 +119,9 @@ struct KRUsbDevice {
 
 // The one rule for "this is our mouse": the wanted identifiers and a
 // product name (a device that has none is not fully enumerated yet).
-bool KRIsWantedDevice(const KRUsbDevice& device, int32_t vendorID, int32_t productID);
+KRHID_API bool KRIsWantedDevice(const KRUsbDevice& device, int32_t vendorID, int32_t productID);
 
-class KRDeviceBackend {
+class KRHID_API KRDeviceBackend {
 public:
     // Called on the thread that started the backend, from its event loop.
     struct Callbacks {
@@ -152,7 +154,7 @@ public:
     virtual void expectReports(const KRReportInterest& interest) { (void)interest; }
 
     // "hidraw" or "sim:<socket path>"; none for anything else.
-    static std::unique_ptr<KRDeviceBackend> create(const std::string& spec);
+    static std::unique_ptr<KRDeviceBackend> create(const std::string& address);
     // The backend programs use unless told otherwise: MORVIK_DEVICE, else "hidraw".
-    static std::string defaultSpec();
+    static std::string defaultAddress();
 };

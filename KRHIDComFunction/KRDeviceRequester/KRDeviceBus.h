@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class KRDeviceBus {
+class KRHID_API KRDeviceBus {
 public:
     explicit KRDeviceBus(std::unique_ptr<KRDeviceBackend> backend);
     ~KRDeviceBus();

@@ -14,7 +14,7 @@ constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
 KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
 {
     static KRDeviceRequester* shareDevRequester =
-        new KRDeviceRequester(KRDeviceBus::shared(KRDeviceBackend::defaultSpec()));
+        new KRDeviceRequester(KRDeviceBus::shared(KRDeviceBackend::defaultAddress()));
     return shareDevRequester;
 }
 

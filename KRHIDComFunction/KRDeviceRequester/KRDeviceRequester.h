@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-class KRDeviceRequester {
+class KRHID_API KRDeviceRequester {
 public:
     // One entry of deviceArray.
     struct DeviceEntry {

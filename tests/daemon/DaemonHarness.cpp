@@ -46,7 +46,7 @@ void observeStatusOnce()
 Harness::Harness()
 {
     observeStatusOnce();
-    m_listener.setDeviceSpec("sim:" + socket());
+    m_listener.setDeviceAddress("sim:" + socket());
     m_listener.setVendorID(0x12cf);
     m_listener.setProductID(0x0200);
     m_listener.setIsPrintMsg(false);

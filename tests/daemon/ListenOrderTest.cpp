@@ -2,6 +2,7 @@
 // hears of the mouse, its reports and its removal, and a clean end on
 // SIGTERM.
 #include "KRDeviceRequester.h"
+#include "KRLog.h"
 #include "KRUSBListen.h"
 #include "ScriptedSimulator.h"
 #include "SimProcess.h"
@@ -60,7 +61,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(sim.start()) << sim.stderrText();
-        listener.setDeviceSpec("sim:" + socket);
+        listener.setDeviceAddress("sim:" + socket);
         listener.setVendorID(0x12cf);
         listener.setProductID(0x0200);
         listener.setSelDealMessage(recorder);
@@ -211,7 +212,7 @@ TEST(ListenSetup, ASilentSimulatorNeverHoldsUpTheLoop)
     ASSERT_EQ(::listen(server, 4), 0);
 
     KRUSBListen listener;
-    listener.setDeviceSpec("sim:" + path);
+    listener.setDeviceAddress("sim:" + path);
     listener.setVendorID(0x12cf);
     listener.setProductID(0x0200);
     auto recorder = std::make_shared<Recorder>();
@@ -261,12 +262,16 @@ TEST(ListenSetup, TheListenerAndTheRequesterShareOneConnectionAndOneAnnouncement
     ASSERT_TRUE(sim.ok());
     const std::string address = "sim:" + path;
     KRUSBListen listener;
-    listener.setDeviceSpec(address);
+    listener.setDeviceAddress(address);
     listener.setVendorID(0x12cf);
     listener.setProductID(0x0200);
     auto recorder = std::make_shared<Recorder>();
     listener.setSelDealMessage(recorder);
-    std::vector<std::string> requesterLines;
+    // Both faces write to the one log: every line of the run, debug included.
+    std::vector<std::string> lines;
+    const KRLog::Level before = KRLog::threshold();
+    KRLog::setThreshold(KRLog::Level::Debug);
+    KRLog::setSink([&](KRLog::Level, std::string_view text) { lines.emplace_back(text); });
     bool devOn = false;
     bool got = false;
     std::array<uint8_t, 8> answer{};
@@ -276,31 +281,29 @@ TEST(ListenSetup, TheListenerAndTheRequesterShareOneConnectionAndOneAnnouncement
         // As the daemon's handler does once the listener has looked.
         KRDeviceRequester requester(KRDeviceBus::shared(address));
         requester.setIsPrintMsg(true);
-        requester.setPrintSink([&](const std::string& line) { requesterLines.push_back(line); });
         devOn = requester.listenDevWithVid(0x12cf, 0x0200) && requester.isDevOn();
         IOUSBDevRequest req{KRHidRequest::kGetReportType, KRHidRequest::kGetReport, KRHidRequest::kFeatureReportId0,
                             0, 8, answer.data(), 0};
         got = requester.sendDeviceRequest(req);
         listener.stopListen();
     };
-    ::testing::internal::CaptureStdout();
     EXPECT_TRUE(listener.startListen());
-    const std::string listenerOut = ::testing::internal::GetCapturedStdout();
+    KRLog::setSink(nullptr);
+    KRLog::setThreshold(before);
     EXPECT_TRUE(devOn);
     EXPECT_TRUE(got);
     EXPECT_EQ(answer, (std::array<uint8_t, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(sim.connections(), 1);
-    size_t announcements = std::count(requesterLines.begin(), requesterLines.end(),
-                                      "-[KRDeviceRequester deviceAdded:](): device added 1.\n");
-    for (size_t at = 0; (at = listenerOut.find("Device 0x00000001 added.", at)) != std::string::npos; ++at)
-        ++announcements;
-    EXPECT_EQ(announcements, 1u) << listenerOut;
+    const auto announces = [](const std::string& line) {
+        return line.find("device added 1.") != std::string::npos || line.find("Device 0x00000001 added.") != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), announces), 1) << ::testing::PrintToString(lines);
 }
 
-TEST(ListenSetup, AnUnknownDeviceSpecFailsAtOnce)
+TEST(ListenSetup, AnUnknownDeviceAddressFailsAtOnce)
 {
     KRUSBListen listener;
-    listener.setDeviceSpec("floppy");
+    listener.setDeviceAddress("floppy");
     EXPECT_FALSE(listener.startListen());
 }
 

@@ -183,7 +183,7 @@ TEST(SimReportSource, TakesReportsOfThePresentMouseOnly)
     ASSERT_TRUE(sim.ok());
 
     KRUSBListen listener;
-    listener.setDeviceSpec("sim:" + path);
+    listener.setDeviceAddress("sim:" + path);
     listener.setVendorID(0x12cf);
     listener.setProductID(0x0200);
     auto recorder = std::make_shared<Recorder>();

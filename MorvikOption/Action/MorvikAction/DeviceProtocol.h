@@ -1,6 +1,6 @@
 // Command transport: the few primitives through which everything reaches
 // the mouse's memory. Every SET_REPORT is followed by a 30 ms pause, the
-// only pacing the firmware needs. The spec's transfers report no error to
+// only pacing the firmware needs. The plain transfers report no error to
 // their callers; presence is asked with checkListenDev().
 //
 // Errors: every transaction has a try... form that answers 0 or -errno:

@@ -13,37 +13,6 @@
 
 namespace KRSim {
 
-std::string formatHex(const uint8_t* data, size_t size)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(size * 3);
-    for (size_t i = 0; i < size; ++i) {
-        if (i)
-            out.push_back(' ');
-        out.push_back(kDigits[data[i] >> 4]);
-        out.push_back(kDigits[data[i] & 0x0F]);
-    }
-    return out;
-}
-
-std::vector<std::string_view> splitWords(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
-            ++j;
-        if (j > i)
-            words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
-
 namespace {
 
 bool isSpace(char c)
@@ -420,20 +389,6 @@ std::optional<WatchLine> parseWatchLine(std::string_view line)
     if (keyword == "ERR")
         return as(parseErrAnswer(line));
     return std::nullopt;
-}
-
-std::optional<long> parseNumber(std::string_view text, long min, long max)
-{
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        base = 16;
-    }
-    long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        return std::nullopt;
-    return value;
 }
 
 int connectUnix(const std::string& path, bool nonBlocking)

@@ -37,6 +37,8 @@
 //   PRESS <name> [args] | UNPLUG | PLUG | FAIL <n> | DELAY <ms>
 #pragma once
 
+#include "KRTextNumbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -51,13 +53,14 @@ namespace KRSim {
 
 inline constexpr size_t kMaxLine = 4096;
 
-std::string formatHex(const uint8_t* data, size_t size);
+// Bytes are written as KRText::formatHex writes them; numbers and words read
+// as KRText reads them.
+using KRText::formatHex;
+using KRText::parseNumber;
+using KRText::splitWords;
 // Parses whitespace-separated hex bytes ("de 41 5a" or "0xde"); false on
 // anything that is not a byte.
 bool parseHexBytes(std::string_view text, std::vector<uint8_t>& out);
-std::vector<std::string_view> splitWords(std::string_view line);
-// Decimal or 0x-hex number; none when the text is not a whole number in range.
-std::optional<long> parseNumber(std::string_view text, long min, long max);
 
 // Parses whitespace-separated hex bytes into out[0..cap); the count, or none
 // on anything that is not a byte or when there are more than cap. No
