@@ -3,6 +3,7 @@
 #include "KRLog.h"
 #include "krmorvikadaptor.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -87,6 +88,14 @@ std::optional<QVariantMap> readDictionary(const QDBusArgument& arg, int limit)
     return map;
 }
 
+// The bus connection's own thread sends what the adaptor emits. A program
+// that posts and then ends at once would tear down the D-Bus type registry
+// under that thread; waiting for the bus's answer first lets it finish.
+void flushAtExit()
+{
+    KRDistributedCenter::defaultCenter().flush();
+}
+
 } // namespace
 
 KRDistributedCenter& KRDistributedCenter::defaultCenter()
@@ -100,6 +109,8 @@ KRDistributedCenter::KRDistributedCenter()
     m_adaptor = new KRMorvikAdaptor(&m_busObject);
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_registered = bus.isConnected() && bus.registerObject(kPath, &m_busObject, QDBusConnection::ExportAdaptors);
+    if (m_registered && QCoreApplication::instance())
+        qAddPostRoutine(flushAtExit);
 }
 
 bool KRDistributedCenter::isConnected() const
