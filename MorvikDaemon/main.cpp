@@ -1,19 +1,47 @@
 // MorvikDaemon: the per-user background program. It follows the mouse,
 // acts on the status bytes of its reports, answers the configuration
-// application's messages and shows the on-screen display. No arguments.
+// application's messages and shows the on-screen display. It takes no
+// arguments but --version and --help.
 #include "DealwithMessage.h"
 #include "KRUSBListen.h"
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
+#include "ProgramInfo.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QTimer>
 
+namespace {
+
+constexpr const char kHelp[] =
+    "Usage: morvik-daemon [--version] [--help]\n"
+    "\n"
+    "The per-user background program of the Morvik mouse. It follows the mouse\n"
+    "as it is plugged in and out, acts on the buttons the mouse reports (profile,\n"
+    "DPI and report-rate switches, launchers), shows the on-screen display, and\n"
+    "starts the configuration application when the mouse comes back. One daemon\n"
+    "runs per session (it owns com.vexo.MorvikDaemon on the session bus); the\n"
+    "systemd user unit and the autostart entry start it.\n"
+    "\n"
+    "Options:\n"
+    "  --version    print the version and end\n"
+    "  --help       print this help and end\n"
+    "\n"
+    "Environment:\n"
+    "  MORVIK_DEVICE   hidraw (the mouse, the default) or sim:SOCKET (the\n"
+    "                  virtual mouse of morvik-sim)\n"
+    "  MORVIK_DEBUG    1 writes the debug lines of the log, and every report\n"
+    "                  of the mouse, to stderr\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto status = Morvik::answerInfoOption(argc, argv, "morvik-daemon", kHelp))
+        return *status;
     QApplication app(argc, argv);
     // The daemon's one thread runs its event loop: a transfer never waits
     // for another program holding the mouse (it fails at once instead).

@@ -1,5 +1,6 @@
 #include "AboutConnortller.h"
 
+#include "MorvikVersion.h"
 #include "PanelKit/PopView.h"
 
 #include <QObject>

@@ -1,10 +1,37 @@
 // morvik-option: the configuration application of the Morvik mouse.
 #include "AppDelegate.h"
+#include "ProgramInfo.h"
 
 #include <QApplication>
 
+namespace {
+
+constexpr const char kHelp[] =
+    "Usage: morvik-option [--version] [--help] [Qt options]\n"
+    "\n"
+    "The configuration application of the Morvik mouse: the five profiles in\n"
+    "the mouse's memory, its eight buttons (single keys, macros, launchers),\n"
+    "the light mode and the lighting, macro and performance (DPI, report rate,\n"
+    "pointer) settings. It reads every profile from the mouse at start and\n"
+    "writes changes with Apply or OK. One instance runs per session; it ends\n"
+    "when the mouse is unplugged, and the daemon starts it again when the\n"
+    "mouse is back.\n"
+    "\n"
+    "Options:\n"
+    "  --version    print the version and end\n"
+    "  --help       print this help and end\n"
+    "\n"
+    "Environment:\n"
+    "  MORVIK_DEVICE   hidraw (the mouse, the default) or sim:SOCKET (the\n"
+    "                  virtual mouse of morvik-sim)\n"
+    "  MORVIK_DEBUG    1 writes the debug lines of the log to stderr\n";
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    if (const auto status = Morvik::answerInfoOption(argc, argv, "morvik-option", kHelp))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvik-option"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvik"));

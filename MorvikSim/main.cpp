@@ -5,6 +5,7 @@
 #include "SimServer.h"
 
 #include "MorvikLog.h"
+#include "ProgramInfo.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,8 +20,9 @@ constexpr int kExitUsage = 2;
 void printUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: morvik-sim serve --socket PATH [--memory FILE] [--factory FILE|none] [--quiet]\n"
-                 "       morvik-sim ctl --socket PATH COMMAND [ARGS...]\n"
+                 "Usage: morvik-sim serve --socket PATH [--memory FILE] [--factory FILE|none] [--quiet]\n"
+                 "  or:  morvik-sim ctl --socket PATH COMMAND [ARGS...]\n"
+                 "  or:  morvik-sim --version | --help\n"
                  "\n"
                  "serve runs the virtual mouse in the foreground until SIGINT or SIGTERM.\n"
                  "Its 64 KiB memory is kept in FILE across restarts (default\n"
@@ -29,7 +31,7 @@ void printUsage(std::FILE* out)
                  "factory-memory.bin, or from --factory FILE (--factory none: all zero).\n"
                  "Programs reach it with MORVIK_DEVICE=sim:PATH, which also stands in for --socket.\n"
                  "\n"
-                 "ctl commands (bytes are hex, addresses decimal or 0x-hex):\n%s",
+                 "Ctl commands (bytes are hex, addresses decimal or 0x-hex):\n%s",
                  MorvikSim::ctlCommandHelp().c_str());
 }
 
@@ -85,6 +87,10 @@ int main(int argc, char** argv)
         return serve(std::move(args));
     if (command == "ctl")
         return MorvikSim::runCtl(std::move(args));
+    if (command == "--version") {
+        Morvik::printVersion("morvik-sim");
+        return 0;
+    }
     if (command == "help" || command == "--help" || command == "-h") {
         printUsage(stdout);
         return 0;

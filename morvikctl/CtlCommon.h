@@ -32,6 +32,8 @@ struct Command {
     const char* name;
     const char* synopsis;
     int (*run)(Args args);
+    // One line for the help (and so the manual page) under the synopsis.
+    const char* summary = nullptr;
 };
 
 // `text` as it may reach a terminal: control characters (C0, DEL, C1) and

@@ -6,6 +6,7 @@
 #include "KRDeviceBackend.h"
 #include "KRLog.h"
 #include "NotifyCommands.h"
+#include "ProgramInfo.h"
 #include "SyncCommands.h"
 
 #include <cstdio>
@@ -19,34 +20,60 @@ namespace {
 using namespace MorvikCtl;
 
 const Command kCommands[] = {
-    {"status", "status", cmdStatus},
-    {"peek", "peek ADDR [COUNT]", cmdPeek},
-    {"poke", "poke ADDR BYTE", cmdPoke},
-    {"switch-profile", "switch-profile SLOT", cmdSwitchProfile},
-    {"reset", "reset", cmdReset},
-    {"active-profile", "active-profile", cmdActiveProfile},
-    {"read-all", "read-all", cmdReadAll},
-    {"apply", "apply SLOT", cmdApply},
-    {"write-buttons", "write-buttons SLOT", cmdWriteButtons},
-    {"write-lights", "write-lights SLOT", cmdWriteLights},
-    {"write-settings", "write-settings SLOT", cmdWriteSettings},
-    {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile},
-    {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros},
-    {"notify", "notify CODE [VALUE...]", cmdNotify},
-    {"watch", "watch", cmdWatch},
+    {"status", "status", cmdStatus,
+     "present or not, product name, active profile"},
+    {"peek", "peek ADDR [COUNT]", cmdPeek,
+     "bytes of the mouse's memory, in hex"},
+    {"poke", "poke ADDR BYTE", cmdPoke,
+     "write one byte"},
+    {"switch-profile", "switch-profile SLOT", cmdSwitchProfile,
+     "make slot 0..4 the active profile"},
+    {"reset", "reset", cmdReset,
+     "the firmware's reset command"},
+    {"active-profile", "active-profile", cmdActiveProfile,
+     "the active slot"},
+    {"read-all", "read-all", cmdReadAll,
+     "read all five profiles into the data folder, tell the daemon"},
+    {"apply", "apply SLOT", cmdApply,
+     "write buttons, lights and settings of the saved profile"},
+    {"write-buttons", "write-buttons SLOT", cmdWriteButtons,
+     "... only the buttons (with their macros)"},
+    {"write-lights", "write-lights SLOT", cmdWriteLights,
+     "... only the light zones"},
+    {"write-settings", "write-settings SLOT", cmdWriteSettings,
+     "... only DPI stages, active stage and report rate"},
+    {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile,
+     "a profile file, readable or as JSON; the five slot profiles"},
+    {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros,
+     "the macro library; one macro to or from a macro file"},
+    {"notify", "notify CODE [VALUE...]", cmdNotify,
+     "send \"MorvikSettingChange\" (e.g. notify 111 3 1 16 16)"},
+    {"watch", "watch", cmdWatch,
+     "print every message on the session bus until Ctrl-C"},
 };
 
 void usage(FILE* out)
 {
     std::fprintf(out,
-                 "usage: morvikctl [--device hidraw|sim:SOCKET] COMMAND [ARGS]\n"
+                 "Usage: morvikctl [--device hidraw|sim:SOCKET] COMMAND [ARGS]\n"
+                 "  or:  morvikctl --version | --help\n"
                  "\n"
                  "The device defaults to $MORVIK_DEVICE, else hidraw (the real mouse).\n"
                  "Addresses and bytes are decimal or 0x-hex; SLOT is 0 to 4.\n"
+                 "MORVIK_DEBUG=1 also shows the libraries' log lines on stderr.\n"
                  "\n"
-                 "commands:\n");
-    for (const Command& c : kCommands)
-        std::fprintf(out, "  %s\n", c.synopsis);
+                 "Commands:\n");
+    // A synopsis too long for the column gets its summary on the next line.
+    constexpr int kColumn = 32;
+    for (const Command& c : kCommands) {
+        const int width = static_cast<int>(std::strlen(c.synopsis));
+        if (!c.summary)
+            std::fprintf(out, "  %s\n", c.synopsis);
+        else if (width + 2 <= kColumn)
+            std::fprintf(out, "  %-*s%s\n", kColumn, c.synopsis, c.summary);
+        else
+            std::fprintf(out, "  %s\n  %-*s%s\n", c.synopsis, kColumn, "", c.summary);
+    }
 }
 
 } // namespace
@@ -62,6 +89,10 @@ int main(int argc, char** argv)
     for (; i < args.size() && args[i].starts_with("-"); ++i) {
         if (args[i] == "-h" || args[i] == "--help") {
             usage(stdout);
+            return kOk;
+        }
+        if (args[i] == "--version") {
+            Morvik::printVersion("morvikctl");
             return kOk;
         }
         if (args[i] == "--device" && i + 1 < args.size()) {
