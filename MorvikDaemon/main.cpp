@@ -6,6 +6,7 @@
 #include "KRUSBListen.h"
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
+#include "MorvikAction/InputReport.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
 #include "ProgramInfo.h"
@@ -70,13 +71,13 @@ int main(int argc, char** argv)
     listener->setVendorID(Morvik::Command::kVendorID);
     listener->setPrintName("Morvik");
     listener->setIsPrintMsg(true);
-    // The handler acts on the status bytes 9-14 only: a report with none of
-    // them set (plain motion) never wakes the daemon, unless every report is
-    // to be logged.
+    // The handler acts on the status bytes only: a report with none of them
+    // set (plain motion) never wakes the daemon, unless every report is to
+    // be logged.
     if (Morvik::Log::debugEnabled())
         listener->setReportLog([](const char* line) { MORVIK_DEBUG("%s", line); });
     else
-        listener->setReportInterest(KRReportInterest{false, 9, 14});
+        listener->setReportInterest(KRReportInterest{false, Morvik::InputReport::kFirstEventByte, Morvik::InputReport::kLastEventByte});
     // Without a way to watch the mouse the daemon is of no use: end with a
     // failure, so that the user unit's restart tries again.
     if (!listener->startListen()) {
