@@ -35,7 +35,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvik-option"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvik"));
-    QApplication::setDesktopFileName(QStringLiteral("morvik-option"));
+    // The name of the installed desktop entry (the application id): Wayland
+    // compositors and desktops match the window to the entry by it.
+    QApplication::setDesktopFileName(QStringLiteral("com.vexo.MorvikOption"));
     QApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
     return AppDelegate::shared().run();
 }

@@ -5,7 +5,10 @@
 #include "ArtKit.h"
 #include "PanelArt.h"
 
+#include <QDir>
 #include <QPainterPath>
+
+#include <cstdio>
 
 namespace MorvikArt {
 
@@ -33,11 +36,40 @@ void drawAppMark(QPainter& p, const QRectF& box)
     p.restore();
 }
 
+namespace {
+
+// The sides of the icon in the desktop's icon theme, written as the theme
+// lays them out (icons/<side>x<side>/apps, installed below hicolor). Each
+// is drawn at its own size, so the small ones stay sharp instead of being
+// scaled down from the largest by the desktop.
+constexpr int kThemeSides[] = {32, 48, 64, 128, 256};
+
+bool writeThemeIcons(const QString& outDir)
+{
+    for (int side : kThemeSides) {
+        const QString dir = QDir(outDir).filePath(QStringLiteral("icons/%1x%1/apps").arg(side));
+        const QString file = QDir(dir).filePath(QStringLiteral("morvik-option.png"));
+        QImage image = blankPicture(QSize(side, side));
+        {
+            QPainter p(&image);
+            drawAppMark(p, QRectF(0, 0, side, side));
+        }
+        if (!QDir().mkpath(dir) || !savePng(image, file)) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool writeAppIcon(const QString& outDir)
 {
     constexpr int side = 256;
     return writePicture(outDir, QStringLiteral("morvik-option.png"), QSize(side, side),
-                        [](QPainter& p) { drawAppMark(p, QRectF(0, 0, side, side)); });
+                        [](QPainter& p) { drawAppMark(p, QRectF(0, 0, side, side)); })
+        && writeThemeIcons(outDir);
 }
 
 } // namespace MorvikArt

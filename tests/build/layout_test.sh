@@ -13,7 +13,7 @@ if [ -n "$guards" ]; then
   echo "existence guards (a missing file or target must fail the build):"; echo "$guards"; fail=1
 fi
 
-included=$(grep -n -E '^[[:space:]]*include\(' $cmake_files | grep -v -E 'include\((GNUInstallDirs|GoogleTest|CTest|cmake/[A-Za-z]+\.cmake)\)')
+included=$(grep -n -E '^[[:space:]]*include\(' $cmake_files | grep -v -E 'include\((GNUInstallDirs|GoogleTest|CTest|CPack|cmake/[A-Za-z]+\.cmake)\)')
 if [ -n "$included" ]; then
   echo "targets defined in included files instead of their folder's CMakeLists.txt:"; echo "$included"; fail=1
 fi
