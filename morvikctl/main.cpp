@@ -1,4 +1,5 @@
 // morvikctl: the Morvik mouse from the command line.
+#include "BackupCommands.h"
 #include "CtlCommon.h"
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
@@ -34,6 +35,8 @@ const Command kCommands[] = {
     {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros},
     {"notify", "notify CODE [VALUE...]", cmdNotify},
     {"watch", "watch", cmdWatch},
+    {"backup", "backup FILE", cmdBackup},
+    {"restore", "restore FILE", cmdRestore},
 };
 
 void usage(FILE* out)
