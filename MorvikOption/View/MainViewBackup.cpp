@@ -10,6 +10,7 @@
 #include "MorvikAction/NotifyNames.h"
 #include "PanelKit/BehindOverlay.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/NeedSave.h"
 #include "ProfieController.h"
 
 #include <QDir>

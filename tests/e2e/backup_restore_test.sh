@@ -57,6 +57,20 @@ mv "$tmp/out/mouse.json" "$tmp/mouse.json"
 grep -q '"format": 1' "$tmp/mouse.json" || fail "no format number in the backup"
 expect_eq "$(files)" "$files_before" "files after a backup"
 
+# A mouse that stops answering: no backup, and a file already there stays whole.
+echo "an older backup" > "$tmp/out/old.json"
+sim fail 100000
+for target in old.json new.json; do
+  set +e
+  err=$("$ctl_bin" backup "$tmp/out/$target" 2>&1 >/dev/null); rc=$?
+  set -e
+  expect_eq "$rc" 1 "backup from a silent mouse into $target"
+  grep -q "no backup written" <<<"$err" || fail "$target: no reason given: $err"
+done
+sim fail 0
+expect_eq "$(ls -A "$tmp/out")" "old.json" "files after a failed backup"
+expect_eq "$(cat "$tmp/out/old.json")" "an older backup" "a backup file after a failed backup"
+
 # Reset every slot: the shipped profiles in the folder and the mouse, the
 # shipped macro library, no macro in the mouse, the preferences changed.
 cp "$resources"/Default?.pro "$folder/Profiles/"

@@ -68,8 +68,9 @@ void choose(MainWindowHarness&, const QString& file, std::vector<MorvikAction::F
 void grabMessage(const QString& text, const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == text)
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == text) {
             EXPECT_TRUE(box->grab().save(galleryFile(name)));
+        }
 }
 
 } // namespace

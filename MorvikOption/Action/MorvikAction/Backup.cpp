@@ -51,7 +51,7 @@ std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
     if (prefs.fileState() == AppPreferences::FileState::Missing)
         return std::nullopt;
     auto bytes = KRAction::readWholeFile(prefs.path());
-    if (prefs.fileState() != AppPreferences::FileState::Readable || !bytes || bytes->size() > kMaxPreferencesSize) {
+    if (prefs.fileState() != AppPreferences::FileState::Readable || !bytes || bytes->size() > kMaxPreferencesFileSize) {
         warnings.push_back(prefs.path().string() + " cannot be read; the backup holds no preferences");
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "MorvikAction/BackupFormat.h"
 
 #include "MorvikAction/CommandReports.h"
+#include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroValidation.h"
@@ -217,7 +218,7 @@ MouseBackup readBackup(const QJsonObject& root)
         backup.macros.push_back(readMacro(macros[i], static_cast<size_t>(i), ids));
     if (const QJsonValue prefs = root["preferences"]; !prefs.isNull()) {
         backup.preferences = text(prefs, "preferences");
-        if (backup.preferences->size() > kMaxPreferencesSize)
+        if (backup.preferences->size() > kMaxPreferencesFileSize)
             throw Refused{"the preferences are larger than any this application writes"};
     }
     return backup;

@@ -25,8 +25,6 @@ inline constexpr int kFormat = 1;
 // Larger files are refused before they are parsed: five profiles and a
 // full macro library take well under this.
 inline constexpr qint64 kMaxFileSize = 8 * 1024 * 1024;
-// The preferences file is small; a larger one is not ours.
-inline constexpr size_t kMaxPreferencesSize = 256 * 1024;
 
 struct MouseBackup {
     // Each slot's profile file (2776 bytes), slot 1 first.
