@@ -5,6 +5,8 @@
 #include "MainWindowHarness.h"
 #include "MorvikAction/BackupFormat.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/LoadView.h"
+#include "PanelKit/NeedSave.h"
 #include "ProfieController.h"
 #include "testing/MainViewTesting.h"
 
@@ -15,7 +17,9 @@
 #include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -90,7 +94,20 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     fieldsOf(v).mainMenu->hide();
     const std::string memoryBefore = profileMemory(h);
     h.clearSimLog();
+    // The overlay is up while the mouse is read (a slower mouse, so that
+    // the window's event loop turns while the transfers go).
+    h.sim({"delay", "2"});
+    bool overlaySeen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        overlaySeen |= MorvikAction::loadOverlay() && MorvikAction::loadOverlay()->isVisible();
+    });
+    look.start(0);
     backup->trigger();
+    look.stop();
+    h.sim({"delay", "0"});
+    EXPECT_TRUE(overlaySeen);
+    EXPECT_FALSE(MorvikAction::loadOverlay()->isVisible());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].mode, MorvikAction::FileChoice::Mode::Save);
     EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("json"));
@@ -110,6 +127,13 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     }
     h.sim({"poke", "0x8c", "54"});
     ASSERT_NE(profileMemory(h), memoryBefore);
+    // The window elsewhere: profile 4 shown, a button changed and not applied.
+    v->changeProfilePro(3);
+    ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 4);
+    selProfile().btnInfo[2] = _BTN_INFO{};
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
 
     // A restore the user cancels writes nothing.
     h.answerMessages([](const QString&) { return QMessageBox::No; });
@@ -131,10 +155,15 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
         return QMessageBox::Yes;
     });
     restore->trigger();
-    EXPECT_EQ(h.messages.size(), 1) << h.messages.join(u'\n').toStdString();
+    ASSERT_EQ(h.messages.size(), 1) << h.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(h.messages[0].endsWith(QStringLiteral(" The changes not yet applied are lost."))) << h.messages[0].toStdString();
     EXPECT_EQ(profileMemory(h), memoryBefore);
     EXPECT_EQ(fieldsOf(v).profileStep->currentSetp(), 2);
     EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(isNeedSave);
+    const auto restored = ProfileValue::fromFileBytes(written->images[1]);
+    EXPECT_EQ(std::memcmp(&selProfile(), &restored->profileData(), sizeof(_Morvik_PROFILE)), 0)
+        << "the working copy is not the restored profile 2";
     EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
     EXPECT_TRUE(waitUntil([&] { return h.sawBusMessage(101); }));
     EXPECT_EQ(asked.back().mode, MorvikAction::FileChoice::Mode::Open);
