@@ -67,6 +67,8 @@ int cmdRestore(Args args)
         throw Failure(why + "; nothing written");
     connectMouse();
     loadDataFolder();
+    if (const std::string refusal = Backup::restoreRefusal(); !refusal.empty())
+        throw Failure(refusal);
     Backup::Outcome outcome;
     {
         TransferProgress progress("restore", Morvik::kProfileCount * (kProfileCommands + 3));

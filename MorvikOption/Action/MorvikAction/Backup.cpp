@@ -13,6 +13,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -186,7 +187,7 @@ Outcome writeBackup(const Sources& sources, const fs::path& file)
     const QByteArray document = encode(backup);
     // A backup that could not be restored is worth nothing: say so now.
     if (std::string why; !decode(document, &why))
-        return failed("the mouse holds what a restore would refuse (" + why + "); no backup written");
+        return failed("this backup could not be restored (" + why + "); no backup written");
     if (!KRAction::writeFileAtomically(file, document.toStdString()))
         return failed("cannot write " + file.string() + ": " + std::strerror(errno));
     return outcome;
@@ -226,7 +227,9 @@ std::string restoreRefusal()
     ProfieController& controller = ProfieController::getShareProCon();
     if (const std::string problem = controller.folderProblem(); !problem.empty())
         return "profiles cannot be saved: " + problem + "; nothing written";
-    if (controller.profileArr().size() < Morvik::kProfileCount)
+    const auto& profiles = controller.profileArr();
+    if (profiles.size() < Morvik::kProfileCount
+        || std::any_of(profiles.begin(), profiles.begin() + Morvik::kProfileCount, [](const auto& p) { return !p; }))
         return "no profiles were loaded from " + controller.sysProPath().string() + "; nothing written";
     if (std::string why = libraryRefusal(); !why.empty())
         return why + "; nothing written";
