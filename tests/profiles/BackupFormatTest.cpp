@@ -1,13 +1,21 @@
 // The backup document: what is written reads back as it was, and every kind
 // of file that cannot be restored is refused with the line that says why.
+// Its files land in the data folder whole, or not at all.
 #include "KRAction.h"
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/Backup.h"
 #include "MorvikAction/BackupFormat.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Resources.h"
+#include "ProfieController.h"
 #include "ProfileValue.h"
+#include "TestHome.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -209,4 +217,42 @@ TEST(BackupFormat, FilesThatCannotBeRestoredAreRefusedWithTheirReason)
     // The untouched document passes, so each refusal is the change's.
     std::string why;
     EXPECT_TRUE(Backup::decode(goodDocument, &why)) << why;
+}
+
+using BackupFiles = TestHome;
+
+TEST_F(BackupFiles, GoIntoTheDataFolderAllOrNothing)
+{
+    ASSERT_TRUE(initMenuList());
+    ProfieController& controller = ProfieController::getShareProCon();
+    ASSERT_TRUE(controller.saveToSys());
+    MouseBackup backup = sample();
+    editRecord(backup, 0, [](_Morvik_PROFILE& p) { p.xSensArr[0] = 33; });
+    const auto profileFile = [&](int n) { return dataDir() / "Profiles" / ("Default" + std::to_string(n) + ".pro"); };
+    const std::string menuBefore = readFile(dataDir() / "MenuInfo.xml");
+    const std::string slot1Before = readFile(profileFile(1));
+    const _Morvik_PROFILE recordBefore = controller.profileArr()[0]->profileData();
+
+    // A save that cannot be made (a folder where a new slot file goes):
+    // nothing changes, on disk or in memory.
+    const auto blocker = dataDir() / "Profiles" / "Default3.pro.new";
+    std::filesystem::create_directories(blocker);
+    EXPECT_NE(Backup::restoreFiles(backup), "");
+    EXPECT_EQ(readFile(profileFile(1)), slot1Before);
+    EXPECT_EQ(readFile(dataDir() / "MenuInfo.xml"), menuBefore);
+    EXPECT_FALSE(std::filesystem::exists(AppPreferences::defaultPath()));
+    EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &recordBefore, sizeof recordBefore), 0);
+
+    std::filesystem::remove(blocker);
+    ASSERT_EQ(Backup::restoreFiles(backup), "");
+    for (int n = 1; n <= Morvik::kProfileCount; ++n)
+        EXPECT_EQ(readFile(profileFile(n)), backup.images[static_cast<size_t>(n - 1)]) << "slot file " << n;
+    EXPECT_EQ(controller.profileArr()[0]->profileData().xSensArr[0], 33u);
+    EXPECT_EQ(readFile(AppPreferences::defaultPath()), *backup.preferences);
+    // The library on disk is the backup's.
+    ASSERT_TRUE(initMenuList());
+    ASSERT_EQ(macroListArrs().size(), 2u);
+    EXPECT_EQ(macroListArrs()[0]->nameStr, "Reload ✓");
+    EXPECT_EQ(macroListArrs()[1]->macroId, 200);
+    EXPECT_EQ(macroListArrs()[1]->keyInfoArr, backup.macros[1].keyInfoArr);
 }

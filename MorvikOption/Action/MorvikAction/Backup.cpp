@@ -106,15 +106,20 @@ std::string restoreFiles(const MouseBackup& backup)
 {
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
+    std::vector<ProfileValue> previous;
     for (int s = 0; s < Morvik::kProfileCount; ++s) {
         auto& slot = profiles[static_cast<size_t>(s)];
-        const auto pathName = slot->pathName();
+        previous.push_back(*slot);
         *slot = *ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)]);
-        slot->setPathName(pathName);
+        slot->setPathName(previous.back().pathName());
     }
     std::string why;
-    if (!controller.saveToSys(&why))
+    if (!controller.saveToSys(&why)) {
+        // Nothing changed on disk: neither may the profiles in memory.
+        for (size_t s = 0; s < previous.size(); ++s)
+            *profiles[s] = previous[s];
         return why;
+    }
     controller.refreshSelProfileFromData();
     auto& library = macroListArrs();
     library.clear();
