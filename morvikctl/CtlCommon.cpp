@@ -1,8 +1,11 @@
 #include "CtlCommon.h"
 
 #include "KRAction.h"
+#include "KRDistributedCenter.h"
 
 #include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/NotifyDaemon.h"
+#include "MorvikAction/NotifyNames.h"
 #include "KRTextNumbers.h"
 
 #include <QCoreApplication>
@@ -71,6 +74,17 @@ void requireTransfer(int error, const std::string& what)
 {
     if (error != 0)
         throw Failure(what + " failed: " + MorvikAction::transferErrorText(error));
+}
+
+void announceSettingsChanged()
+{
+    application();
+    if (!KRDistributedCenter::defaultCenter().isConnected()) {
+        std::fprintf(stderr, "morvikctl: no session bus; the daemon was not told\n");
+        return;
+    }
+    MorvikAction::sendMessageToDaemon(Morvik::Notify::kMsgSettingsChanged);
+    KRDistributedCenter::defaultCenter().flush();
 }
 
 QCoreApplication& application()

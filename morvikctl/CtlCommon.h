@@ -49,6 +49,10 @@ void connectMouse();
 // transport answers) is a failure.
 void requireTransfer(int error, const std::string& what);
 
+// Tells a running daemon that the profiles on disk changed; a missing bus
+// only means no daemon is listening (a line on standard error says so).
+void announceSettingsChanged();
+
 // The application object the session bus needs; created on first use.
 QCoreApplication& application();
 

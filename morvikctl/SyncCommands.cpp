@@ -1,12 +1,9 @@
 #include "SyncCommands.h"
 
-#include "KRDistributedCenter.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
 #include "ProfieController.h"
 #include "MorvikTiming.h"
 #include "TransferProgress.h"
@@ -90,19 +87,6 @@ int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFIL
     }
     report(result);
     return kOk;
-}
-
-// Tells a running daemon that the profiles on disk changed; a missing bus
-// only means no daemon is listening.
-void announceSettingsChanged()
-{
-    application();
-    if (!KRDistributedCenter::defaultCenter().isConnected()) {
-        std::fprintf(stderr, "morvikctl: no session bus; the daemon was not told\n");
-        return;
-    }
-    sendMessageToDaemon(Morvik::Notify::kMsgSettingsChanged);
-    KRDistributedCenter::defaultCenter().flush();
 }
 
 } // namespace

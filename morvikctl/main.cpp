@@ -1,4 +1,5 @@
 // morvikctl: the Morvik mouse from the command line.
+#include "BackupCommands.h"
 #include "CtlCommon.h"
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
@@ -50,6 +51,10 @@ const Command kCommands[] = {
      "send \"MorvikSettingChange\" (e.g. notify 111 3 1 16 16)"},
     {"watch", "watch", cmdWatch,
      "print every message on the session bus until Ctrl-C"},
+    {"backup", "backup FILE", cmdBackup,
+     "the whole mouse, the macro library and the preferences into one file"},
+    {"restore", "restore FILE", cmdRestore,
+     "check a backup file whole, then write it to the mouse and the data folder"},
 };
 
 void usage(FILE* out)

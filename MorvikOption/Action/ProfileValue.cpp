@@ -31,16 +31,32 @@ std::shared_ptr<ProfileValue> ProfileValue::initWithPath(const fs::path& path)
     } else {
         profile->m_complete = in.gcount() == static_cast<std::streamsize>(kFileSize);
     }
+    profile->takeImage();
+    return profile;
+}
 
-    profile->m_isDefault = image.isDefault;
-    profile->m_profileId = static_cast<int64_t>(image.profileId);
+std::shared_ptr<ProfileValue> ProfileValue::fromFileBytes(std::string_view bytes)
+{
+    if (bytes.size() != kFileSize)
+        return nullptr;
+    auto profile = std::make_shared<ProfileValue>();
+    std::memcpy(&profile->m_configPro, bytes.data(), kFileSize);
+    profile->m_complete = true;
+    profile->takeImage();
+    return profile;
+}
+
+void ProfileValue::takeImage()
+{
+    const _Morvik_CONFIG& image = m_configPro;
+    m_isDefault = image.isDefault;
+    m_profileId = static_cast<int64_t>(image.profileId);
     // A name field without its terminator holds at most what a save would
     // write back: 255 bytes, cut at a character boundary.
-    profile->m_name = KRAction::cutUtf8(
-        KRAction::getStrFromChar(image.profileName, sizeof image.profileName).value_or(""), kMaxNameBytes);
-    std::memcpy(profile->m_fwProfileID.data(), image.fwProfileID, sizeof image.fwProfileID);
-    profile->m_profileData = image.profile;
-    return profile;
+    m_name = KRAction::cutUtf8(KRAction::getStrFromChar(image.profileName, sizeof image.profileName).value_or(""),
+                               kMaxNameBytes);
+    std::memcpy(m_fwProfileID.data(), image.fwProfileID, sizeof image.fwProfileID);
+    m_profileData = image.profile;
 }
 
 std::string ProfileValue::fileBytes()

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ProfileValue {
 public:
@@ -25,6 +26,9 @@ public:
     // ignored, an unreadable one reads as all zero; a stored name that is not
     // valid UTF-8 reads as no name.
     static std::shared_ptr<ProfileValue> initWithPath(const std::filesystem::path& path);
+    // A profile from the bytes of a whole profile file; none unless there
+    // are exactly kFileSize of them.
+    static std::shared_ptr<ProfileValue> fromFileBytes(std::string_view bytes);
     // Updates the image from the fields and writes it atomically. A name
     // longer than 255 bytes is cut at a UTF-8 character boundary. False when
     // the write failed (the previous file is then unchanged; errno says why).
@@ -57,6 +61,9 @@ public:
     void setFwProfileID(const std::array<uint64_t, 5>& v) { m_fwProfileID = v; }
 
 private:
+    // Takes identity and record from the image m_configPro.
+    void takeImage();
+
     int64_t m_profileId = 0;
     int64_t m_currProfileId = 0;
     std::string m_name;

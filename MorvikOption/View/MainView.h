@@ -36,6 +36,7 @@ class QAction;
 class QMenu;
 class TooltipManager;
 namespace MorvikAction { struct SyncResult; }
+namespace MorvikAction::Backup { struct Outcome; }
 
 class MainView : public LumoImageView, public KRSetpDelegate, public KRBtnDelege, public PanelHost {
     Q_OBJECT
@@ -182,6 +183,12 @@ private:
     // (0..7); empty for another index.
     void showAssignment(int index);
     void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
+    // ---- the whole mouse in one file (MainViewBackup.cpp) ----
+    bool backupRestoreIdle() const;
+    void backupPro();
+    void restorePro();
+    void followRestoredMouse(int32_t activeSlot);
+    void showBackupOutcome(const MorvikAction::Backup::Outcome& outcome, const QString& failure);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);
     void runApplicationModal(SubWindow kind);

@@ -141,6 +141,8 @@ void MainView::showMainMenu(const QPoint& globalPos)
         mainMenu->setStyleSheet(MorvikAction::menuStyleSheet());
         mainMenu->addAction(tr("About Morvik"), this, [this] { showAboutPro(); });
         osdMenu = mainMenu->addAction(QString(), this, [this] { osdClick(osdMenu); });
+        mainMenu->addAction(tr("Backup…"), this, [this] { backupPro(); });
+        mainMenu->addAction(tr("Restore…"), this, [this] { restorePro(); });
         mainMenu->addSeparator();
         mainMenu->addAction(tr("Quit"), this, [this] {
             if (isModalSeron == 0)

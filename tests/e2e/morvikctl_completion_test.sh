@@ -67,6 +67,7 @@ check "morvikctl profile show "          "a.pro sub"                      "b.mac
 check "morvikctl profile show a.pro "    "--json"                         "a.pro"
 check "morvikctl profile list "          ""                               "--json a.pro"
 check "morvikctl peek "                  ""                               "0 status a.pro"
+check "morvikctl restore "               "a.pro b.mac c.txt sub"          "0 status"
 
 [ "$failures" -eq 0 ] || { echo "$failures completion check(s) failed" >&2; exit 1; }
 echo "all completion checks passed"

@@ -17,8 +17,6 @@ namespace MorvikAction {
 
 namespace {
 
-constexpr size_t kMaxPreferencesSize = 1 << 20;
-
 struct PlistFree {
     void operator()(void* p) const { plist_free(static_cast<plist_t>(p)); }
 };
@@ -51,7 +49,7 @@ ReadResult readDictionary(const std::filesystem::path& path)
     if (status.type() == std::filesystem::file_type::not_found)
         return {};
     const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > kMaxPreferencesSize)
+    if (ec || size == 0 || size > kMaxPreferencesFileSize)
         return unreadable();
     const auto bytes = KRAction::readWholeFile(path);
     if (!bytes || !safeToParse(*bytes))

@@ -9,6 +9,7 @@
 // of its own, with a log line) rather than write over it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,8 @@ namespace MorvikAction {
 
 inline constexpr const char* kPrefOSDTag = "OSDTag";
 inline constexpr const char* kPrefFirstUp = "FirstUp";
+// A larger preferences file is not read (it counts as unreadable).
+inline constexpr size_t kMaxPreferencesFileSize = 1 << 20;
 // The maker's web site, when the user points the application elsewhere.
 inline constexpr const char* kPrefWebSite = "WebSite";
 

@@ -1,0 +1,258 @@
+#include "MorvikAction/Backup.h"
+
+#include "KRAction.h"
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikAction/DeviceSync.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/SysPath.h"
+#include "MorvikAction/SysPreferences.h"
+#include "MorvikLog.h"
+#include "ProfieController.h"
+
+#include <plist/plist.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace MorvikAction::Backup {
+
+namespace {
+
+constexpr const char* kNoMouse = "no Morvik mouse found";
+
+std::string libraryRefusal()
+{
+    const auto& problem = macroLibraryProblem();
+    return problem ? "the macro library cannot be read (" + *problem + ")" : std::string();
+}
+
+// The saved profile of a slot, or a blank one when the folder has none.
+ProfileValue savedProfile(int slot)
+{
+    const auto& profiles = ProfieController::getShareProCon().profileArr();
+    if (static_cast<size_t>(slot) < profiles.size() && profiles[static_cast<size_t>(slot)])
+        return *profiles[static_cast<size_t>(slot)];
+    ProfileValue blank;
+    blank.setProfileId(slot);
+    return blank;
+}
+
+// The preferences file as it is; none (with a warning) when there is none
+// or it cannot be read.
+std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
+{
+    const AppPreferences prefs;
+    if (prefs.fileState() == AppPreferences::FileState::Missing)
+        return std::nullopt;
+    auto bytes = KRAction::readWholeFile(prefs.path());
+    if (prefs.fileState() != AppPreferences::FileState::Readable || !bytes || bytes->size() > kMaxPreferencesFileSize) {
+        warnings.push_back(prefs.path().string() + " cannot be read; the backup holds no preferences");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// True when `text` is a property list holding a dictionary, as the
+// preferences file is.
+bool isPreferenceList(const std::string& text)
+{
+    plist_t root = nullptr;
+    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
+    const bool dictionary = root && plist_get_node_type(root) == PLIST_DICT;
+    if (root)
+        plist_free(root);
+    return dictionary;
+}
+
+Outcome failed(std::string why)
+{
+    Outcome outcome;
+    outcome.error = std::move(why);
+    return outcome;
+}
+
+} // namespace
+
+Outcome restoreMouse(const MouseBackup& backup)
+{
+    Outcome outcome;
+    const auto hold = holdTransferRecord();
+    for (int s = 0; s < Morvik::kProfileCount; ++s) {
+        currSetProfileID = s;
+        currSetProfile = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)])->profileData();
+        for (SyncResult (*procedure)() : {setBtnInfoToDevice, setColorToDevice, setSettingToDev}) {
+            const SyncResult result = procedure();
+            outcome.warnings.insert(outcome.warnings.end(), result.warnings.begin(), result.warnings.end());
+            if (!result.ok()) {
+                outcome.error = "writing profile " + std::to_string(s + 1) + " to the mouse: " + result.failureText();
+                return outcome;
+            }
+        }
+    }
+    if (const int error = trySetProfileToDevice(backup.activeProfile))
+        outcome.error = "making profile " + std::to_string(backup.activeProfile + 1)
+                        + " active failed: " + transferErrorText(error);
+    return outcome;
+}
+
+std::string restoreFiles(const MouseBackup& backup)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const auto& profiles = controller.profileArr();
+    std::vector<ProfileValue> previous;
+    for (int s = 0; s < Morvik::kProfileCount; ++s) {
+        auto& slot = profiles[static_cast<size_t>(s)];
+        previous.push_back(*slot);
+        *slot = *ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)]);
+        slot->setPathName(previous.back().pathName());
+    }
+    std::string why;
+    if (!controller.saveToSys(&why)) {
+        // Nothing changed on disk: neither may the profiles in memory.
+        for (size_t s = 0; s < previous.size(); ++s)
+            *profiles[s] = previous[s];
+        return why;
+    }
+    controller.refreshSelProfileFromData();
+    auto& library = macroListArrs();
+    library.clear();
+    for (const MacroInfo& macro : backup.macros)
+        library.push_back(std::make_shared<MacroInfo>(macro));
+    refreshMenuList();
+    if (!saveMenuList())
+        return "the macro library could not be saved in " + (sysPath() / kMenuFileName).string();
+    if (backup.preferences) {
+        const fs::path path = AppPreferences::defaultPath();
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (!KRAction::writeFileAtomically(path, *backup.preferences))
+            return "cannot write " + path.string() + ": " + std::strerror(errno);
+    }
+    return {};
+}
+
+Sources gatherSources()
+{
+    Sources sources;
+    if (std::string why = libraryRefusal(); !why.empty()) {
+        sources.refusal = why + "; no backup written";
+        return sources;
+    }
+    for (int s = 0; s < Morvik::kProfileCount; ++s) {
+        ProfileValue profile = savedProfile(s);
+        _Morvik_PROFILE record = profile.profileData();
+        fillSysPreSettings(record);
+        profile.setProfileData(record);
+        sources.saved[static_cast<size_t>(s)] = profile.fileBytes();
+    }
+    for (const auto& macro : macroListArrs())
+        sources.macros.push_back(*macro);
+    sources.preferences = preferencesText(sources.warnings);
+    return sources;
+}
+
+Outcome writeBackup(const Sources& sources, const fs::path& file)
+{
+    if (!sources.refusal.empty())
+        return failed(sources.refusal);
+    if (!checkListenDev())
+        return failed(kNoMouse);
+    // Each slot is read starting from its saved profile: what the mouse does
+    // not hold (the name, the pointer settings) comes from there.
+    std::array<std::shared_ptr<ProfileValue>, Morvik::kProfileCount> profiles;
+    std::array<_Morvik_PROFILE, Morvik::kProfileCount> start{};
+    for (size_t s = 0; s < profiles.size(); ++s) {
+        profiles[s] = ProfileValue::fromFileBytes(sources.saved[s]);
+        start[s] = profiles[s]->profileData();
+    }
+    ReadProfiles read;
+    const SyncResult result = readAllFWData(start, read);
+    if (!result.ok())
+        return failed("reading the mouse: " + result.failureText() + "; no backup written");
+    Outcome outcome;
+    outcome.warnings = sources.warnings;
+    MouseBackup backup;
+    for (size_t s = 0; s < profiles.size(); ++s) {
+        if (!read[s])
+            return failed("profile " + std::to_string(s + 1) + " could not be read from the mouse; no backup written");
+        profiles[s]->setProfileData(*read[s]);
+        backup.images[s] = profiles[s]->fileBytes();
+    }
+    if (const int error = tryGetFWProfile(backup.activeProfile))
+        return failed("reading the active profile failed: " + transferErrorText(error) + "; no backup written");
+    backup.macros = sources.macros;
+    backup.preferences = sources.preferences;
+    const QByteArray document = encode(backup);
+    // A backup that could not be restored is worth nothing: say so now.
+    if (std::string why; !decode(document, &why))
+        return failed("this backup could not be restored (" + why + "); no backup written");
+    if (!KRAction::writeFileAtomically(file, document.toStdString()))
+        return failed("cannot write " + file.string() + ": " + std::strerror(errno));
+    return outcome;
+}
+
+Outcome backupTo(const fs::path& file)
+{
+    return writeBackup(gatherSources(), file);
+}
+
+std::optional<MouseBackup> readBackupFile(const fs::path& file, std::string* why)
+{
+    const auto refuse = [&](const std::string& line) {
+        if (why)
+            *why = file.string() + ": " + line;
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return refuse("no such file");
+    if (const auto size = fs::file_size(file, ec); ec || size > static_cast<uintmax_t>(kMaxFileSize))
+        return refuse("larger than any backup (" + std::to_string(kMaxFileSize) + " bytes at most)");
+    const auto bytes = KRAction::readWholeFile(file);
+    if (!bytes)
+        return refuse(std::string("cannot be read: ") + std::strerror(errno));
+    std::string line;
+    auto backup = decode(QByteArray::fromStdString(*bytes), &line);
+    if (!backup)
+        return refuse(line);
+    if (backup->preferences && !isPreferenceList(*backup->preferences))
+        return refuse("the preferences are not a property list");
+    return backup;
+}
+
+std::string restoreRefusal()
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    if (const std::string problem = controller.folderProblem(); !problem.empty())
+        return "profiles cannot be saved: " + problem + "; nothing written";
+    const auto& profiles = controller.profileArr();
+    if (profiles.size() < Morvik::kProfileCount
+        || std::any_of(profiles.begin(), profiles.begin() + Morvik::kProfileCount, [](const auto& p) { return !p; }))
+        return "no profiles were loaded from " + controller.sysProPath().string() + "; nothing written";
+    if (std::string why = libraryRefusal(); !why.empty())
+        return why + "; nothing written";
+    if (!checkListenDev())
+        return std::string(kNoMouse) + "; nothing written";
+    return {};
+}
+
+Outcome restore(const MouseBackup& backup)
+{
+    if (std::string why = restoreRefusal(); !why.empty())
+        return failed(why);
+    if (std::string why = restoreFiles(backup); !why.empty())
+        return failed(why);
+    Outcome outcome = restoreMouse(backup);
+    if (!outcome.ok())
+        MORVIK_WARNING("restore: %s", outcome.error.c_str());
+    return outcome;
+}
+
+} // namespace MorvikAction::Backup

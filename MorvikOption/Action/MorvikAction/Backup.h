@@ -1,0 +1,68 @@
+// Backing up the whole mouse into one file and restoring it: the same steps
+// for morvikctl and the configuration application. The file's layout is
+// BackupFormat's.
+//
+// The transfers run on the calling thread, one paced command after
+// another; the steps that touch the profiles in memory are apart from them,
+// so that the application can run the transfers on a thread of their own.
+#pragma once
+
+#include "MorvikAction/BackupFormat.h"
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MorvikAction::Backup {
+
+struct Outcome {
+    std::string error;  // empty when it worked; else the one line for the user
+    std::vector<std::string> warnings;
+    bool ok() const { return error.empty(); }
+};
+
+// What a backup takes from this process rather than from the mouse: each
+// slot's saved profile (its name, and the pointer settings the mouse does
+// not keep, filled from the system's where the profile has none), the macro
+// library and the preferences file. Gathered on the thread that owns the
+// profiles; `refusal` says why no backup can be made.
+struct Sources {
+    std::array<std::string, Morvik::kProfileCount> saved;  // each slot's profile file as it would be saved
+    std::vector<MacroInfo> macros;
+    std::optional<std::string> preferences;
+    std::vector<std::string> warnings;
+    std::string refusal;
+};
+Sources gatherSources();
+
+// Reads all five profiles and the active profile from the mouse and writes
+// them with `sources` to `file` (atomically: a failure leaves whatever was
+// there). Touches nothing else: may run on any thread.
+Outcome writeBackup(const Sources& sources, const std::filesystem::path& file);
+
+// gatherSources and writeBackup in one: nothing in the data folder changes.
+Outcome backupTo(const std::filesystem::path& file);
+
+// The backup in `file`, checked completely; none, with the line in `why`
+// (naming the file), when it cannot be restored.
+std::optional<MouseBackup> readBackupFile(const std::filesystem::path& file, std::string* why);
+
+// Why the data folder, the macro library or the mouse cannot take a
+// restore now; empty when they can. Checked before anything is written.
+std::string restoreRefusal();
+// The five slot profiles, the macro library and (when the backup has them)
+// the preferences into the data folder, and the profile controller and
+// library in memory reloaded from them; on the thread that owns them. The
+// first failure ends it with its line.
+std::string restoreFiles(const MouseBackup& backup);
+// Every slot into the mouse, then the active profile; stops at the first
+// failure. Touches nothing but the mouse: may run on any thread.
+Outcome restoreMouse(const MouseBackup& backup);
+
+// restoreRefusal, restoreFiles and restoreMouse in turn. The caller tells
+// the daemon and the windows.
+Outcome restore(const MouseBackup& backup);
+
+} // namespace MorvikAction::Backup

@@ -1,0 +1,258 @@
+// The backup document: what is written reads back as it was, and every kind
+// of file that cannot be restored is refused with the line that says why.
+// Its files land in the data folder whole, or not at all.
+#include "KRAction.h"
+#include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/Backup.h"
+#include "MorvikAction/BackupFormat.h"
+#include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/Resources.h"
+#include "ProfieController.h"
+#include "ProfileValue.h"
+#include "TestHome.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <cstring>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace MorvikAction;
+using MorvikAction::Backup::MouseBackup;
+
+namespace {
+
+const char* kPreferences = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                           "\t<key>OSDTag</key>\n\t<true/>\n</dict>\n</plist>\n";
+
+// The shipped profiles, two macros and a preferences file.
+MouseBackup sample()
+{
+    MouseBackup backup;
+    for (int s = 0; s < Morvik::kProfileCount; ++s) {
+        const auto image = KRAction::readWholeFile(resourcePath("Default" + std::to_string(s + 1) + ".pro"));
+        EXPECT_TRUE(image && image->size() == ProfileValue::kFileSize) << "shipped profile " << s + 1;
+        backup.images[static_cast<size_t>(s)] = image.value_or("");
+    }
+    backup.activeProfile = 3;
+    MacroInfo reload;
+    reload.macroId = 7;
+    reload.nameStr = "Reload ✓";
+    reload.loopTime = 2;
+    reload.keyInfoArr = {{{21, kMacroKeyDown, 50}}, {{21, kMacroKeyUp, 0}}};
+    MacroInfo click;
+    click.macroId = 200;
+    click.nameStr = "Click";
+    click.keyInfoArr = {{{kMacroMouseLeft, kMacroMouseDown, 10}}, {{kMacroMouseLeft, kMacroMouseUp, 0}}};
+    backup.macros = {reload, click};
+    backup.preferences = kPreferences;
+    return backup;
+}
+
+// The image of slot `slot` with its record changed by `change`.
+void editRecord(MouseBackup& backup, int slot, const std::function<void(_Morvik_PROFILE&)>& change)
+{
+    auto profile = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(slot)]);
+    _Morvik_PROFILE record = profile->profileData();
+    change(record);
+    profile->setProfileData(record);
+    backup.images[static_cast<size_t>(slot)] = profile->fileBytes();
+}
+
+QJsonObject documentOf(const MouseBackup& backup)
+{
+    return QJsonDocument::fromJson(Backup::encode(backup)).object();
+}
+
+QByteArray resigned(QJsonObject object)
+{
+    object["checksum"] = Backup::checksumOf(object);
+    return QJsonDocument(object).toJson();
+}
+
+void editProfile(QJsonObject& root, int index, const char* key, const QJsonValue& value)
+{
+    QJsonArray profiles = root["profiles"].toArray();
+    QJsonObject profile = profiles[index].toObject();
+    profile[key] = value;
+    profiles[index] = profile;
+    root["profiles"] = profiles;
+}
+
+} // namespace
+
+TEST(BackupFormat, WhatIsWrittenReadsBackUnchanged)
+{
+    const MouseBackup written = sample();
+    const QByteArray document = Backup::encode(written);
+    std::string why;
+    const auto read = Backup::decode(document, &why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->images, written.images);
+    EXPECT_EQ(read->activeProfile, 3);
+    ASSERT_EQ(read->macros.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(read->macros[i].macroId, written.macros[i].macroId);
+        EXPECT_EQ(read->macros[i].nameStr, written.macros[i].nameStr);
+        EXPECT_EQ(read->macros[i].loopTime, written.macros[i].loopTime);
+        EXPECT_EQ(read->macros[i].keyInfoArr, written.macros[i].keyInfoArr);
+    }
+    EXPECT_EQ(read->preferences, written.preferences);
+
+    // A person reads it: indented, the format first in sight, no preferences
+    // when there were none.
+    EXPECT_TRUE(document.contains("\n    \"format\": 1,\n"));
+    MouseBackup bare = written;
+    bare.preferences.reset();
+    const auto readBare = Backup::decode(Backup::encode(bare), &why);
+    ASSERT_TRUE(readBare) << why;
+    EXPECT_FALSE(readBare->preferences);
+}
+
+TEST(BackupFormat, FilesThatCannotBeRestoredAreRefusedWithTheirReason)
+{
+    const MouseBackup good = sample();
+    const QByteArray goodDocument = Backup::encode(good);
+    struct Case {
+        const char* name;
+        std::function<QByteArray()> document;
+        const char* line;
+    };
+    // Changes made to the backup before it is written: signed as written.
+    const auto withBackup = [&](std::function<void(MouseBackup&)> change) {
+        return [&good, change] {
+            MouseBackup b = good;
+            change(b);
+            return Backup::encode(b);
+        };
+    };
+    // Changes made to the document: `sign` says whether the checksum is
+    // then made to match again (a deliberate edit) or not (damage).
+    const auto withDocument = [&](std::function<void(QJsonObject&)> change, bool sign) {
+        return [&good, change, sign] {
+            QJsonObject root = documentOf(good);
+            change(root);
+            return sign ? resigned(root) : QJsonDocument(root).toJson();
+        };
+    };
+    const Case cases[] = {
+        {"newer version", withDocument([](QJsonObject& r) { r["format"] = 2; }, false),
+         "the file was made by a newer version (format 2; this version reads format 1)"},
+        {"older, unknown format", withDocument([](QJsonObject& r) { r["format"] = 0; }, true),
+         "not a backup format this version reads"},
+        {"no format", withDocument([](QJsonObject& r) { r.remove("format"); }, true), "not a Morvik backup (no \"format\")"},
+        {"truncated", [&] { return goodDocument.left(goodDocument.size() / 2); }, "not a complete backup file ("},
+        {"not an object", [] { return QByteArray("[1, 2]"); }, "not a Morvik backup (the document is not an object)"},
+        {"edited byte",
+         withDocument([](QJsonObject& r) {
+             QString image = r["profiles"].toArray()[2].toObject()["image"].toString();
+             image[100] = image[100] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+             editProfile(r, 2, "image", image);
+         }, false),
+         "the checksum does not match: the file was changed or damaged after it was written"},
+        {"edited macro name", withDocument([](QJsonObject& r) {
+             QJsonArray macros = r["macros"].toArray();
+             QJsonObject m = macros[0].toObject();
+             m["name"] = "Other";
+             macros[0] = m;
+             r["macros"] = macros;
+         }, false), "the checksum does not match"},
+        {"no checksum", withDocument([](QJsonObject& r) { r.remove("checksum"); }, false), "the file has no checksum"},
+        {"other device", withDocument([](QJsonObject& r) {
+             r["device"] = QJsonObject{{"vendorId", "046d"}, {"productId", "c077"}};
+         }, true), "the file is for another device (USB 046d:c077; this mouse is 12cf:0200)"},
+        {"short image", withBackup([](MouseBackup& b) { b.images[1].pop_back(); }),
+         "profile 2: the image is 2775 bytes, not 2776"},
+        {"long image", withBackup([](MouseBackup& b) { b.images[4] += '\0'; }),
+         "profile 5: the image is 2777 bytes, not 2776"},
+        {"image not hex", withDocument([](QJsonObject& r) { editProfile(r, 0, "image", "zz"); }, true),
+         "profile 1: the image is not hexadecimal"},
+        {"slots out of order", withDocument([](QJsonObject& r) { editProfile(r, 1, "slot", 3); }, true),
+         "profile 2 is listed as slot 3"},
+        {"four profiles", withDocument([](QJsonObject& r) {
+             QJsonArray profiles = r["profiles"].toArray();
+             profiles.removeLast();
+             r["profiles"] = profiles;
+         }, true), "the file holds 4 profiles, not 5"},
+        {"DPI value 0", withBackup([](MouseBackup& b) { editRecord(b, 0, [](_Morvik_PROFILE& p) { p.xSensArr[1] = 0; }); }),
+         "profile 1: DPI X value 2 is 0, which the mouse does not take"},
+        {"eighth colour", withBackup([](MouseBackup& b) {
+             editRecord(b, 3, [](_Morvik_PROFILE& p) { p.lightColorIndexArr[0] = 7; });
+         }), "profile 4: light colour 1 is 7, which the mouse does not take"},
+        {"report rate", withBackup([](MouseBackup& b) { editRecord(b, 2, [](_Morvik_PROFILE& p) { p.poRate = 4; }); }),
+         "profile 3: report rate is 4, which the mouse does not take"},
+        {"macro repeat 0", withBackup([](MouseBackup& b) {
+             editRecord(b, 1, [](_Morvik_PROFILE& p) {
+                 p.btnInfo[5].FuncTableId = Morvik::kTableMacro;
+                 p.btnInfo[5].KeyBit[1] = 0;
+             });
+         }), "profile 2: button 6 holds a function the mouse does not take"},
+        {"active profile 5", withDocument([](QJsonObject& r) { r["activeProfile"] = 5; }, true),
+         "activeProfile must be a whole number from 0 to 4"},
+        {"macro id twice", withBackup([](MouseBackup& b) { b.macros[1].macroId = 7; }),
+         "macro 2: identifier 7 is used twice"},
+        {"macro id 256", withBackup([](MouseBackup& b) { b.macros[0].macroId = 256; }),
+         "macro 1 id must be a whole number from 1 to 255"},
+        {"macro step kind", withBackup([](MouseBackup& b) { b.macros[0].keyInfoArr[0].keyFlag = 9; }), "macro 1: "},
+        {"macro name with a control character", withBackup([](MouseBackup& b) { b.macros[1].nameStr = "a\x1b[2Jb"; }),
+         "macro 2: "},
+        {"fractional number", withDocument([](QJsonObject& r) { r["activeProfile"] = 1.5; }, true),
+         "activeProfile must be a whole number"},
+        {"unknown member", withDocument([](QJsonObject& r) { r["extra"] = true; }, true),
+         "the backup has an unknown member \"extra\""},
+        {"missing macros", withDocument([](QJsonObject& r) { r.remove("macros"); }, true),
+         "the backup has no \"macros\""},
+        {"preferences not text", withDocument([](QJsonObject& r) { r["preferences"] = 3; }, true),
+         "preferences must be a string"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(Backup::decode(c.document(), &why)) << c.name;
+        EXPECT_NE(why.find(c.line), std::string::npos) << c.name << ": " << why;
+        EXPECT_EQ(why.find('\n'), std::string::npos) << c.name << ": more than one line: " << why;
+    }
+    // The untouched document passes, so each refusal is the change's.
+    std::string why;
+    EXPECT_TRUE(Backup::decode(goodDocument, &why)) << why;
+}
+
+using BackupFiles = TestHome;
+
+TEST_F(BackupFiles, GoIntoTheDataFolderAllOrNothing)
+{
+    ASSERT_TRUE(initMenuList());
+    ProfieController& controller = ProfieController::getShareProCon();
+    ASSERT_TRUE(controller.saveToSys());
+    MouseBackup backup = sample();
+    editRecord(backup, 0, [](_Morvik_PROFILE& p) { p.xSensArr[0] = 33; });
+    const auto profileFile = [&](int n) { return dataDir() / "Profiles" / ("Default" + std::to_string(n) + ".pro"); };
+    const std::string menuBefore = readFile(dataDir() / "MenuInfo.xml");
+    const std::string slot1Before = readFile(profileFile(1));
+    const _Morvik_PROFILE recordBefore = controller.profileArr()[0]->profileData();
+
+    // A save that cannot be made (a folder where a new slot file goes):
+    // nothing changes, on disk or in memory.
+    const auto blocker = dataDir() / "Profiles" / "Default3.pro.new";
+    std::filesystem::create_directories(blocker);
+    EXPECT_NE(Backup::restoreFiles(backup), "");
+    EXPECT_EQ(readFile(profileFile(1)), slot1Before);
+    EXPECT_EQ(readFile(dataDir() / "MenuInfo.xml"), menuBefore);
+    EXPECT_FALSE(std::filesystem::exists(AppPreferences::defaultPath()));
+    EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &recordBefore, sizeof recordBefore), 0);
+
+    std::filesystem::remove(blocker);
+    ASSERT_EQ(Backup::restoreFiles(backup), "");
+    for (int n = 1; n <= Morvik::kProfileCount; ++n)
+        EXPECT_EQ(readFile(profileFile(n)), backup.images[static_cast<size_t>(n - 1)]) << "slot file " << n;
+    EXPECT_EQ(controller.profileArr()[0]->profileData().xSensArr[0], 33u);
+    EXPECT_EQ(readFile(AppPreferences::defaultPath()), *backup.preferences);
+    // The library on disk is the backup's.
+    ASSERT_TRUE(initMenuList());
+    ASSERT_EQ(macroListArrs().size(), 2u);
+    EXPECT_EQ(macroListArrs()[0]->nameStr, "Reload ✓");
+    EXPECT_EQ(macroListArrs()[1]->macroId, 200);
+    EXPECT_EQ(macroListArrs()[1]->keyInfoArr, backup.macros[1].keyInfoArr);
+}

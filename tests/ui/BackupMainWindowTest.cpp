@@ -1,0 +1,194 @@
+// The menu's Backup… and Restore… through the real main window on the
+// virtual mouse: a backup, a changed mouse, a restore that brings it back
+// and that the window follows; a cancelled restore and a refused file that
+// change nothing.
+#include "MainWindowHarness.h"
+#include "MorvikAction/BackupFormat.h"
+#include "PanelKit/FileChooser.h"
+#include "PanelKit/LoadView.h"
+#include "PanelKit/NeedSave.h"
+#include "ProfieController.h"
+#include "testing/MainViewTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+using namespace MorvikUiTest;
+
+namespace {
+
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The memory the profiles live in: the active profile, the profile blocks,
+// the macro headers and the macro areas.
+std::string profileMemory(const MainWindowHarness& h)
+{
+    const std::string memory = fileBytes(h.memoryFile());
+    EXPECT_GE(memory.size(), 0x3000u);
+    return memory.size() < 0x3000 ? std::string() : memory.substr(0x8c, 1) + memory.substr(0x100, 0x3000 - 0x100);
+}
+
+// Opens the window's menu and answers its entry called `text`.
+QAction* menuEntry(MainView* v, const QString& text)
+{
+    QTest::mouseClick(fieldsOf(v).menuBtn, Qt::LeftButton, {}, fieldsOf(v).menuBtn->rect().center());
+    if (!waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }))
+        return nullptr;
+    for (QAction* action : fieldsOf(v).mainMenu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+void choose(MainWindowHarness&, const QString& file, std::vector<MorvikAction::FileChoice>* asked)
+{
+    MorvikAction::setFileChooser([file, asked](const MorvikAction::FileChoice& c) {
+        asked->push_back(c);
+        return std::optional<QString>(file);
+    });
+}
+
+// A visible message box showing `text`, grabbed into the gallery as `name`.
+void grabMessage(const QString& text, const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->text() == text) {
+            EXPECT_TRUE(box->grab().save(galleryFile(name)));
+        }
+}
+
+} // namespace
+
+TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows)
+{
+    MainWindowHarness h(1);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const QString file = QString::fromStdString(h.dataDir()) + QStringLiteral("/../mouse.json");
+    std::vector<MorvikAction::FileChoice> asked;
+    choose(h, file, &asked);
+
+    QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
+    ASSERT_NE(backup, nullptr);
+    EXPECT_TRUE(fieldsOf(v).mainMenu->grab().save(galleryFile(QStringLiteral("MainMenuBackup.png"))));
+    fieldsOf(v).mainMenu->hide();
+    const std::string memoryBefore = profileMemory(h);
+    h.clearSimLog();
+    // The overlay is up while the mouse is read (a slower mouse, so that
+    // the window's event loop turns while the transfers go).
+    h.sim({"delay", "2"});
+    bool overlaySeen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        overlaySeen |= MorvikAction::loadOverlay() && MorvikAction::loadOverlay()->isVisible();
+    });
+    look.start(0);
+    backup->trigger();
+    look.stop();
+    h.sim({"delay", "0"});
+    EXPECT_TRUE(overlaySeen);
+    EXPECT_FALSE(MorvikAction::loadOverlay()->isVisible());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].mode, MorvikAction::FileChoice::Mode::Save);
+    EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("json"));
+    EXPECT_TRUE(h.messages.isEmpty()) << h.messages.join(u'\n').toStdString();
+    EXPECT_FALSE(h.simLog().empty());  // it read the mouse
+    std::string why;
+    const auto written = MorvikAction::Backup::decode(QByteArray::fromStdString(fileBytes(file.toStdString())), &why);
+    ASSERT_TRUE(written) << why;
+    EXPECT_EQ(written->activeProfile, 1);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+
+    // Another mouse: every slot's DPI and lights changed, profile 5 active.
+    for (int s = 0; s < 5; ++s) {
+        char addr[8];
+        std::snprintf(addr, sizeof addr, "0x%x", 0x101 + 64 * s);
+        h.sim({"poke", addr, "05", "06", "07", "08"});
+    }
+    h.sim({"poke", "0x8c", "54"});
+    ASSERT_NE(profileMemory(h), memoryBefore);
+    // The window elsewhere: profile 4 shown, a button changed and not applied.
+    v->changeProfilePro(3);
+    ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 4);
+    selProfile().btnInfo[2] = _BTN_INFO{};
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+
+    // A restore the user cancels writes nothing.
+    h.answerMessages([](const QString&) { return QMessageBox::No; });
+    h.clearSimLog();
+    QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
+    ASSERT_NE(restore, nullptr);
+    fieldsOf(v).mainMenu->hide();
+    restore->trigger();
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Restore the mouse from mouse.json?"))) << h.messages[0].toStdString();
+    EXPECT_TRUE(h.simLog().empty());
+
+    // Confirmed: the mouse is as it was backed up, the window on its active
+    // profile with nothing to apply, the daemon told.
+    h.messages.clear();
+    h.busMessages.clear();
+    h.answerMessages([](const QString& text) {
+        grabMessage(text, QStringLiteral("RestoreConfirmation.png"));
+        return QMessageBox::Yes;
+    });
+    restore->trigger();
+    ASSERT_EQ(h.messages.size(), 1) << h.messages.join(u'\n').toStdString();
+    EXPECT_TRUE(h.messages[0].endsWith(QStringLiteral(" The changes not yet applied are lost."))) << h.messages[0].toStdString();
+    EXPECT_EQ(profileMemory(h), memoryBefore);
+    EXPECT_EQ(fieldsOf(v).profileStep->currentSetp(), 2);
+    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(isNeedSave);
+    const auto restored = ProfileValue::fromFileBytes(written->images[1]);
+    EXPECT_EQ(std::memcmp(&selProfile(), &restored->profileData(), sizeof(_Morvik_PROFILE)), 0)
+        << "the working copy is not the restored profile 2";
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_TRUE(waitUntil([&] { return h.sawBusMessage(101); }));
+    EXPECT_EQ(asked.back().mode, MorvikAction::FileChoice::Mode::Open);
+}
+
+TEST(MainWindowBackup, AFileThatCannotBeRestoredIsRefusedBeforeAnyQuestion)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const std::string file = h.dataDir() + "/../cut.json";
+    std::ofstream(file) << "{\"format\": 1, \"device\": {";
+    std::vector<MorvikAction::FileChoice> asked;
+    choose(h, QString::fromStdString(file), &asked);
+    const std::string profileBefore = fileBytes(h.profileFile(0));
+    h.clearSimLog();
+    QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
+    ASSERT_NE(restore, nullptr);
+    fieldsOf(v).mainMenu->hide();
+    restore->trigger();
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("This backup cannot be restored; nothing was changed.")))
+        << h.messages[0].toStdString();
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("not a complete backup file"))) << h.messages[0].toStdString();
+    EXPECT_TRUE(h.simLog().empty());
+    EXPECT_EQ(fileBytes(h.profileFile(0)), profileBefore);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+}
