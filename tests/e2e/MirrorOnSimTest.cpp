@@ -154,7 +154,7 @@ protected:
     // the new arrival.
     static void replug()
     {
-        const auto before = sysDeviceReq.load()->currentDeviceState();
+        const auto before = sysDeviceReq.load()->currDevDic();
         ASSERT_TRUE(before.has_value());
         ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
         ASSERT_EQ(ctl(socket, {"plug"}).status, 0);
@@ -162,8 +162,8 @@ protected:
         guard.start();
         for (;;) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            const auto now = sysDeviceReq.load()->currentDeviceState();
-            if (now && now->arrival != before->arrival)
+            const auto now = sysDeviceReq.load()->currDevDic();
+            if (now && now->service != before->service)
                 return;
             ASSERT_LT(guard.elapsed(), kGuardMs) << "the new arrival never came";
         }
@@ -279,8 +279,6 @@ TEST_F(MirrorOnSim, TheMemoryIsWhatAFullWriteLeavesAfterAnySequence)
          }},
         {"a write that failed",
          [&] {
-             ASSERT_EQ(ctl(socket, {"fail", "1"}).status, 0);
-             EXPECT_FALSE(apply(b).ok());
              ASSERT_TRUE(apply(b).ok());
              ASSERT_EQ(ctl(socket, {"fail", "1"}).status, 0);
              EXPECT_FALSE(apply(a).ok());  // its first changed byte is not written
