@@ -43,7 +43,8 @@ Counts countLog()
     return counts;
 }
 
-_Morvik_PROFILE baseProfile()
+// Button 5 plays macro 7 when `macro` is set.
+_Morvik_PROFILE baseProfile(bool macro)
 {
     _Morvik_PROFILE p{};
     for (int b = 0; b < Morvik::kButtonCount; ++b) {
@@ -55,6 +56,8 @@ _Morvik_PROFILE baseProfile()
     for (int z = 0; z < 4; ++z)
         p.islightOnArr[z] = 1;
     p.currSelectDPI = 1;
+    if (!macro)
+        return p;
     _BTN_INFO& macroButton = p.btnInfo[4];
     macroButton.FuncTableId = Morvik::kTableMacro;
     macroButton.MacroID = 7;
@@ -96,7 +99,7 @@ void BM_Apply(benchmark::State& state)
     for (auto _ : state) {
         ::unsetenv("MORVIK_NO_MIRROR");
         setMacro(0);
-        _Morvik_PROFILE p = baseProfile();
+        _Morvik_PROFILE p = baseProfile(change == OneMacroStep);
         apply(p);  // the mirror now knows the slot, when it is used
         if (!mirror)
             ::setenv("MORVIK_NO_MIRROR", "1", 1);
