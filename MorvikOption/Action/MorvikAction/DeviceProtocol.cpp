@@ -114,17 +114,15 @@ int readOn(const Transaction& t, uint16_t addr, uint8_t& value)
 
 // Whether the byte must be sent to hold `value`: always without a mirror;
 // with one, when it does not hold that value. A byte the firmware changes
-// on its own is read back instead (`error` gets that read's result).
-bool needsWrite(const Transaction& t, uint8_t value, uint16_t addr, int& error)
+// on its own is read back instead, and written when that read fails.
+bool needsWrite(const Transaction& t, uint8_t value, uint16_t addr)
 {
-    error = 0;
     if (!t.mirrorTrusted() || !Mirror::present(*t.mirror))
         return true;
     if (!ProfileMirror::isFirmwareOwned(addr))
         return Mirror::known(*t.mirror, addr) != value;
     uint8_t now = 0;
-    error = finished(readOn(t, addr, now));
-    return error != 0 || now != value;
+    return finished(readOn(t, addr, now)) != 0 || now != value;
 }
 
 } // namespace
@@ -167,8 +165,7 @@ int tryUpdateAdrrData(uint8_t value, uint16_t addr, bool& sent)
     const auto t = lockTransaction();
     if (t.lock.busy())
         return finished(-EBUSY);
-    int readError = 0;
-    if (!needsWrite(t, value, addr, readError))
+    if (!needsWrite(t, value, addr))
         return 0;
     sent = true;
     return finished(writeOn(t, value, addr));
