@@ -96,6 +96,12 @@ public:
     // the device finds it, whatever its environment), never a file in a
     // folder another user could prepare. Empty: nothing to lock.
     virtual std::string lockPath() const = 0;
+    // Where programs keep what they know about this device between runs
+    // (a path to which they add their own suffix), and a name for this
+    // arrival of it: the same while the device stays plugged in, another
+    // after a replug. Empty: nothing is kept.
+    virtual std::string stateFileBase() const { return {}; }
+    virtual std::string arrivalKey() const { return {}; }
     // Starts handing the device's input reports to `sink`; none when it has
     // none to give. Needs an event loop on the calling thread.
     virtual std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink)

@@ -255,6 +255,17 @@ std::optional<std::string> KRDeviceRequester::currentLockPath() const
     return path;
 }
 
+std::optional<KRDeviceRequester::DeviceState> KRDeviceRequester::currentDeviceState() const
+{
+    const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
+    if (!dev)
+        return std::nullopt;
+    DeviceState state{dev->stateFileBase(), dev->arrivalKey()};
+    if (state.fileBase.empty() || state.arrival.empty())
+        return std::nullopt;
+    return state;
+}
+
 bool KRDeviceRequester::resetCurrDevice()
 {
     return resetCurrDeviceErrno() == 0;

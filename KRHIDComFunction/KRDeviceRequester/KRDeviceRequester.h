@@ -71,6 +71,13 @@ public:
     static std::string requestFailureText(int error);
     // The lock key of the selected device; none when nothing is selected.
     std::optional<std::string> currentLockPath() const;
+    // Where state about the selected device is kept and which arrival of it
+    // is selected; none when nothing is selected or the backend keeps none.
+    struct DeviceState {
+        std::string fileBase;
+        std::string arrival;
+    };
+    std::optional<DeviceState> currentDeviceState() const;
 
     // Arrival and removal handling; the backend's callbacks end here.
     void deviceAdded(const std::vector<KRUsbDevice>& iterator);

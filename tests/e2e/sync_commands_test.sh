@@ -8,6 +8,9 @@ ctl_bin=$1
 . "$(dirname "$0")/simlib.sh"
 start_sim "$2"
 export XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config MORVIK_DEVICE="sim:$sock"
+# The checks below are about whole writes, byte by byte: no mirror of the
+# mouse's memory (the last part turns it back on).
+export MORVIK_NO_MIRROR=1
 profiles=$XDG_DATA_HOME/com.vexo.MorvikOption/Profiles
 
 sim() { "$sim_bin" ctl --socket "$sock" "$@"; }
@@ -210,5 +213,24 @@ cp "$tmp/MenuInfo.good" "$menu"
 sim log --clear
 "$ctl_bin" apply 1
 expect_eq "$(sim log | grep -c '^SET de')" 53 "apply with the library back"
+
+# With the mirror: what read-all read is not written again, and a byte
+# changed by another program (here a poke) is written back by the next apply.
+unset MORVIK_NO_MIRROR
+"$ctl_bin" read-all >/dev/null
+sim log --clear
+"$ctl_bin" apply 1
+log=$(sim log)
+expect_eq "$(grep -c '^SET de' <<<"$log")" 0 "apply after read-all"
+expect_eq "$(grep -c '^SET c4' <<<"$log")" 0 "take-overs after read-all"
+[ -s "$sock.mirror" ] || fail "no mirror beside the socket"
+held=$("$ctl_bin" peek 0x14e)   # slot 2's first table code
+[ "$held" != 09 ] || fail "table code already 09"
+"$ctl_bin" poke 0x14e 9
+sim log --clear
+"$ctl_bin" apply 1
+log=$(sim log)
+expect_eq "$(grep '^SET de' <<<"$log")" "SET de 4e $held 01 00 00 00 00" "the poked byte written back"
+expect_eq "$(grep -c '^SET c4 00' <<<"$log")" 1 "one take-over"
 
 echo "sync commands: all checks passed"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -89,3 +90,33 @@ TEST(HidrawRules, TheLongestInputReportOfADescriptor)
 }
 
 } // namespace
+
+// What the suite keeps about a mouse on hidraw lives in the user's runtime
+// folder under a name made from the device's place on the bus; a replug
+// (a new device number on the bus) is another arrival.
+TEST(HidrawRules, StateIsKeptPerDeviceAndArrival)
+{
+    const std::string usb = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
+    struct Case {
+        const char* runtimeDir;
+        std::string syspath;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"/run/user/1000", usb, "/run/user/1000/morvik-device_sys_devices_pci0000_00_0000_00_14.0_usb1_1-2"},
+        {"/run/user/1000", "/sys/../../etc/x y", "/run/user/1000/morvik-device_sys_.._.._etc_x_y"},
+        {nullptr, usb, ""},          // no runtime folder: nowhere private
+        {"", usb, ""},
+        {"relative", usb, ""},
+        {"/run/user/1000", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HidrawRules::stateFileBase(c.runtimeDir, c.syspath), c.file) << c.syspath;
+
+    const std::string first = HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/004");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/004"));
+    EXPECT_NE(first, HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/005"));
+    EXPECT_NE(first, HidrawRules::arrivalKey(usb + ".1", "/dev/bus/usb/001/004"));
+    EXPECT_EQ(HidrawRules::arrivalKey(usb, ""), "");
+}

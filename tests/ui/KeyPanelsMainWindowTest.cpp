@@ -82,8 +82,13 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     const auto log = h.simLog();
     const auto entry = MorvikAction::menuInfoOf(copy);
     EXPECT_EQ(writesTo(log, 270 + 3), std::vector<int>{2});
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(writesTo(log, 279 + 4 * 3 + k), std::vector<int>{entry->KeyBit(k + 1)}) << k;
+    // A parameter byte the mouse already held is not sent again.
+    for (int k = 0; k < 4; ++k) {
+        const int addr = 279 + 4 * 3 + k;
+        const std::vector<int> sent = writesTo(log, addr);
+        EXPECT_TRUE(sent.empty() || sent == std::vector<int>{entry->KeyBit(k + 1)}) << k;
+        EXPECT_EQ(h.peek(addr), entry->KeyBit(k + 1)) << k;
+    }
 }
 
 TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
@@ -172,11 +174,14 @@ TEST(MainWindowWithDaemon, LauncherAssignedInTheWindowIsOpenedByTheDaemonFromThe
     const auto bytes = Morvik::MemoryMap::encodeButton(1, MorvikAction::getBtnIndexBy(2), record);
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.front().value, Morvik::kTableLauncher);
+    EXPECT_TRUE(logHas(log, writeLine(bytes.front().addr, bytes.front().value)));
+    // Parameter bytes the mouse already held are not sent again: the mouse
+    // holds every byte of the button.
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0) {
             EXPECT_EQ(bytes[i].value, 0) << "parameter " << i;
         }
-        EXPECT_TRUE(logHas(log, writeLine(bytes[i].addr, bytes[i].value))) << writeLine(bytes[i].addr, bytes[i].value);
+        EXPECT_EQ(h.peek(bytes[i].addr), bytes[i].value) << writeLine(bytes[i].addr, bytes[i].value);
     }
     // The slot's file holds the path.
     const std::string file = fileBytes(h.profileFile(1));
@@ -248,6 +253,9 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
     isNeedSave = true;
     v->refreshApplyBtn();
     h.sim({"delay", "30"});
+    // Without the mirror of the mouse's memory the Apply sends every byte:
+    // long enough to unplug the mouse in the middle of it.
+    std::filesystem::remove(h.socket() + ".mirror");
     click(fieldsOf(v).applyBtn);
     ASSERT_GT(fieldsOf(v).isModalSeron, 0);
     EXPECT_EQ(h.sim({"unplug"}).status, 0);

@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/hidraw.h>
@@ -134,6 +135,12 @@ public:
             m_node = findRequestNode();
         return m_node;
     }
+
+    std::string stateFileBase() const override
+    {
+        return HidrawRules::stateFileBase(std::getenv("XDG_RUNTIME_DIR"), m_syspath);
+    }
+    std::string arrivalKey() const override { return HidrawRules::arrivalKey(m_syspath, m_usbNode); }
 
     std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink) override;
 

@@ -115,4 +115,24 @@ bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte)
     return longestInputReport(descriptor, size) > lastByte;
 }
 
+std::string stateFileBase(const char* runtimeDir, const std::string& syspath)
+{
+    if (!runtimeDir || runtimeDir[0] != '/' || syspath.empty())
+        return {};
+    std::string name = syspath;
+    for (char& c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        if (!plain)
+            c = '_';
+    }
+    return std::string(runtimeDir) + "/morvik-device" + name;
+}
+
+std::string arrivalKey(const std::string& syspath, const std::string& usbNode)
+{
+    if (syspath.empty() || usbNode.empty())
+        return {};
+    return syspath + " " + usbNode;
+}
+
 } // namespace HidrawRules

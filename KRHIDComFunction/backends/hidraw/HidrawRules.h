@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace HidrawRules {
 
@@ -32,5 +33,15 @@ size_t longestInputReport(const uint8_t* descriptor, size_t size);
 // Whether a node with this descriptor sends reports that reach byte
 // `lastByte` (0-based): only such nodes are worth reading.
 bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte);
+
+// Where state about the USB device at `syspath` is kept: a file in the
+// user's runtime folder named after the device's place on the bus (every
+// character but letters, digits, '-' and '.' becomes '_'). Empty without a
+// runtime folder: there is no private place to keep it.
+std::string stateFileBase(const char* runtimeDir, const std::string& syspath);
+// One arrival of the device: its place on the bus and its device number
+// there (`usbNode`, /dev/bus/usb/BUS/NUMBER), which the kernel gives anew
+// at each arrival. Empty when the node is not known.
+std::string arrivalKey(const std::string& syspath, const std::string& usbNode);
 
 } // namespace HidrawRules

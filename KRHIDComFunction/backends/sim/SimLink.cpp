@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,13 +22,28 @@ constexpr int kRetryMs = 250;
 // The lock belongs to the socket itself, not to the name a program reaches
 // it by: through a symbolic link (or a second path to its folder) two
 // programs must still meet the same lock, beside the socket's real path.
-std::string lockPathFor(const std::string& socketPath)
+std::string realSocketPath(const std::string& socketPath)
 {
     std::error_code ec;
     auto socket = std::filesystem::canonical(socketPath, ec);
     if (ec)
         socket = std::filesystem::absolute(socketPath, ec).lexically_normal();
-    return socket.string() + ".lock";
+    return socket.string();
+}
+
+std::string lockPathFor(const std::string& socketPath)
+{
+    return realSocketPath(socketPath) + ".lock";
+}
+
+// A restarted simulator hands out handle 1 again, but on a new socket file.
+std::string arrivalKeyFor(const std::string& socketPath, KRServiceHandle handle)
+{
+    struct stat st {};
+    const std::string real = realSocketPath(socketPath);
+    if (::stat(real.c_str(), &st) != 0)
+        return {};
+    return "sim " + real + " inode " + std::to_string(st.st_ino) + " handle " + std::to_string(handle);
 }
 
 KRSim::ReportChoice choiceOf(const KRReportInterest& interest)
@@ -51,7 +67,8 @@ int errorOf(const std::string& answer)
 class SimDevice final : public KRDeviceHandle {
 public:
     SimDevice(std::shared_ptr<SimLink> link, KRServiceHandle handle, uint64_t generation)
-        : m_link(std::move(link)), m_handle(handle), m_generation(generation), m_lockPath(lockPathFor(m_link->path()))
+        : m_link(std::move(link)), m_handle(handle), m_generation(generation), m_lockPath(lockPathFor(m_link->path())),
+          m_stateBase(realSocketPath(m_link->path())), m_arrival(arrivalKeyFor(m_link->path(), handle))
     {
         // The lock file is made here, once, so that taking the lock never
         // creates files; a symbolic link in its place is not followed.
@@ -99,6 +116,8 @@ public:
     // Beside the socket: every program that reaches the virtual mouse
     // reaches its folder.
     std::string lockPath() const override { return m_lockPath; }
+    std::string stateFileBase() const override { return m_stateBase; }
+    std::string arrivalKey() const override { return m_arrival; }
 
     std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink) override
     {
@@ -110,6 +129,8 @@ private:
     const KRServiceHandle m_handle;
     const uint64_t m_generation;
     const std::string m_lockPath;
+    const std::string m_stateBase;
+    const std::string m_arrival;
 };
 
 } // namespace

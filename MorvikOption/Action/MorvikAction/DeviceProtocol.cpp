@@ -4,6 +4,7 @@
 #include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
+#include "MorvikAction/DeviceMirror.h"
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 
@@ -61,11 +62,67 @@ int finished(int error)
     return error;
 }
 
-// Holds the selected mouse's transfer lock for one transaction.
-Morvik::DeviceTransferLock lockTransaction()
+// Holds the selected mouse's transfer lock for one transaction, and tells
+// where the mouse's mirror is kept.
+struct Transaction {
+    Morvik::DeviceTransferLock lock;
+    std::optional<Mirror::Place> mirror;
+    // The mirror is used only while other programs' transfers are kept
+    // out. Otherwise (no lock, or the mirror turned off) each write makes it
+    // unknown, so that no other program trusts what it no longer holds.
+    bool mirrorTrusted() const { return mirror && lock.locked() && Mirror::enabled(); }
+};
+
+Transaction lockTransaction()
 {
     KRDeviceRequester* req = sysDeviceReq.load();
-    return Morvik::DeviceTransferLock(req ? req->currentLockPath() : std::nullopt);
+    return {Morvik::DeviceTransferLock(req ? req->currentLockPath() : std::nullopt), Mirror::placeFor(req)};
+}
+
+// One write on a held transaction: the command, its pause, and the mirror
+// kept in step. A failed write leaves the byte unknown, and with it the
+// whole mirror.
+int writeOn(const Transaction& t, uint8_t value, uint16_t addr)
+{
+    Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
+    const int error = sendReport(report.data(), Morvik::Command::kReportLength);
+    Morvik::Timing::pause(kSetReportPause);
+    if (t.mirror) {
+        if (error == 0 && t.mirrorTrusted())
+            Mirror::record(*t.mirror, addr, value);
+        else
+            Mirror::invalidate(*t.mirror);
+    }
+    return error;
+}
+
+// One read on a held transaction; what was read is kept in the mirror.
+int readOn(const Transaction& t, uint16_t addr, uint8_t& value)
+{
+    Morvik::Command::Report buffer = Morvik::Command::readByte(addr);
+    int error = sendReport(buffer.data(), Morvik::Command::kReportLength);
+    Morvik::Timing::pause(kSetReportPause);
+    if (error == 0)
+        error = fetchReport(buffer.data(), Morvik::Command::kReportLength);
+    if (error == 0) {
+        value = buffer[1];
+        if (t.mirrorTrusted())
+            Mirror::record(*t.mirror, addr, value);
+    }
+    return error;
+}
+
+// Whether the byte must be sent to hold `value`: always without a mirror;
+// with one, when it does not hold that value. A byte the firmware changes
+// on its own is read back instead, and written when that read fails.
+bool needsWrite(const Transaction& t, uint8_t value, uint16_t addr)
+{
+    if (!t.mirrorTrusted() || !Mirror::present(*t.mirror))
+        return true;
+    if (!ProfileMirror::isFirmwareOwned(addr))
+        return Mirror::known(*t.mirror, addr) != value;
+    uint8_t now = 0;
+    return finished(readOn(t, addr, now)) != 0 || now != value;
 }
 
 } // namespace
@@ -96,39 +153,56 @@ bool GetCommand(uint8_t* buffer, int32_t length)
 
 int trySetAdrrData(uint8_t value, uint16_t addr)
 {
-    Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
-    const auto lock = lockTransaction();
-    if (lock.busy())
+    const auto t = lockTransaction();
+    if (t.lock.busy())
         return finished(-EBUSY);
-    const int error = sendReport(report.data(), Morvik::Command::kReportLength);
-    Morvik::Timing::pause(kSetReportPause);
-    return finished(error);
+    return finished(writeOn(t, value, addr));
+}
+
+int tryUpdateAdrrData(uint8_t value, uint16_t addr, bool& sent)
+{
+    sent = false;
+    const auto t = lockTransaction();
+    if (t.lock.busy())
+        return finished(-EBUSY);
+    if (!needsWrite(t, value, addr))
+        return 0;
+    sent = true;
+    return finished(writeOn(t, value, addr));
+}
+
+bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes)
+{
+    const auto t = lockTransaction();
+    if (t.lock.busy() || !t.mirrorTrusted())
+        return false;
+    for (const auto& [addr, value] : bytes)
+        if (Mirror::known(*t.mirror, addr) != value)
+            return false;
+    return true;
 }
 
 int tryGetAdrrData(uint16_t addr, uint8_t& value)
 {
-    Morvik::Command::Report buffer = Morvik::Command::readByte(addr);
-    const auto lock = lockTransaction();
-    if (lock.busy())
+    const auto t = lockTransaction();
+    if (t.lock.busy())
         return finished(-EBUSY);
-    int error = sendReport(buffer.data(), Morvik::Command::kReportLength);
-    Morvik::Timing::pause(kSetReportPause);
-    if (error == 0)
-        error = fetchReport(buffer.data(), Morvik::Command::kReportLength);
-    if (error == 0)
-        value = buffer[1];
-    return finished(error);
+    return finished(readOn(t, addr, value));
 }
 
 int trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);
-    const auto lock = lockTransaction();
-    if (lock.busy())
+    const auto t = lockTransaction();
+    if (t.lock.busy())
         return finished(-EBUSY);
     const int error = sendReport(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
+    // After a reset (or one that may have reached the mouse) its memory is
+    // no longer what the mirror says.
+    if (subCommand == Morvik::Command::kReset && t.mirror)
+        Mirror::invalidate(*t.mirror);
     return finished(error);
 }
 

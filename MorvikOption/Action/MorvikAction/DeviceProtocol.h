@@ -13,6 +13,8 @@
 // A transaction of several requests answers the first failure.
 #pragma once
 
+#include "MorvikAction/MemoryMap.h"
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -51,6 +53,13 @@ int32_t getFWProfile();
 // The same primitives for callers that must know whether and why the
 // mouse did not take them: 0 or -errno (above).
 int trySetAdrrData(uint8_t value, uint16_t addr);
+// Makes the byte at `addr` hold `value`, sending the write only when the
+// mouse's mirror (DeviceMirror.h) does not already hold it; a byte the
+// firmware changes on its own is read back first. Without a mirror the
+// byte is written. `sent`: whether a write went out.
+int tryUpdateAdrrData(uint8_t value, uint16_t addr, bool& sent);
+// Whether the mirror holds every one of these bytes (false without one).
+bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes);
 // `value` is set only when the read succeeded.
 int tryGetAdrrData(uint16_t addr, uint8_t& value);
 int trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);

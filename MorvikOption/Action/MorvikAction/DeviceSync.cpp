@@ -36,6 +36,21 @@ void writeAll(TransferRun& run, const AddrBytes& bytes)
         run.write(value, addr);
 }
 
+// A macro the mouse holds already sends nothing; a changed one sends its
+// header whole (the firmware takes the macro in from it) and the data bytes
+// that differ.
+void writeMacroBytes(TransferRun& run, const AddrBytes& bytes)
+{
+    if (mirrorHolds(bytes))
+        return;
+    for (const auto& [addr, value] : bytes) {
+        if (kMacroHeader.contains(addr))
+            run.writeAlways(value, addr);
+        else
+            run.write(value, addr);
+    }
+}
+
 // Bytes the run did not get read as 0; the caller looks at the run's count.
 ByteSource reader(TransferRun& run)
 {
@@ -63,7 +78,7 @@ void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
     if (!macro)
         return;  // a macro that is not in the library writes neither header nor data
     MacroStream stream;
-    writeAll(run, encodeMacro(slot, getBtnIndexBy(btnIndex), btn, *macro, macroCommandLookup(), &stream));
+    writeMacroBytes(run, encodeMacro(slot, getBtnIndexBy(btnIndex), btn, *macro, macroCommandLookup(), &stream));
     if (stream.truncated) {
         const std::string text = "macro " + std::to_string(macro->macroId) + " \"" + macro->nameStr
                                  + "\" does not fit the mouse's " + std::to_string(kMacroAreaSize)

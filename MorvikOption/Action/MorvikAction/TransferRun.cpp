@@ -23,8 +23,19 @@ void TransferRun::note(int error)
 
 void TransferRun::write(uint8_t value, uint16_t addr)
 {
-    if (!gone())
-        note(trySetAdrrData(value, addr));
+    if (gone())
+        return;
+    bool sent = false;
+    note(tryUpdateAdrrData(value, addr, sent));
+    m_written = m_written || sent;
+}
+
+void TransferRun::writeAlways(uint8_t value, uint16_t addr)
+{
+    if (gone())
+        return;
+    note(trySetAdrrData(value, addr));
+    m_written = true;
 }
 
 std::optional<uint8_t> TransferRun::read(uint16_t addr)
@@ -41,8 +52,10 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
 
 void TransferRun::takeOver()
 {
-    if (!gone())
-        note(trySendControl(Morvik::Command::kTakeOver));
+    if (gone() || !m_written)
+        return;
+    note(trySendControl(Morvik::Command::kTakeOver));
+    m_written = false;
 }
 
 } // namespace MorvikAction

@@ -5,6 +5,10 @@
 // once (no command, no 30 ms pause) instead of failing one by one. The
 // cause of the last failure (-errno, DeviceProtocol.h) goes into the
 // result; -EBUSY (another program holds the mouse) ends the run at once.
+//
+// Writes go through the mouse's mirror: a byte it already holds is not
+// sent, and a take-over follows only when something was written since the
+// last one. Without a mirror every byte is sent, as it stands.
 #pragma once
 
 #include "MorvikAction/SyncResult.h"
@@ -21,9 +25,14 @@ public:
     // mouse that still answers.
     static constexpr int kGiveUpAfter = 3;
 
+    // Sends the byte unless the mirror holds it already.
     void write(uint8_t value, uint16_t addr);
+    // Sends the byte whatever the mirror holds.
+    void writeAlways(uint8_t value, uint16_t addr);
     // The byte at `addr`; none when the read failed or was skipped.
     std::optional<uint8_t> read(uint16_t addr);
+    // Has the mouse take over what was written since the last take-over;
+    // nothing when nothing was.
     void takeOver();
 
     // Nothing more is sent: the mouse is gone or busy with another program.
@@ -35,6 +44,7 @@ private:
 
     SyncResult m_result;
     int m_inARow = 0;
+    bool m_written = false;  // since the last take-over
 };
 
 } // namespace MorvikAction

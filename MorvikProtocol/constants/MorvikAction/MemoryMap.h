@@ -25,6 +25,14 @@ struct Area {
     {
         return static_cast<uint16_t>(base + slotStride * slot + itemSize * item + k);
     }
+    // Whether `addr` is a byte of this area in any of the five slots.
+    constexpr bool contains(uint16_t addr) const
+    {
+        if (addr < base)
+            return false;
+        const int offset = addr - base;
+        return offset / slotStride < kProfileCount && offset % slotStride < items * itemSize;
+    }
 };
 
 inline constexpr uint16_t kActiveProfile = 140;     // 0x50 + slot written; slot = bits 0-2 read
@@ -69,6 +77,9 @@ static_assert(2 * kProfileNameMaxChars < kProfileName.itemSize);
 // Worked example: slot 2, button 5.
 static_assert(kTableCode.at(2, 5) == 403 && kParams.at(2, 5) == 427);
 static_assert(kMacroHeader.at(2, 5) == 668 && kMacroData.at(2, 5) == 6656);
+static_assert(kMacroHeader.contains(0x0240) && kMacroHeader.contains(0x02F3) && !kMacroHeader.contains(0x02F4)
+              && !kMacroHeader.contains(0x023F));
+static_assert(kDpiY.contains(261 + 64) && !kDpiY.contains(265 + 64) && !kDpiY.contains(261 + 5 * 64));
 
 // One byte of the mouse's memory: what a write procedure sends, in order.
 struct AddrByte {

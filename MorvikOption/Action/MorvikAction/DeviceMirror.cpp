@@ -1,0 +1,199 @@
+#include "MorvikAction/DeviceMirror.h"
+
+#include "KRDeviceRequester.h"
+#include "MorvikLog.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace MorvikAction::Mirror {
+
+namespace {
+
+constexpr const char* kSuffix = ".mirror";
+
+// A regular file of this user's, opened for reading; -1 otherwise. Another
+// user's file could claim bytes the mouse does not hold.
+int openOwnFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Up to `limit` bytes from the start of the file.
+std::optional<std::string> readFile(int fd, size_t limit)
+{
+    std::string bytes(limit, '\0');
+    size_t got = 0;
+    while (got < limit) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, limit - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the file anew and renames it into place, so that a reader sees
+// the old mirror or the new one, never half of one.
+bool save(const std::string& path, const ProfileMirror& mirror)
+{
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, mirror.serialize());
+    const bool closed = ::close(fd) == 0;
+    if (written && closed && ::rename(temp.c_str(), path.c_str()) == 0)
+        return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+uint64_t freshLineage()
+{
+    std::random_device random;
+    return (static_cast<uint64_t>(random()) << 32) ^ random();
+}
+
+// The last mirror this process loaded or saved, by file.
+struct Cache {
+    std::mutex mutex;
+    std::string file;
+    std::optional<ProfileMirror> mirror;
+};
+
+Cache& cache()
+{
+    static Cache instance;
+    return instance;
+}
+
+// The file's mirror, through the cache; call with the cache's mutex held.
+const ProfileMirror* loadLocked(Cache& c, const Place& place)
+{
+    const int fd = openOwnFile(place.file);
+    if (fd < 0) {
+        c.mirror.reset();
+        return nullptr;
+    }
+    const auto head = readFile(fd, ProfileMirror::headSize(place.arrival));
+    const auto stamp = head ? ProfileMirror::stampOf(*head, place.arrival) : std::nullopt;
+    const bool current = stamp && c.mirror && c.file == place.file && c.mirror->arrival() == place.arrival
+                         && c.mirror->stamp() == *stamp;
+    if (!current) {
+        c.file = place.file;
+        c.mirror.reset();
+        // One byte more than a whole file: a longer file is refused.
+        const auto bytes = stamp ? readFile(fd, 2 * ProfileMirror::kImageSize) : std::nullopt;
+        if (bytes)
+            c.mirror = ProfileMirror::parse(*bytes, place.arrival);
+    }
+    ::close(fd);
+    return c.mirror ? &*c.mirror : nullptr;
+}
+
+void removeLocked(Cache& c, const Place& place)
+{
+    c.mirror.reset();
+    if (::unlink(place.file.c_str()) != 0 && errno != ENOENT)
+        MORVIK_WARNING("cannot remove %s (%s): the next writes may skip bytes", place.file.c_str(),
+                       std::strerror(errno));
+}
+
+} // namespace
+
+bool enabled()
+{
+    const char* off = std::getenv("MORVIK_NO_MIRROR");
+    return !off || !*off || std::strcmp(off, "0") == 0;
+}
+
+std::optional<Place> placeFor(const KRDeviceRequester* req)
+{
+    if (!req)
+        return std::nullopt;
+    const auto state = req->currentDeviceState();
+    if (!state)
+        return std::nullopt;
+    return Place{state->fileBase + kSuffix, state->arrival};
+}
+
+bool present(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    return loadLocked(c, place) != nullptr;
+}
+
+std::optional<uint8_t> known(const Place& place, uint16_t addr)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* mirror = loadLocked(c, place);
+    return mirror ? mirror->known(addr) : std::nullopt;
+}
+
+void record(const Place& place, uint16_t addr, uint8_t value)
+{
+    if (!ProfileMirror::isMirrored(addr))
+        return;
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* loaded = loadLocked(c, place);
+    if (loaded && loaded->known(addr) == value)
+        return;  // nothing new
+    ProfileMirror next = loaded ? *loaded : ProfileMirror(place.arrival, freshLineage());
+    next.record(addr, value);
+    next.bump();
+    if (!save(place.file, next)) {
+        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(),
+                       std::strerror(errno));
+        removeLocked(c, place);
+        return;
+    }
+    c.file = place.file;
+    c.mirror = std::move(next);
+}
+
+void invalidate(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    removeLocked(c, place);
+}
+
+} // namespace MorvikAction::Mirror
