@@ -78,6 +78,9 @@ rm "$folder/MenuInfo.xml"
 for s in 0 1 2 3 4; do "$ctl_bin" apply $s >/dev/null; done
 sim poke 0x270 00 00 00 00
 sim poke $((768 + 256 * 9 + 256 * 3)) $(printf '00 %.0s' $(seq 256))
+# The firmware's reset command after the probe's writes, which the writers'
+# mirror of the memory cannot see: after a reset nothing of it is trusted.
+"$ctl_bin" reset >/dev/null
 "$ctl_bin" switch-profile 0
 sed -i 's/<false\/>/<true\/>/' "$prefs"
 [ -n "$(memory_diff "$memory_before")" ] || fail "the reset left the mouse as it was"

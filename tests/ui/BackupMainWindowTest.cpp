@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -126,6 +127,9 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
         h.sim({"poke", addr, "05", "06", "07", "08"});
     }
     h.sim({"poke", "0x8c", "54"});
+    // The probe's writes pass by the writers' mirror of the memory: drop it,
+    // as the arrival of another mouse would.
+    std::filesystem::remove(h.socket() + ".mirror");
     ASSERT_NE(profileMemory(h), memoryBefore);
     // The window elsewhere: profile 4 shown, a button changed and not applied.
     v->changeProfilePro(3);
