@@ -3,6 +3,7 @@
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
+#include "RuleCommands.h"
 #include "KRDeviceBackend.h"
 #include "KRLog.h"
 #include "NotifyCommands.h"
@@ -34,6 +35,8 @@ const Command kCommands[] = {
     {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros},
     {"notify", "notify CODE [VALUE...]", cmdNotify},
     {"watch", "watch", cmdWatch},
+    {"rules", "rules list | rules add APPLICATION SLOT | rules remove APPLICATION | rules default SLOT|none",
+     cmdRules},
 };
 
 void usage(FILE* out)
