@@ -44,7 +44,10 @@ QString rulesStyleSheet()
                "QTableWidget { background: %6; color: %4; border: 1px solid %7; gridline-color: %2;"
                " font-family: Arial; font-size: 12px; selection-background-color: %8; selection-color: %4; }"
                "QHeaderView::section { background: %14; color: %3; border: none; padding: 3px 6px;"
-               " font-family: Arial; font-size: 11px; }")
+               " font-family: Arial; font-size: 11px; }"
+               "QScrollBar:vertical { background: %14; width: 10px; margin: 0; }"
+               "QScrollBar::handle:vertical { background: %7; min-height: 20px; border-radius: 3px; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
         .arg(hex(P::panelBg()), hex(P::border()), hex(P::textSecondary()), hex(P::text()), hex(P::accentBright()),
              hex(P::controlBg()), hex(P::borderStrong()), hex(P::accent()), hex(P::controlOver()),
              hex(P::controlDown()), hex(P::controlDisable()), hex(P::textDisabled()), hex(P::accentOver()))
