@@ -1,5 +1,6 @@
 #include "FocusFollower.h"
 
+#include "WaylandFocusFollower.h"
 #include "X11FocusFollower.h"
 
 #include <cstdlib>
@@ -9,11 +10,8 @@ std::unique_ptr<FocusFollower> FocusFollower::open(std::string* why)
     // A Wayland session's X server (Xwayland) sees only the X programs: its
     // active window says nothing about the others.
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland && *wayland) {
-        if (why)
-            *why = "the Wayland compositor offers no list of its windows (wlr-foreign-toplevel-management)";
-        return nullptr;
-    }
+    if (wayland && *wayland)
+        return WaylandFocusFollower::open(why);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
         if (why)

@@ -7,6 +7,7 @@
 #include "DaemonHarness.h"
 #include "FocusDesk.h"
 #include "FocusSwitcher.h"
+#include "HeadlessSway.h"
 #include "KRNoTitleWindow.h"
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
@@ -15,6 +16,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QProcessEnvironment>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,65 @@ TEST_F(FocusProfiles, ARuleAddedWithMorvikctlCountsAtOnce)
     });
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(simLog(), switchLine(3)), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A window with `appId` on the compositor, ended with the object.
+class WaylandWindow {
+public:
+    WaylandWindow(const SwayTest::HeadlessSway& sway, const QString& appId)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [key, value] : sway.clientEnvironment())
+            env.insert(QString::fromStdString(key), QString::fromStdString(value));
+        env.remove(QStringLiteral("DISPLAY"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(FOCUS_CLIENT_PATH), {appId});
+    }
+    ~WaylandWindow()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+TEST(FocusProfilesOnWayland, TheActivatedWindowsAppIdSwitchesTheMouse)
+{
+    SwayTest::HeadlessSway sway;
+    if (!sway.start())
+        GTEST_SKIP() << "no headless sway for the Wayland focus test: " << sway.skipReason();
+    saveRules({{"morvik.focus.game", 3}}, 1);
+    Harness::ctl({"log", "--clear"});
+    // The daemon's follower takes the session it finds at its start; the
+    // test's own windows stay on the X server.
+    ::setenv("WAYLAND_DISPLAY", sway.waylandDisplay().c_str(), 1);
+    Harness h;
+    ::unsetenv("WAYLAND_DISPLAY");
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    ASSERT_TRUE(focus.following()) << "the daemon does not follow sway's windows";
+    h.wakeOn(&focus, &FocusSwitcher::focusHandled);
+    std::unique_ptr<WaylandWindow> game;
+    std::unique_ptr<WaylandWindow> plain;
+    const bool ok = h.run({
+        {"the game's window opens and takes the focus: slot 3",
+         [&] { game = std::make_unique<WaylandWindow>(sway, QStringLiteral("morvik.focus.game")); },
+         [&] { return osdShows(h, 2); }},
+        {"a window without a rule takes the focus: the default, slot 1",
+         [&] { plain = std::make_unique<WaylandWindow>(sway, QStringLiteral("morvik.focus.plain")); },
+         [&] { return osdShows(h, 0); }},
+    });
+    ASSERT_TRUE(ok) << h.failure << "\nsway:\n" << sway.log();
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, switchLine(2)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(0)), 1u) << log;
+    EXPECT_LT(log.find(switchLine(2)), log.find(switchLine(0)));
 }
 
 } // namespace
