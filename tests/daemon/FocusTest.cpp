@@ -8,6 +8,7 @@
 #include "FocusDesk.h"
 #include "FocusSwitcher.h"
 #include "HeadlessSway.h"
+#include "KRLog.h"
 #include "KRNoTitleWindow.h"
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -295,6 +297,29 @@ TEST(FocusProfilesOnWayland, TheActivatedWindowsAppIdSwitchesTheMouse)
     EXPECT_EQ(countOf(log, switchLine(2)), 1u) << log;
     EXPECT_EQ(countOf(log, switchLine(0)), 1u) << log;
     EXPECT_LT(log.find(switchLine(2)), log.find(switchLine(0)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FocusProfilesElsewhere, WithoutAWayToLearnTheFocusTheDaemonSaysSoOnce)
+{
+    std::vector<std::string> lines;
+    KRLog::setSink([&](KRLog::Level, std::string_view text) { lines.emplace_back(text); });
+    // A Wayland session whose compositor cannot be reached.
+    ::setenv("WAYLAND_DISPLAY", "morvik-test-no-such-compositor", 1);
+    {
+        Harness h;
+        EXPECT_FALSE(h.handler().focusSwitcher().following());
+    }
+    ::unsetenv("WAYLAND_DISPLAY");
+    KRLog::setSink(nullptr);
+    const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("profiles per application are off") != std::string::npos
+               && line.find("Wayland compositor") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1) << "log lines seen: " << lines.size();
 }
 
 } // namespace
