@@ -25,8 +25,9 @@ void feed(const std::string& bytes)
     (void)prefs.boolValue("FirstUp");
     // The focus rules read from any bytes are rules that add() accepts:
     // named, slots 1-5, one per application.
+    const auto loaded = MorvikAction::FocusRules::load(prefs);
     MorvikAction::FocusRules accepted;
-    for (const auto& rule : MorvikAction::FocusRules::load(prefs).rules())
+    for (const auto& rule : loaded.rules())
         if (accepted.add(rule.application, rule.slot))
             std::abort();
     // Storing a value moves aside a file that cannot be read, and keeps
