@@ -1,6 +1,8 @@
 #include "DealwithMessage.h"
 
 #include "AppLauncher.h"
+#include "FocusSwitcher.h"
+#include "FocusFollower.h"
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
@@ -71,6 +73,10 @@ DealwithMessage::DealwithMessage()
           [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); },
           [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
+    std::string whyNotFollowing;
+    auto follower = FocusFollower::open(&whyNotFollowing);
+    m_focus = std::make_unique<FocusSwitcher>([this](int32_t slot) { return switchProfileForFocus(slot); },
+                                              std::move(follower), whyNotFollowing);
     QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
                      [starter = m_starter.get()] { starter->instanceAppeared(); });
     KRDistributedCenter::defaultCenter().addObserver(
@@ -110,15 +116,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
     const uint8_t dpiY = report[In::kDpiYByte];
 
     if (const auto slot = In::profileSwitch(switches)) {
-        m_selProfileId = static_cast<uint8_t>(*slot);
-        // Newer than what a settings refresh may be reading meanwhile.
-        m_refresh->supersede();
-        // A running configuration application selects the profile itself
-        // and asks for the display with message 111.
-        if (checkApLaunch())
-            sendDevStatus(kStatusProfile, m_selProfileId);
-        else if (ShowMsgView* view = getShowFrmView())
-            view->showWithImageTag(OsdPictures::key("P", m_selProfileId + 1));
+        profileSwitched(*slot);
     } else if (dpiX != 0 && dpiY != 0) {
         const auto x = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiX));
         const auto y = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiY));
@@ -137,6 +135,34 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
 
     if (const auto launcher = In::launcher(report[In::kLaunchByte]))
         dealyLaunchAp(launcher->slot, launcher->button);
+}
+
+void DealwithMessage::profileSwitched(int32_t slot)
+{
+    m_selProfileId = static_cast<uint8_t>(slot);
+    // Newer than what a settings refresh may be reading meanwhile.
+    m_refresh->supersede();
+    // A running configuration application selects the profile itself
+    // and asks for the display with message 111.
+    if (checkApLaunch())
+        sendDevStatus(kStatusProfile, m_selProfileId);
+    else if (ShowMsgView* view = getShowFrmView())
+        view->showWithImageTag(OsdPictures::key("P", m_selProfileId + 1));
+}
+
+bool DealwithMessage::switchProfileForFocus(int32_t slot)
+{
+    if (!isOnDev())
+        return false;
+    const int error = MorvikAction::trySetProfileToDevice(slot);
+    if (error != 0) {
+        MORVIK_WARNING("switching to profile %d for the focused application failed: %s", slot + 1,
+                       MorvikAction::transferErrorText(error).c_str());
+        return false;
+    }
+    MORVIK_INFO("profile %d for the focused application", slot + 1);
+    profileSwitched(slot);
+    return true;
 }
 
 void DealwithMessage::apReportPro(const KRNotification& notification)

@@ -20,6 +20,8 @@ class SettingsRefresh;
 class ShowMsgView;
 struct KRNotification;
 
+class FocusSwitcher;
+
 class DealwithMessage : public KRUSBDealwithObj {
 public:
     // Size of the display window and where it sits: centred, this far above
@@ -72,6 +74,12 @@ public:
     OptionAppStarter& appStarter() { return *m_starter; }
     void launchAppByPath(const std::string& path);
 
+    // The focused application's profile: switches the mouse to `slot`
+    // (0..4) and shows it as a switch made on the mouse; false when the
+    // mouse is absent or did not take the command.
+    bool switchProfileForFocus(int32_t slot);
+    FocusSwitcher& focusSwitcher() { return *m_focus; }
+
     uint8_t selProfileId() const { return m_selProfileId; }
     bool isOsd() const { return m_isOsd; }
     // The display window; none until prepared or first used.
@@ -80,6 +88,9 @@ public:
 private:
     // The starter's start: the application, when the mouse is present.
     bool startOptionAppIfPresent();
+    // The mouse is on `slot` now: the running application follows it (and
+    // asks for the display itself), else the display shows it.
+    void profileSwitched(int32_t slot);
     struct Observer;
     ProfieController& m_sysProCon;
     uint8_t m_selProfileId = 0;
@@ -89,6 +100,7 @@ private:
     std::shared_ptr<Observer> m_observer;
     std::unique_ptr<OptionAppStarter> m_starter;
     std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;
+    std::unique_ptr<FocusSwitcher> m_focus;
     // Last: a refresh under way ends before the rest of the handler goes.
     std::unique_ptr<SettingsRefresh> m_refresh;
 };

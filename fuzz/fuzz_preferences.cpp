@@ -5,6 +5,7 @@
 // odd first bytes, padded past the reader's size limit.
 #include "FuzzHome.h"
 #include "MorvikAction/AppPreferences.h"
+#include "MorvikAction/FocusRules.h"
 
 #include <algorithm>
 #include <string>
@@ -22,6 +23,13 @@ void feed(const std::string& bytes)
     (void)prefs.fileState();
     (void)prefs.boolValue(MorvikAction::kPrefOSDTag);
     (void)prefs.boolValue("FirstUp");
+    // The focus rules read from any bytes are rules that add() accepts:
+    // named, slots 1-5, one per application.
+    const auto loaded = MorvikAction::FocusRules::load(prefs);
+    MorvikAction::FocusRules accepted;
+    for (const auto& rule : loaded.rules())
+        if (accepted.add(rule.application, rule.slot))
+            std::abort();
     // Storing a value moves aside a file that cannot be read, and keeps
     // every other key of one that can.
     const bool on = bytes.size() % 2 == 0;

@@ -4,6 +4,7 @@
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
+#include "RuleCommands.h"
 #include "KRDeviceBackend.h"
 #include "KRLog.h"
 #include "NotifyCommands.h"
@@ -55,6 +56,8 @@ const Command kCommands[] = {
      "the whole mouse, the macro library and the preferences into one file"},
     {"restore", "restore FILE", cmdRestore,
      "check a backup file whole, then write it to the mouse and the data folder"},
+    {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
+     cmdRules, "the profile (1..5) the daemon switches to for an application"},
 };
 
 void usage(FILE* out)

@@ -280,6 +280,9 @@ void MainView::refreshApplyBtn()
         applyBtn->setIsEnable(isNeedSave);
     if (okBtn)
         okBtn->setIsEnable(isNeedSave);
+    // The daemon switches profiles for the focused application only while
+    // nothing here waits for Apply.
+    MorvikAction::sendUnappliedChangesToDaemon(isNeedSave);
 }
 
 void MainView::closeAppPro()

@@ -85,6 +85,9 @@ public:
     void showMainMenu(const QPoint& globalPos);
     // The About window belongs to the application: the menu asks for it.
     void showAboutPro();
+    // The dialog of the profiles per application (FocusRulesDialog), over
+    // this window.
+    void showFocusRules();
 
     // ---- button assignment ----
     bool IsCurrSelectedBtn() const;

@@ -3,6 +3,8 @@
 // sessions), the window's menu and the About window.
 #include "MainView.h"
 
+#include "FocusFollower.h"
+#include "FocusRulesDialog.h"
 #include "KRNoTitleWindow.h"
 #include "PanelKit/DarkLook.h"
 #include "PanelKit/EndCleanup.h"
@@ -143,6 +145,7 @@ void MainView::showMainMenu(const QPoint& globalPos)
         osdMenu = mainMenu->addAction(QString(), this, [this] { osdClick(osdMenu); });
         mainMenu->addAction(tr("Backup…"), this, [this] { backupPro(); });
         mainMenu->addAction(tr("Restore…"), this, [this] { restorePro(); });
+        mainMenu->addAction(tr("Profiles per Application…"), this, [this] { showFocusRules(); });
         mainMenu->addSeparator();
         mainMenu->addAction(tr("Quit"), this, [this] {
             if (isModalSeron == 0)
@@ -151,6 +154,18 @@ void MainView::showMainMenu(const QPoint& globalPos)
         connect(mainMenu, &QMenu::aboutToShow, this, [this] { menuNeedsUpdate(mainMenu); });
     }
     mainMenu->popup(globalPos);
+}
+
+void MainView::showFocusRules()
+{
+    if (isModalSeron != 0 || findChild<FocusRulesDialog*>())
+        return;
+    // The same test the daemon makes at its start.
+    std::string why;
+    const bool following = FocusFollower::open(&why) != nullptr;
+    auto* dialog = new FocusRulesDialog(following ? std::nullopt : std::optional<std::string>(why), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 void MainView::menuNeedsUpdate(QMenu*)

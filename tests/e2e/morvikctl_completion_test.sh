@@ -66,6 +66,9 @@ check "morvikctl profile "               "show list"                      "expor
 check "morvikctl profile show "          "a.pro sub"                      "b.mac c.txt"
 check "morvikctl profile show a.pro "    "--json"                         "a.pro"
 check "morvikctl profile list "          ""                               "--json a.pro"
+check "morvikctl rules "                 "list add remove default"        "show"
+check "morvikctl rules add firefox "     "1 2 3 4 5"                      "0 firefox"
+check "morvikctl rules default "         "1 5 none"                       "0 list"
 check "morvikctl peek "                  ""                               "0 status a.pro"
 check "morvikctl restore "               "a.pro b.mac c.txt sub"          "0 status"
 

@@ -111,8 +111,30 @@ std::filesystem::path AppPreferences::movedAsidePath() const
     return aside;
 }
 
+bool AppPreferences::readItem(const std::string& key, const std::function<void(Node)>& read) const
+{
+    const PlistPtr dict = readDictionary(m_path).dict;
+    if (!dict)
+        return false;
+    read(plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()));
+    return true;
+}
+
 bool AppPreferences::setBool(const std::string& key, bool value) const
 {
+    return setItem(key, plist_new_bool(value ? 1 : 0));
+}
+
+bool AppPreferences::setItem(const std::string& key, Node item) const
+{
+    return setItems({{key, item}});
+}
+
+bool AppPreferences::setItems(std::vector<std::pair<std::string, Node>> items) const
+{
+    std::vector<std::pair<std::string, PlistPtr>> owned;
+    for (auto& [key, item] : items)
+        owned.emplace_back(key, PlistPtr(item));
     ReadResult read = readDictionary(m_path);
     PlistPtr dict = std::move(read.dict);
     if (!dict)
@@ -131,7 +153,12 @@ bool AppPreferences::setBool(const std::string& key, bool value) const
                        aside.c_str());
         plist_dict_set_item(static_cast<plist_t>(dict.get()), kPrefFirstUp, plist_new_bool(1));
     }
-    plist_dict_set_item(static_cast<plist_t>(dict.get()), key.c_str(), plist_new_bool(value ? 1 : 0));
+    for (auto& [key, item] : owned) {
+        if (item)
+            plist_dict_set_item(static_cast<plist_t>(dict.get()), key.c_str(), static_cast<plist_t>(item.release()));
+        else if (plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()))
+            plist_dict_remove_item(static_cast<plist_t>(dict.get()), key.c_str());
+    }
     char* xml = nullptr;
     uint32_t length = 0;
     plist_to_xml(static_cast<plist_t>(dict.get()), &xml, &length);

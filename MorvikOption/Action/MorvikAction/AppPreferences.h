@@ -11,8 +11,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace MorvikAction {
 
@@ -41,6 +44,18 @@ public:
     // An unreadable file is first moved aside (movedAsidePath); the new file
     // then also holds "FirstUp" true, since an earlier start wrote the old one.
     bool setBool(const std::string& key, bool value) const;
+
+    // A node of the file's property list (libplist's plist_t).
+    using Node = void*;
+    // Calls `read` with the node under `key` (null when the key is missing)
+    // while the file's dictionary lives; false, without calling it, when
+    // the file is missing or unreadable.
+    bool readItem(const std::string& key, const std::function<void(Node)>& read) const;
+    // Stores `item` (taken over) under `key`, or removes the key when it is
+    // null, as setBool does; false when the file cannot be written.
+    bool setItem(const std::string& key, Node item) const;
+    // Several keys in one write of the file (all or none).
+    bool setItems(std::vector<std::pair<std::string, Node>> items) const;
 
     FileState fileState() const;
     // Where setBool keeps an unreadable file: beside it, "<name>.unreadable",

@@ -1,5 +1,7 @@
 #include "MorvikAction/NotifyDaemon.h"
 
+#include <optional>
+
 #include "KRDistributedCenter.h"
 #include "KRNotificationCenter.h"
 #include "MorvikAction/NotifyNames.h"
@@ -63,6 +65,15 @@ void sendRateChangeToDaemon(int32_t rateIndex)
 void sendRelaunchDaemon()
 {
     sendMessageToDaemon(kMsgRelaunch);
+}
+
+void sendUnappliedChangesToDaemon(bool unapplied)
+{
+    static std::optional<bool> said;
+    if (said == unapplied)
+        return;
+    said = unapplied;
+    sendMessageToDaemon(kMsgUnappliedChanges, {unapplied ? 1 : 0});
 }
 
 void sendHideLoadView(int32_t value)

@@ -21,6 +21,9 @@ void sendModeChangeToDaemon(int32_t mode);
 void sendDPiChangeToDaemon(int32_t level, int32_t x, int32_t y);
 void sendRateChangeToDaemon(int32_t rateIndex);
 void sendRelaunchDaemon();
+// Message 130 when the main window's state of unapplied changes differs
+// from what was said last (the first call always sends).
+void sendUnappliedChangesToDaemon(bool unapplied);
 
 // Posts "Notify_HideLoad_Event" in this process, on the calling thread;
 // with a result, the notice carries it (SyncResult::fromNotification).

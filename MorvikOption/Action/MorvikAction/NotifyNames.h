@@ -28,6 +28,11 @@ enum MessageCode : int32_t {
     kMsgOsdSwitch = 110,        // value1: display on (true) or off (false)
     kMsgShowChange = 111,       // value1: kind, value2..value4 by kind
     kMsgRelaunch = 121,         // start the configuration application again
+    // value1: 1 while the application's main window holds changes not yet
+    // applied to the mouse, 0 when it holds none. Heard only from the
+    // application's bus name; the daemon does not switch profiles for the
+    // focused application in between.
+    kMsgUnappliedChanges = 130,
 };
 
 // Kinds of message 111 (value1).

@@ -1,0 +1,163 @@
+#include "MorvikAction/FocusRules.h"
+
+#include "MorvikLog.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <plist/plist.h>
+
+namespace MorvikAction {
+
+namespace {
+
+constexpr const char* kApplicationKey = "Application";
+constexpr const char* kSlotKey = "Slot";
+
+std::optional<std::string> slotProblem(int slot)
+{
+    if (slot < kFocusFirstSlot || slot > kFocusLastSlot)
+        return "the slot must be from " + std::to_string(kFocusFirstSlot) + " to " + std::to_string(kFocusLastSlot)
+               + ", not " + std::to_string(slot);
+    return std::nullopt;
+}
+
+std::optional<int> integerOf(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_UINT)
+        return std::nullopt;
+    uint64_t value = 0;
+    plist_get_uint_val(node, &value);
+    if (value < static_cast<uint64_t>(kFocusFirstSlot) || value > static_cast<uint64_t>(kFocusLastSlot))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string> stringOf(plist_t node)
+{
+    if (!node || plist_get_node_type(node) != PLIST_STRING)
+        return std::nullopt;
+    char* text = nullptr;
+    plist_get_string_val(node, &text);
+    if (!text)
+        return std::nullopt;
+    std::string value(text);
+    std::free(text);
+    return value;
+}
+
+char lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+std::optional<std::string> focusNameProblem(std::string_view name)
+{
+    if (name.empty())
+        return std::string("the application name is empty");
+    if (name.size() > kFocusMaxNameLength)
+        return "the application name is longer than " + std::to_string(kFocusMaxNameLength) + " bytes";
+    if (std::any_of(name.begin(), name.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u < 0x20 || u == 0x7f;
+        }))
+        return std::string("the application name holds control characters");
+    if (name.front() == ' ' || name.back() == ' ')
+        return std::string("the application name starts or ends with a space");
+    return std::nullopt;
+}
+
+bool sameApplication(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+FocusRules FocusRules::load(const AppPreferences& prefs)
+{
+    FocusRules loaded;
+    prefs.readItem(kPrefFocusRules, [&](AppPreferences::Node node) {
+        const auto list = static_cast<plist_t>(node);
+        if (!list || plist_get_node_type(list) != PLIST_ARRAY)
+            return;
+        for (uint32_t i = 0; i < plist_array_get_size(list); ++i) {
+            const plist_t entry = plist_array_get_item(list, i);
+            const bool isDict = entry && plist_get_node_type(entry) == PLIST_DICT;
+            const auto name = isDict ? stringOf(plist_dict_get_item(entry, kApplicationKey)) : std::nullopt;
+            const auto slot = isDict ? integerOf(plist_dict_get_item(entry, kSlotKey)) : std::nullopt;
+            if (!name || !slot || loaded.add(*name, *slot))
+                MORVIK_WARNING("preferences: focus rule %u left out (no usable name and slot 1-5, or a second rule "
+                               "for one application)",
+                               i + 1);
+        }
+    });
+    prefs.readItem(kPrefFocusDefaultSlot, [&](AppPreferences::Node node) {
+        loaded.m_defaultSlot = integerOf(static_cast<plist_t>(node));
+        if (node && !loaded.m_defaultSlot)
+            MORVIK_WARNING("preferences: the default focus slot is not 1-5; none taken");
+    });
+    return loaded;
+}
+
+bool FocusRules::save(const AppPreferences& prefs) const
+{
+    plist_t list = plist_new_array();
+    for (const FocusRule& rule : m_rules) {
+        plist_t entry = plist_new_dict();
+        plist_dict_set_item(entry, kApplicationKey, plist_new_string(rule.application.c_str()));
+        plist_dict_set_item(entry, kSlotKey, plist_new_uint(static_cast<uint64_t>(rule.slot)));
+        plist_array_append_item(list, entry);
+    }
+    plist_t defaultSlot = m_defaultSlot ? plist_new_uint(static_cast<uint64_t>(*m_defaultSlot)) : nullptr;
+    return prefs.setItems({{kPrefFocusRules, list}, {kPrefFocusDefaultSlot, defaultSlot}});
+}
+
+const FocusRule* FocusRules::find(std::string_view application) const
+{
+    const auto it = std::find_if(m_rules.begin(), m_rules.end(),
+                                 [&](const FocusRule& r) { return sameApplication(r.application, application); });
+    return it == m_rules.end() ? nullptr : &*it;
+}
+
+std::optional<std::string> FocusRules::add(const std::string& application, int slot)
+{
+    if (auto problem = focusNameProblem(application))
+        return problem;
+    if (auto problem = slotProblem(slot))
+        return problem;
+    if (const FocusRule* taken = find(application))
+        return "there is a rule for \"" + taken->application + "\" already (slot " + std::to_string(taken->slot)
+               + ")";
+    m_rules.push_back({application, slot});
+    return std::nullopt;
+}
+
+std::optional<std::string> FocusRules::remove(std::string_view application)
+{
+    const FocusRule* rule = find(application);
+    if (!rule)
+        return "there is no rule for \"" + std::string(application) + "\"";
+    m_rules.erase(m_rules.begin() + (rule - m_rules.data()));
+    return std::nullopt;
+}
+
+std::optional<std::string> FocusRules::setDefaultSlot(std::optional<int> slot)
+{
+    if (slot)
+        if (auto problem = slotProblem(*slot))
+            return problem;
+    m_defaultSlot = slot;
+    return std::nullopt;
+}
+
+std::optional<int> FocusRules::slotFor(const std::vector<std::string>& names) const
+{
+    for (const std::string& name : names)
+        if (const FocusRule* rule = find(name))
+            return rule->slot;
+    return m_defaultSlot;
+}
+
+} // namespace MorvikAction

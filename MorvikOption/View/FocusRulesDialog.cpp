@@ -1,0 +1,209 @@
+#include "FocusRulesDialog.h"
+
+#include "MorvikPalette.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace P = MorvikPalette;
+
+QString hex(const QColor& c)
+{
+    return c.name(QColor::HexRgb);
+}
+
+// The panels' look for the widgets Qt draws: panel body, 13-px body text,
+// control-grey fields and buttons with a 1-px outline, the accent on the
+// one primary button and on the selected line.
+QString rulesStyleSheet()
+{
+    return QStringLiteral(
+               "FocusRulesDialog { background: %1; border: 1px solid %2; }"
+               "QLabel { color: %3; font-family: Arial; font-size: 13px; }"
+               "QLabel#title { color: %4; font-size: 14px; font-weight: bold; }"
+               "QLabel#error { color: %5; }"
+               "QLineEdit, QComboBox { background: %6; color: %4; border: 1px solid %7; border-radius: 3px;"
+               " font-family: Arial; font-size: 12px; min-height: 24px; padding: 0 6px; }"
+               "QComboBox QAbstractItemView { background: %6; color: %4; selection-background-color: %8; }"
+               "QPushButton { min-width: 92px; min-height: 26px; max-height: 26px; padding: 0 10px;"
+               " border: 1px solid %7; border-radius: 3px; background: %6; color: %4;"
+               " font-family: Arial; font-size: 12px; font-weight: bold; }"
+               "QPushButton:hover { background: %9; }"
+               "QPushButton:pressed { background: %10; }"
+               "QPushButton:disabled { background: %11; color: %12; }"
+               "QPushButton#primary { background: %8; border-color: %5; }"
+               "QPushButton#primary:hover { background: %13; }"
+               "QTableWidget { background: %6; color: %4; border: 1px solid %7; gridline-color: %2;"
+               " font-family: Arial; font-size: 12px; selection-background-color: %8; selection-color: %4; }"
+               "QHeaderView::section { background: %14; color: %3; border: none; padding: 3px 6px;"
+               " font-family: Arial; font-size: 11px; }"
+               "QScrollBar:vertical { background: %14; width: 10px; margin: 0; }"
+               "QScrollBar::handle:vertical { background: %7; min-height: 20px; border-radius: 3px; }"
+               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }")
+        .arg(hex(P::panelBg()), hex(P::border()), hex(P::textSecondary()), hex(P::text()), hex(P::accentBright()),
+             hex(P::controlBg()), hex(P::borderStrong()), hex(P::accent()), hex(P::controlOver()),
+             hex(P::controlDown()), hex(P::controlDisable()), hex(P::textDisabled()), hex(P::accentOver()))
+        .arg(hex(P::headerBg()));
+}
+
+QString profileName(int slot)
+{
+    return QStringLiteral("Profile %1").arg(slot);
+}
+
+} // namespace
+
+FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, QWidget* parent)
+    : QDialog(parent), m_rules(MorvikAction::FocusRules::load())
+{
+    setWindowTitle(QStringLiteral("Profiles per application"));
+    setStyleSheet(rulesStyleSheet());
+    setAttribute(Qt::WA_StyledBackground);
+    build(whyNotFollowing);
+    showRules();
+}
+
+void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(10);
+    auto* title = new QLabel(QStringLiteral("Profiles per application"), this);
+    title->setObjectName(QStringLiteral("title"));
+    layout->addWidget(title);
+    auto* intro = new QLabel(QStringLiteral("When an application gets the keyboard focus, the mouse switches to "
+                                            "its profile. Name it by its window class or Wayland app id."),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    m_session = new QLabel(this);
+    m_session->setObjectName(QStringLiteral("error"));
+    m_session->setWordWrap(true);
+    m_session->setVisible(whyNotFollowing.has_value());
+    if (whyNotFollowing)
+        m_session->setText(QStringLiteral("This session does not tell which application has the focus (%1): "
+                                          "the rules are kept, but the profile does not follow the focus here.")
+                               .arg(QString::fromStdString(*whyNotFollowing)));
+    layout->addWidget(m_session);
+
+    m_table = new QTableWidget(0, 2, this);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Profile")});
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_table->setMinimumHeight(150);
+    layout->addWidget(m_table);
+
+    auto* addRow = new QHBoxLayout;
+    m_name = new QLineEdit(this);
+    m_name->setPlaceholderText(QStringLiteral("Window class or app id"));
+    m_name->setMaxLength(static_cast<int>(MorvikAction::kFocusMaxNameLength));
+    m_slot = new QComboBox(this);
+    m_default = new QComboBox(this);
+    m_default->addItem(QStringLiteral("Keep the profile"));
+    for (int slot = MorvikAction::kFocusFirstSlot; slot <= MorvikAction::kFocusLastSlot; ++slot) {
+        m_slot->addItem(profileName(slot), slot);
+        m_default->addItem(profileName(slot), slot);
+    }
+    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add->setObjectName(QStringLiteral("primary"));
+    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    addRow->addWidget(m_name, 1);
+    addRow->addWidget(m_slot);
+    addRow->addWidget(m_add);
+    layout->addLayout(addRow);
+
+    auto* defaultRow = new QHBoxLayout;
+    defaultRow->addWidget(new QLabel(QStringLiteral("Every other application:"), this));
+    defaultRow->addWidget(m_default, 1);
+    defaultRow->addWidget(m_remove);
+    layout->addLayout(defaultRow);
+
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("error"));
+    m_error->setWordWrap(true);
+    layout->addWidget(m_error);
+
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch(1);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    closeRow->addWidget(close);
+    layout->addLayout(closeRow);
+    setFixedWidth(460);
+
+    connect(m_add, &QPushButton::clicked, this, [this] { addFromFields(); });
+    connect(m_name, &QLineEdit::returnPressed, this, [this] { addFromFields(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeSelected(); });
+    connect(m_default, &QComboBox::activated, this, [this](int index) { chooseDefault(index); });
+    connect(m_table, &QTableWidget::itemSelectionChanged, this,
+            [this] { m_remove->setEnabled(!m_table->selectedItems().isEmpty()); });
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FocusRulesDialog::showRules()
+{
+    m_table->setRowCount(0);
+    for (const auto& rule : m_rules.rules()) {
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        m_table->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(rule.application)));
+        m_table->setItem(row, 1, new QTableWidgetItem(profileName(rule.slot)));
+    }
+    m_default->setCurrentIndex(m_rules.defaultSlot().value_or(0));
+    m_remove->setEnabled(!m_table->selectedItems().isEmpty());
+}
+
+bool FocusRulesDialog::commit(const MorvikAction::FocusRules& changed, const std::optional<std::string>& refused)
+{
+    if (refused) {
+        m_error->setText(QString::fromStdString(*refused));
+        return false;
+    }
+    if (!changed.save()) {
+        m_error->setText(QStringLiteral("The preferences file cannot be written."));
+        return false;
+    }
+    m_rules = changed;
+    m_error->clear();
+    showRules();
+    return true;
+}
+
+bool FocusRulesDialog::addFromFields()
+{
+    MorvikAction::FocusRules changed = m_rules;
+    const auto refused = changed.add(m_name->text().trimmed().toStdString(), m_slot->currentData().toInt());
+    if (!commit(changed, refused))
+        return false;
+    m_name->clear();
+    return true;
+}
+
+bool FocusRulesDialog::removeSelected()
+{
+    const auto selected = m_table->selectedItems();
+    if (selected.isEmpty())
+        return false;
+    const QString name = m_table->item(selected.front()->row(), 0)->text();
+    MorvikAction::FocusRules changed = m_rules;
+    const auto refused = changed.remove(name.toStdString());
+    return commit(changed, refused);
+}
+
+void FocusRulesDialog::chooseDefault(int comboIndex)
+{
+    MorvikAction::FocusRules changed = m_rules;
+    const auto refused = changed.setDefaultSlot(comboIndex == 0 ? std::nullopt : std::optional<int>(comboIndex));
+    commit(changed, refused);
+}

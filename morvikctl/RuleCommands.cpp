@@ -1,0 +1,101 @@
+#include "RuleCommands.h"
+
+#include "MorvikAction/FocusRules.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace MorvikCtl {
+
+namespace {
+
+using MorvikAction::FocusRules;
+
+void requireArgs(Args args, size_t count, const char* synopsis)
+{
+    if (args.size() != count)
+        throw UsageError(std::string("wrong number of arguments: rules ") + synopsis);
+}
+
+int slotArg(const std::string& text)
+{
+    return static_cast<int>(
+        parseNumberArg(text, MorvikAction::kFocusFirstSlot, MorvikAction::kFocusLastSlot, "PROFILE"));
+}
+
+// The rules as they are now; the file unreadable is a failure here, since a
+// change would move it aside.
+FocusRules loadRules()
+{
+    const MorvikAction::AppPreferences prefs;
+    if (prefs.fileState() == MorvikAction::AppPreferences::FileState::Unreadable)
+        throw Failure("the preferences file " + prefs.path().string() + " cannot be read");
+    return FocusRules::load(prefs);
+}
+
+// Applies `change` (why it is refused, or none) and saves; the daemon
+// takes the file's new rules at once.
+int change(const std::function<std::optional<std::string>(FocusRules&)>& edit)
+{
+    FocusRules rules = loadRules();
+    if (const auto refused = edit(rules))
+        throw Failure(shown(*refused));
+    if (!rules.save())
+        throw Failure("cannot write the preferences file " + MorvikAction::AppPreferences().path().string());
+    return kOk;
+}
+
+int list(Args args)
+{
+    requireArgs(args, 0, "list");
+    const FocusRules rules = loadRules();
+    for (const auto& rule : rules.rules())
+        std::printf("%s\t%d\n", shown(rule.application).c_str(), rule.slot);
+    if (rules.defaultSlot())
+        std::printf("default\t%d\n", *rules.defaultSlot());
+    else
+        std::printf("default\tnone\n");
+    return kOk;
+}
+
+int add(Args args)
+{
+    requireArgs(args, 2, "add APPLICATION PROFILE");
+    if (const auto problem = MorvikAction::focusNameProblem(args[0]))
+        throw UsageError(*problem);
+    const int slot = slotArg(args[1]);
+    return change([&](FocusRules& rules) { return rules.add(args[0], slot); });
+}
+
+int remove(Args args)
+{
+    requireArgs(args, 1, "remove APPLICATION");
+    return change([&](FocusRules& rules) { return rules.remove(args[0]); });
+}
+
+int setDefault(Args args)
+{
+    requireArgs(args, 1, "default PROFILE|none");
+    const std::optional<int> slot = args[0] == "none" ? std::nullopt : std::optional<int>(slotArg(args[0]));
+    return change([&](FocusRules& rules) { return rules.setDefaultSlot(slot); });
+}
+
+} // namespace
+
+int cmdRules(Args args)
+{
+    if (args.empty())
+        throw UsageError("missing what to do");
+    const Args rest = args.subspan(1);
+    if (args[0] == "list")
+        return list(rest);
+    if (args[0] == "add")
+        return add(rest);
+    if (args[0] == "remove")
+        return remove(rest);
+    if (args[0] == "default")
+        return setDefault(rest);
+    throw UsageError("unknown rules command \"" + shown(args[0]) + "\"");
+}
+
+} // namespace MorvikCtl

@@ -1,0 +1,50 @@
+#include "FocusDesk.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+FocusDesk::FocusDesk() : m_connection(xcb_connect(nullptr, nullptr))
+{
+    if (!connected())
+        return;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    const char* name = "_NET_ACTIVE_WINDOW";
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    if (reply) {
+        m_activeAtom = reply->atom;
+        std::free(reply);
+    }
+}
+
+FocusDesk::~FocusDesk()
+{
+    if (connected())
+        activate(0);
+    xcb_disconnect(m_connection);
+}
+
+bool FocusDesk::connected() const
+{
+    return xcb_connection_has_error(m_connection) == 0;
+}
+
+uint32_t FocusDesk::window(const std::string& instance, const std::string& windowClass)
+{
+    const xcb_window_t id = xcb_generate_id(m_connection);
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, 0, 0, 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const std::string wmClass = instance + '\0' + windowClass + '\0';
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        static_cast<uint32_t>(wmClass.size()), wmClass.data());
+    xcb_flush(m_connection);
+    return id;
+}
+
+void FocusDesk::activate(uint32_t window)
+{
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_activeAtom, XCB_ATOM_WINDOW, 32, 1, &window);
+    xcb_flush(m_connection);
+}

@@ -1,0 +1,29 @@
+// Stands in for a window manager on the tests' X server (which has none):
+// makes windows with a given WM_CLASS and names one of them the active
+// window in the root window's _NET_ACTIVE_WINDOW, as a window manager does
+// when the focus moves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct xcb_connection_t;
+
+class FocusDesk {
+public:
+    FocusDesk();
+    ~FocusDesk();
+    FocusDesk(const FocusDesk&) = delete;
+    FocusDesk& operator=(const FocusDesk&) = delete;
+
+    bool connected() const;
+    // A window whose WM_CLASS is `instance` and `windowClass`.
+    uint32_t window(const std::string& instance, const std::string& windowClass);
+    // The root window's _NET_ACTIVE_WINDOW becomes `window` (0: none).
+    void activate(uint32_t window);
+
+private:
+    xcb_connection_t* m_connection;
+    uint32_t m_root = 0;
+    uint32_t m_activeAtom = 0;
+};

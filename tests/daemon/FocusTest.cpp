@@ -1,0 +1,325 @@
+// The profile for the focused application, on the tests' X server with the
+// virtual mouse: windows of a given class made active the way a window
+// manager does it switch the mouse (the simulator's log shows the switch
+// command) and reach the display or the running application; nothing is
+// switched while the application holds unapplied changes; a rule that
+// morvikctl adds counts from the next focus change on.
+#include "DaemonHarness.h"
+#include "FocusDesk.h"
+#include "FocusSwitcher.h"
+#include "HeadlessSway.h"
+#include "KRLog.h"
+#include "KRNoTitleWindow.h"
+#include "MorvikAction/FocusRules.h"
+#include "MorvikAction/NotifyNames.h"
+#include "ShowMsgView.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DaemonTest::Harness;
+
+// "SET c4 07 <slot> ...": the profile-switch command as the simulator logs it.
+std::string switchLine(int32_t slot)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "SET c4 07 %02x", static_cast<unsigned>(slot));
+    return text;
+}
+
+std::string simLog()
+{
+    return SimTest::ctl(Harness::socket(), {"log"}).out;
+}
+
+size_t countOf(const std::string& text, const std::string& line)
+{
+    size_t n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1))
+        ++n;
+    return n;
+}
+
+void saveRules(const std::vector<MorvikAction::FocusRule>& list, std::optional<int> defaultSlot)
+{
+    MorvikAction::FocusRules rules;
+    for (const auto& rule : list)
+        ASSERT_FALSE(rules.add(rule.application, rule.slot));
+    ASSERT_FALSE(rules.setDefaultSlot(defaultSlot));
+    ASSERT_TRUE(rules.save());
+}
+
+bool osdShows(Harness& h, int32_t slot)
+{
+    KRNoTitleWindow* window = h.handler().showMsgFrm();
+    if (!window || !window->isVisible())
+        return false;
+    auto* view = static_cast<ShowMsgView*>(window->contentView());
+    return view->showImage() == *view->picture("P" + std::to_string(slot + 1));
+}
+
+std::vector<int32_t> profileStatuses(Harness& h)
+{
+    std::vector<int32_t> seen;
+    for (const auto& n : h.statuses())
+        if (n.intValue("type") == Morvik::Notify::kStatusProfile)
+            seen.push_back(n.intValue("value"));
+    return seen;
+}
+
+// Message 130 as the configuration application sends it, from its own
+// connection (the one owning its bus name).
+void appSaysUnapplied(const QDBusConnection& app, bool unapplied)
+{
+    QDBusMessage m = QDBusMessage::createSignal("/com/vexo/Morvik", "com.vexo.Morvik", "MorvikSettingChange");
+    m << QString::number(Morvik::Notify::kMsgUnappliedChanges) << QVariantMap{{"value1", unapplied ? 1 : 0}};
+    ASSERT_TRUE(app.send(m));
+}
+
+class FocusProfiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desk.connected()) << "no X server (run under xvfb-run)";
+        Harness::ctl({"log", "--clear"});
+    }
+    // Steps are looked at again after every focus change the daemon took
+    // and every reading of the rules.
+    void wake(Harness& h)
+    {
+        ASSERT_TRUE(h.handler().focusSwitcher().following()) << "the daemon does not follow the X server's focus";
+        h.wakeOn(&h.handler().focusSwitcher(), &FocusSwitcher::focusHandled);
+        h.wakeOn(&h.handler().focusSwitcher(), &FocusSwitcher::rulesLoaded);
+        h.wakeOn(&h.handler().focusSwitcher(), &FocusSwitcher::heldChanged);
+    }
+    FocusDesk desk;
+};
+
+TEST_F(FocusProfiles, RuledWindowSwitchesTheMouseAndOthersGoBackToTheDefault)
+{
+    saveRules({{"MorvikFocusGame", 3}, {"editor-instance", 4}}, 2);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    const uint32_t editor = desk.window("editor-instance", "SomeEditor");
+    const uint32_t plain = desk.window("plain", "NoRuleForThis");
+    Harness h;
+    wake(h);
+    int changes = 0;
+    const auto handled = [&](int n) { return h.handler().focusSwitcher().focusChanges() >= n; };
+    const bool ok = h.run({
+        {"the game's window: slot 3 on the display", [&] { desk.activate(game); },
+         [&] { return osdShows(h, 2); }},
+        {"a window of the game again: nothing new",
+         [&] {
+             changes = h.handler().focusSwitcher().focusChanges();
+             desk.activate(game);
+         },
+         [&] { return handled(changes + 1); }},
+        {"a window without a rule: the default, slot 2", [&] { desk.activate(plain); },
+         [&] { return osdShows(h, 1); }},
+        {"a rule by the instance name: slot 4", [&] { desk.activate(editor); }, [&] { return osdShows(h, 3); }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, switchLine(2)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(1)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(3)), 1u) << log;
+    EXPECT_LT(log.find(switchLine(2)), log.find(switchLine(1)));
+    EXPECT_EQ(h.handler().selProfileId(), 3);
+}
+
+TEST_F(FocusProfiles, WithoutADefaultAWindowWithoutARuleKeepsTheProfile)
+{
+    saveRules({{"MorvikFocusGame", 5}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    const uint32_t plain = desk.window("plain", "NoRuleForThis");
+    Harness h;
+    wake(h);
+    int changes = 0;
+    const bool ok = h.run({
+        {"the game: slot 5", [&] { desk.activate(game); }, [&] { return osdShows(h, 4); }},
+        {"another window is looked at",
+         [&] {
+             changes = h.handler().focusSwitcher().focusChanges();
+             desk.activate(plain);
+         },
+         [&] { return h.handler().focusSwitcher().focusChanges() > changes; }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, "SET c4 07"), 1u) << log;
+    EXPECT_EQ(h.handler().selProfileId(), 4);
+}
+
+TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUnappliedChanges)
+{
+    saveRules({{"MorvikFocusGame", 3}, {"MorvikFocusPaint", 5}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    const uint32_t paint = desk.window("paint", "MorvikFocusPaint");
+    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "focus-option-app");
+    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    int changes = 0;
+    std::string logWhileHeld;
+    const bool ok = h.run({
+        {"the application says it holds unapplied changes", [&] { appSaysUnapplied(app, true); },
+         [&] { return focus.held(); }},
+        {"the game's window while held is looked at",
+         [&] {
+             changes = focus.focusChanges();
+             desk.activate(game);
+         },
+         [&] { return focus.focusChanges() > changes; }},
+        {"the changes are applied", [&] {
+             logWhileHeld = simLog();
+             appSaysUnapplied(app, false);
+         },
+         [&] { return !focus.held(); }},
+        {"the paint window: the application is told slot 5", [&] { desk.activate(paint); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{4}; }},
+        {"held again", [&] { appSaysUnapplied(app, true); }, [&] { return focus.held(); }},
+        {"the application ends without a word: no longer held",
+         [&] { app.unregisterService("com.vexo.MorvikOption"); }, [&] { return !focus.held(); }},
+    });
+    QDBusConnection::disconnectFromBus("focus-option-app");
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(logWhileHeld, "SET c4 07"), 0u) << logWhileHeld;
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, switchLine(4)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(2)), 0u) << log;
+    EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "the running application shows the display itself";
+}
+
+TEST_F(FocusProfiles, AnyoneButTheApplicationCannotHoldTheSwitch)
+{
+    saveRules({{"MorvikFocusGame", 2}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    Harness h;
+    wake(h);
+    const bool ok = h.run({
+        {"message 130 from another program, then the game's window",
+         [&] {
+             Harness::message(Morvik::Notify::kMsgUnappliedChanges, {{"value1", int32_t{1}}});
+             desk.activate(game);
+         },
+         [&] { return osdShows(h, 1); }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_FALSE(h.handler().focusSwitcher().held());
+    EXPECT_EQ(countOf(simLog(), switchLine(1)), 1u);
+}
+
+TEST_F(FocusProfiles, ARuleAddedWithMorvikctlCountsAtOnce)
+{
+    saveRules({}, std::nullopt);
+    const uint32_t tool = desk.window("tool", "MorvikFocusTool");
+    Harness h;
+    wake(h);
+    QProcess ctl;
+    const bool ok = h.run({
+        {"morvikctl rules add MorvikFocusTool 4",
+         [&] {
+             ctl.start(QStringLiteral(MORVIKCTL_PATH), {"rules", "add", "MorvikFocusTool", "4"});
+             ASSERT_TRUE(ctl.waitForFinished());
+             EXPECT_EQ(ctl.exitCode(), 0) << ctl.readAllStandardError().toStdString();
+         },
+         [&] { return h.handler().focusSwitcher().rules().slotFor({"MorvikFocusTool"}) == 4; }},
+        {"the tool's window: slot 4", [&] { desk.activate(tool); }, [&] { return osdShows(h, 3); }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(simLog(), switchLine(3)), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A window with `appId` on the compositor, ended with the object.
+class WaylandWindow {
+public:
+    WaylandWindow(const SwayTest::HeadlessSway& sway, const QString& appId)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [key, value] : sway.clientEnvironment())
+            env.insert(QString::fromStdString(key), QString::fromStdString(value));
+        env.remove(QStringLiteral("DISPLAY"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(FOCUS_CLIENT_PATH), {appId});
+    }
+    ~WaylandWindow()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+TEST(FocusProfilesOnWayland, TheActivatedWindowsAppIdSwitchesTheMouse)
+{
+    SwayTest::HeadlessSway sway;
+    if (!sway.start())
+        GTEST_SKIP() << "no headless sway for the Wayland focus test: " << sway.skipReason();
+    saveRules({{"morvik.focus.game", 3}}, 1);
+    Harness::ctl({"log", "--clear"});
+    // The daemon's follower takes the session it finds at its start; the
+    // test's own windows stay on the X server.
+    ::setenv("WAYLAND_DISPLAY", sway.waylandDisplay().c_str(), 1);
+    Harness h;
+    ::unsetenv("WAYLAND_DISPLAY");
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    ASSERT_TRUE(focus.following()) << "the daemon does not follow sway's windows";
+    h.wakeOn(&focus, &FocusSwitcher::focusHandled);
+    std::unique_ptr<WaylandWindow> game;
+    std::unique_ptr<WaylandWindow> plain;
+    const bool ok = h.run({
+        {"the game's window opens and takes the focus: slot 3",
+         [&] { game = std::make_unique<WaylandWindow>(sway, QStringLiteral("morvik.focus.game")); },
+         [&] { return osdShows(h, 2); }},
+        {"a window without a rule takes the focus: the default, slot 1",
+         [&] { plain = std::make_unique<WaylandWindow>(sway, QStringLiteral("morvik.focus.plain")); },
+         [&] { return osdShows(h, 0); }},
+    });
+    ASSERT_TRUE(ok) << h.failure << "\nsway:\n" << sway.log();
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, switchLine(2)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(0)), 1u) << log;
+    EXPECT_LT(log.find(switchLine(2)), log.find(switchLine(0)));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FocusProfilesElsewhere, WithoutAWayToLearnTheFocusTheDaemonSaysSoOnce)
+{
+    std::vector<std::string> lines;
+    KRLog::setSink([&](KRLog::Level, std::string_view text) { lines.emplace_back(text); });
+    // A Wayland session whose compositor cannot be reached.
+    ::setenv("WAYLAND_DISPLAY", "morvik-test-no-such-compositor", 1);
+    {
+        Harness h;
+        EXPECT_FALSE(h.handler().focusSwitcher().following());
+    }
+    ::unsetenv("WAYLAND_DISPLAY");
+    KRLog::setSink(nullptr);
+    const auto said = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("profiles per application are off") != std::string::npos
+               && line.find("Wayland compositor") != std::string::npos;
+    });
+    EXPECT_EQ(said, 1) << "log lines seen: " << lines.size();
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# morvikctl rules: what list prints, what add, remove and default refuse
+# (bad arguments exit 2 with the usage, refused changes exit 1 in one line),
+# and that a refused change leaves the preferences file as it was.
+# usage: morvikctl_rules_test.sh MORVIKCTL
+set -euo pipefail
+ctl=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
+prefs=$XDG_CONFIG_HOME/com.vexo.MorvikOption.plist
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+expect_fail() {
+  local code=$1 text=$2; shift 2
+  local err rc=0
+  err=$("$@" 2>&1 >/dev/null) || rc=$?
+  [ "$rc" -eq "$code" ] || fail "$* exited $rc, expected $code"
+  [ "$code" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$* printed more than one line: $err"
+  printf '%s' "$err" | grep -qF -- "$text" || fail "$* said \"$err\", expected \"$text\""
+}
+
+[ "$("$ctl" rules list)" = "$(printf 'default\tnone')" ] || fail "no rules at first: $("$ctl" rules list)"
+"$ctl" rules add steam_app_570 3
+"$ctl" rules add Firefox 1
+"$ctl" rules default 2
+[ "$("$ctl" rules list)" = "$(printf 'steam_app_570\t3\nFirefox\t1\ndefault\t2')" ] || fail "list: $("$ctl" rules list)"
+before=$(cat "$prefs")
+
+# code, what it says, arguments
+while IFS='|' read -r code text args; do
+  eval "set -- $args"
+  expect_fail "$code" "$text" "$ctl" rules "$@"
+  [ "$(cat "$prefs")" = "$before" ] || fail "rules $args changed the file"
+done <<'CASES'
+1|there is a rule for "Firefox" already (slot 1)|add firefox 4
+2|PROFILE must be a number from 1 to 5, not "0"|add chromium 0
+2|PROFILE must be a number from 1 to 5, not "6"|add chromium 6
+2|PROFILE must be a number from 1 to 5, not "x"|add chromium x
+2|the application name is empty|add "" 2
+2|control characters|add $'a\tb' 2
+2|wrong number of arguments|add chromium
+1|there is no rule for "chromium"|remove chromium
+2|PROFILE must be a number from 1 to 5|default 9
+2|unknown rules command "clear"|clear
+2|missing what to do|
+CASES
+
+"$ctl" rules remove FIREFOX
+"$ctl" rules default none
+[ "$("$ctl" rules list)" = "$(printf 'steam_app_570\t3\ndefault\tnone')" ] || fail "after remove: $("$ctl" rules list)"
+
+# A file that cannot be read is not written over.
+printf 'not a plist' > "$prefs"
+expect_fail 1 "cannot be read" "$ctl" rules add chromium 2
+expect_fail 1 "cannot be read" "$ctl" rules list
+[ "$(cat "$prefs")" = "not a plist" ] || fail "an unreadable file was changed"
+echo "morvikctl rules: all cases passed"

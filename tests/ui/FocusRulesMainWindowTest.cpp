@@ -1,0 +1,164 @@
+// The profiles per application in the main window: the menu opens the rules
+// dialog, which saves each change to the preferences file (where the daemon
+// reads them) and refuses what names no application; it says so where the
+// session cannot tell the focused application; and the window tells the
+// daemon while it holds changes not yet applied. One process and one bus
+// per test.
+#include "FocusRulesDialog.h"
+#include "MainWindowHarness.h"
+#include "MorvikAction/FocusRules.h"
+#include "MorvikAction/NotifyNames.h"
+#include "PanelKit/NeedSave.h"
+#include "ProfieController.h"
+#include "testing/MainViewTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace MorvikUiTest;
+
+namespace {
+
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
+// Opens the dialog the way a user does: the menu button, then the entry.
+FocusRulesDialog* openFromMenu(MainView* v)
+{
+    QTest::mouseClick(fieldsOf(v).menuBtn, Qt::LeftButton, {}, fieldsOf(v).menuBtn->rect().center());
+    if (!waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }))
+        return nullptr;
+    QAction* entry = nullptr;
+    for (QAction* a : fieldsOf(v).mainMenu->actions())
+        if (a->text().startsWith(QStringLiteral("Profiles per Application")))
+            entry = a;
+    if (!entry)
+        return nullptr;
+    entry->trigger();
+    fieldsOf(v).mainMenu->hide();
+    FocusRulesDialog* dialog = nullptr;
+    waitUntil([&] {
+        dialog = v->findChild<FocusRulesDialog*>();
+        return dialog && dialog->isVisible();
+    });
+    return dialog;
+}
+
+std::vector<MorvikAction::FocusRule> savedRules()
+{
+    return MorvikAction::FocusRules::load().rules();
+}
+
+std::vector<int> valuesOf(const MainWindowHarness& h, int code)
+{
+    std::vector<int> values;
+    for (const BusMessage& m : h.busMessages)
+        if (m.code == code && !m.values.empty())
+            values.push_back(m.values[0]);
+    return values;
+}
+
+TEST(FocusRulesWindow, TheDialogSavesEachChangeAndRefusesWhatNamesNoApplication)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->sessionNote()->isVisible()) << "the X server tells the focused window";
+
+    struct Case {
+        QString name;
+        int slot;
+        bool accepted;
+        std::vector<MorvikAction::FocusRule> after;
+    };
+    const Case cases[] = {
+        {"MorvikGame", 3, true, {{"MorvikGame", 3}}},
+        {"  org.example.Paint  ", 5, true, {{"MorvikGame", 3}, {"org.example.Paint", 5}}},  // trimmed
+        {"morvikgame", 2, false, {{"MorvikGame", 3}, {"org.example.Paint", 5}}},           // one per application
+        {"", 1, false, {{"MorvikGame", 3}, {"org.example.Paint", 5}}},
+        {"   ", 1, false, {{"MorvikGame", 3}, {"org.example.Paint", 5}}},
+    };
+    for (const Case& c : cases) {
+        d->nameField()->setText(c.name);
+        d->slotChoice()->setCurrentIndex(c.slot - 1);
+        QTest::mouseClick(d->addButton(), Qt::LeftButton);
+        EXPECT_EQ(d->errorLine()->text().isEmpty(), c.accepted) << c.name.toStdString() << ": "
+                                                                << d->errorLine()->text().toStdString();
+        EXPECT_EQ(savedRules(), c.after) << c.name.toStdString();
+        EXPECT_EQ(d->table()->rowCount(), static_cast<int>(c.after.size()));
+    }
+    EXPECT_EQ(d->nameField()->text(), QStringLiteral("   ")) << "a refused name stays to be corrected";
+
+    d->defaultChoice()->setCurrentIndex(2);
+    emit d->defaultChoice()->activated(2);
+    EXPECT_EQ(MorvikAction::FocusRules::load().defaultSlot(), 2);
+    d->nameField()->clear();
+    d->errorLine()->clear();
+    d->repaint();
+    EXPECT_TRUE(d->grab().save(galleryFile(QStringLiteral("FocusRulesDialog.png"))));
+
+    d->table()->selectRow(0);
+    ASSERT_TRUE(d->removeButton()->isEnabled());
+    QTest::mouseClick(d->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(savedRules(), (std::vector<MorvikAction::FocusRule>{{"org.example.Paint", 5}}));
+    emit d->defaultChoice()->activated(0);
+    EXPECT_EQ(MorvikAction::FocusRules::load().defaultSlot(), std::nullopt);
+    d->close();
+}
+
+TEST(FocusRulesWindow, TheDialogSaysWhenTheSessionCannotTellTheFocusedApplication)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    // A Wayland session whose compositor offers no window list.
+    ::setenv("WAYLAND_DISPLAY", "morvik-test-no-such-compositor", 1);
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ::unsetenv("WAYLAND_DISPLAY");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->sessionNote()->isVisible());
+    EXPECT_TRUE(d->sessionNote()->text().contains(QStringLiteral("does not tell which application has the focus")))
+        << d->sessionNote()->text().toStdString();
+    d->repaint();
+    EXPECT_TRUE(d->grab().save(galleryFile(QStringLiteral("FocusRulesDialogNoFocus.png"))));
+    d->close();
+}
+
+TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(Morvik::Notify::kMsgUnappliedChanges); }));
+    EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), std::vector<int>{0}) << "nothing unapplied at start";
+    // A key given to button 2 in the working copy only, as the single-key
+    // dialog does.
+    _BTN_INFO& b = selProfile().btnInfo[1];
+    b = _BTN_INFO{};
+    b.FuncID = 30;
+    b.FuncTableId = 2;
+    b.btnType = Morvik::kBtnTypeSingleKey;
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    v->displayBtnInfo();
+    ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 2; }));
+    QTest::mouseClick(fieldsOf(v).applyBtn, Qt::LeftButton, {}, fieldsOf(v).applyBtn->rect().center());
+    ASSERT_TRUE(h.waitIdle());
+    ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; }));
+    EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 0}));
+}
+
+} // namespace
