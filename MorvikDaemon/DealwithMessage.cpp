@@ -265,7 +265,8 @@ void DealwithMessage::prepareDisplay()
 
 ShowMsgView* DealwithMessage::getShowFrmView()
 {
-    if (!m_isOsd)
+    // Notifications take the window's place: there is none to show.
+    if (!m_isOsd || m_notifier)
         return nullptr;
     // Centred on the primary screen, kOsdBottom above its bottom edge; the
     // layout is bottom-up, Qt top-down.

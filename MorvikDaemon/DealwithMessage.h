@@ -55,7 +55,8 @@ public:
     bool isRefreshing() const;
     // Tells when a refresh is over (SettingsRefresh::idle).
     const SettingsRefresh& settingsRefresh() const { return *m_refresh; }
-    // The display's view, brought to the front; none when the display is off.
+    // The display's view, brought to the front; none when the display is off
+    // or shown as notifications.
     ShowMsgView* getShowFrmView();
     // Shows a state on the display: a picture's key, a DPI level with its
     // resolution. Nothing when the display is off.

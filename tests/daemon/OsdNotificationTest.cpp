@@ -160,6 +160,8 @@ TEST(OsdNotifications, TheHandlerSendsTheMousesSwitchesAsNotifications)
     EXPECT_EQ(said(0), QStringLiteral("DPI level %1: %2 DPI").arg(dpi->intValue("value1") + 1).arg(dpi->intValue("value2") * 100));
     EXPECT_EQ(said(2), QStringLiteral("Profile 5")) << "nothing while the display was off";
     EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "no display window beside the notifications";
+    EXPECT_EQ(h.handler().getShowFrmView(), nullptr) << "asked for the window, still none";
+    EXPECT_EQ(h.handler().showMsgFrm(), nullptr);
 }
 
 } // namespace
