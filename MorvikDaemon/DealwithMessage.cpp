@@ -14,6 +14,7 @@
 #include "MorvikLog.h"
 #include "MorvikTiming.h"
 #include "OptionAppStarter.h"
+#include "OsdNotifier.h"
 #include "OsdPictures.h"
 #include "ProfieController.h"
 #include "SettingsRefresh.h"
@@ -73,6 +74,8 @@ DealwithMessage::DealwithMessage()
           [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); },
           [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
+    if (OsdNotifier::wanted())
+        m_notifier = std::make_unique<OsdNotifier>(QDBusConnection::sessionBus());
     std::string whyNotFollowing;
     auto follower = FocusFollower::open(&whyNotFollowing);
     m_focus = std::make_unique<FocusSwitcher>([this](int32_t slot) { return switchProfileForFocus(slot); },
@@ -121,15 +124,13 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
         const auto x = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiX));
         const auto y = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiY));
         const int32_t level = In::dpiStage(switches);
-        if (ShowMsgView* view = getShowFrmView())
-            view->showDpi(level, x, y);
+        showOsdDpi(level, x, y);
         sendDevStatus(kStatusDpi, std::vector<int32_t>{level, x, y});
         MORVIK_INFO("Dpi change %d  X=%d  Y=%d", level, x, y);
     }
 
     if (const auto rateIndex = In::rateIndex(report[In::kRateByte])) {
-        if (ShowMsgView* view = getShowFrmView())
-            view->showWithImageTag(OsdPictures::key("rate", *rateIndex));
+        showOsd(OsdPictures::key("rate", *rateIndex));
         sendDevStatus(kStatusRate, std::vector<int32_t>{*rateIndex});
     }
 
@@ -146,8 +147,8 @@ void DealwithMessage::profileSwitched(int32_t slot)
     // and asks for the display with message 111.
     if (checkApLaunch())
         sendDevStatus(kStatusProfile, m_selProfileId);
-    else if (ShowMsgView* view = getShowFrmView())
-        view->showWithImageTag(OsdPictures::key("P", m_selProfileId + 1));
+    else
+        showOsd(OsdPictures::key("P", m_selProfileId + 1));
 }
 
 bool DealwithMessage::switchProfileForFocus(int32_t slot)
@@ -189,13 +190,10 @@ void DealwithMessage::apReportPro(const KRNotification& notification)
             key = v2 == 0 ? "normal" : "battle";
         else if (kind == kShowRate)
             key = OsdPictures::key("rate", v2);
-        ShowMsgView* view = getShowFrmView();
-        if (!view)
-            return;
         if (kind == kShowDpi)
-            view->showDpi(v2, notification.intValue("value3"), notification.intValue("value4"));
+            showOsdDpi(v2, notification.intValue("value3"), notification.intValue("value4"));
         else
-            view->showWithImageTag(key);
+            showOsd(key);
         break;
     }
     case kMsgRelaunch:
@@ -248,9 +246,34 @@ void DealwithMessage::reSetCurrProfile(std::function<void()> then)
     QTimer::singleShot(wait, m_refresh.get(), std::move(then));
 }
 
+void DealwithMessage::showOsd(std::string_view key)
+{
+    if (!m_isOsd)
+        return;
+    if (m_notifier)
+        m_notifier->showWithImageTag(key);
+    else if (ShowMsgView* view = getShowFrmView())
+        view->showWithImageTag(key);
+}
+
+void DealwithMessage::showOsdDpi(int32_t level, int32_t x, int32_t y)
+{
+    if (!m_isOsd)
+        return;
+    if (m_notifier)
+        m_notifier->showDpi(level, x, y);
+    else if (ShowMsgView* view = getShowFrmView())
+        view->showDpi(level, x, y);
+}
+
+void DealwithMessage::setOsdNotifier(std::unique_ptr<OsdNotifier> notifier)
+{
+    m_notifier = std::move(notifier);
+}
+
 void DealwithMessage::prepareDisplay()
 {
-    if (!m_isOsd || m_showMsgFrm)
+    if (!m_isOsd || m_showMsgFrm || m_notifier)
         return;
     m_showMsgFrm = std::make_unique<KRNoTitleWindow>(QSize(kOsdWidth, kOsdHeight));
     m_showMsgFrm->setIsCanDrag(false);
@@ -268,7 +291,8 @@ void DealwithMessage::prepareDisplay()
 
 ShowMsgView* DealwithMessage::getShowFrmView()
 {
-    if (!m_isOsd)
+    // Notifications take the window's place: there is none to show.
+    if (!m_isOsd || m_notifier)
         return nullptr;
     // Centred on the primary screen, kOsdBottom above its bottom edge; the
     // layout is bottom-up, Qt top-down.

@@ -10,9 +10,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class KRNoTitleWindow;
 class OptionAppStarter;
+class OsdNotifier;
 class ProfieController;
 class QDBusServiceWatcher;
 class QObject;
@@ -55,10 +57,21 @@ public:
     bool isRefreshing() const;
     // Tells when a refresh is over (SettingsRefresh::idle).
     const SettingsRefresh& settingsRefresh() const { return *m_refresh; }
-    // The display's view, brought to the front; none when the display is off.
+    // The display's view, brought to the front; none when the display is off
+    // or shown as notifications.
     ShowMsgView* getShowFrmView();
+    // Shows a state on the display: a picture's key, a DPI level with its
+    // resolution. Nothing when the display is off.
+    void showOsd(std::string_view key);
+    void showOsdDpi(int32_t level, int32_t x, int32_t y);
+    // Where the display's window cannot be placed (a Wayland session), its
+    // states go to `notifier` as desktop notifications instead; the daemon
+    // chooses at start (OsdNotifier::wanted), tests choose here. None: the
+    // window again.
+    void setOsdNotifier(std::unique_ptr<OsdNotifier> notifier);
+    OsdNotifier* osdNotifier() const { return m_notifier.get(); }
     // Makes the display's window, pictures and font (hidden) when the display
-    // is on and they are not made yet. The daemon runs it once its loop is
+    // is on, is a window, and they are not made yet. The daemon runs it once its loop is
     // idle after start, so the first press only shows the window.
     void prepareDisplay();
 
@@ -97,6 +110,7 @@ private:
     bool m_isOsd = true;
     bool m_relaunchOnArrival = false;  // a relaunch waits for the mouse
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
+    std::unique_ptr<OsdNotifier> m_notifier;
     std::shared_ptr<Observer> m_observer;
     std::unique_ptr<OptionAppStarter> m_starter;
     std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;

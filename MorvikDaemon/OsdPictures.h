@@ -1,5 +1,7 @@
 // The on-screen display's picture table: key -> picture file in the
-// resource folder, and the keys the daemon builds for a state.
+// resource folder and what the picture says in words (a desktop
+// notification shows the words where the display window cannot be placed),
+// and the keys the daemon builds for a state.
 #pragma once
 
 #include <QRectF>
@@ -7,29 +9,31 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace OsdPictures {
 
 struct Entry {
     const char* key;
     const char* file;
+    const char* text;
 };
 inline constexpr std::array<Entry, 15> kTable{{
-    {"dpi0", "Level1.png"},
-    {"dpi1", "Level2.png"},
-    {"dpi2", "Level3.png"},
-    {"dpi3", "Level4.png"},
-    {"rate0", "Rate_125.png"},
-    {"rate1", "Rate_250.png"},
-    {"rate2", "Rate_500.png"},
-    {"rate3", "Rate_1000.png"},
-    {"P1", "P1.png"},
-    {"P2", "P2.png"},
-    {"P3", "P3.png"},
-    {"P4", "P4.png"},
-    {"P5", "P5.png"},
-    {"battle", "Battle.png"},
-    {"normal", "Normal.png"},
+    {"dpi0", "Level1.png", "DPI level 1"},
+    {"dpi1", "Level2.png", "DPI level 2"},
+    {"dpi2", "Level3.png", "DPI level 3"},
+    {"dpi3", "Level4.png", "DPI level 4"},
+    {"rate0", "Rate_125.png", "Report rate 125 Hz"},
+    {"rate1", "Rate_250.png", "Report rate 250 Hz"},
+    {"rate2", "Rate_500.png", "Report rate 500 Hz"},
+    {"rate3", "Rate_1000.png", "Report rate 1000 Hz"},
+    {"P1", "P1.png", "Profile 1"},
+    {"P2", "P2.png", "Profile 2"},
+    {"P3", "P3.png", "Profile 3"},
+    {"P4", "P4.png", "Profile 4"},
+    {"P5", "P5.png", "Profile 5"},
+    {"battle", "Battle.png", "Light mode: Battle"},
+    {"normal", "Normal.png", "Light mode: Normal"},
 }};
 
 // Where the resolution is written into a level picture: picture
@@ -43,6 +47,29 @@ inline constexpr int kDpiFontSize = 90;
 inline std::string key(const char* prefix, int64_t number)
 {
     return prefix + std::to_string(number);
+}
+
+// The words of `key`'s picture; empty when the key has no picture.
+inline std::string text(std::string_view name)
+{
+    for (const Entry& entry : kTable)
+        if (name == entry.key)
+            return entry.text;
+    return {};
+}
+
+// The resolution written on a level picture: the X value in hundreds.
+inline std::string dpiValue(int32_t x)
+{
+    return std::to_string(int64_t{x} * 100);
+}
+
+// A level picture in words, with the resolution written on it; empty when
+// the level has no picture.
+inline std::string dpiText(int32_t level, int32_t x)
+{
+    const std::string words = text(key("dpi", level));
+    return words.empty() ? words : words + ": " + dpiValue(x) + " DPI";
 }
 
 } // namespace OsdPictures

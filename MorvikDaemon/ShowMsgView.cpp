@@ -93,7 +93,7 @@ void ShowMsgView::showDpi(int32_t level, int32_t x, int32_t)
         // In layout units: a dense picture has twice the pixels.
         const QRectF area = KRCoords::toQt(OsdPictures::kDpiTextRect, picture.deviceIndependentSize().height());
         drawStringCenteredIn(painter, area, getStrAtt(OsdPictures::kDpiFontSize), Qt::white,
-                             QString::number(static_cast<int64_t>(x) * 100));
+                             QString::fromStdString(OsdPictures::dpiValue(x)));
     }
     m_showImage = picture;
     startShow();

@@ -8,6 +8,20 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+KRNoTitleWindow::SystemMove& systemMove()
+{
+    static KRNoTitleWindow::SystemMove move = [](QWindow& window) { return window.startSystemMove(); };
+    return move;
+}
+} // namespace
+
+KRNoTitleWindow::SystemMove KRNoTitleWindow::setSystemMove(SystemMove move)
+{
+    return std::exchange(systemMove(), std::move(move));
+}
 
 KRNoTitleWindow::KRNoTitleWindow(const QSize& contentSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -89,7 +103,7 @@ void KRNoTitleWindow::mousePressEvent(QMouseEvent* event)
     }
     // The compositor moves the window where it can (Wayland allows nothing
     // else); otherwise follow the pointer ourselves.
-    if (windowHandle() && windowHandle()->startSystemMove())
+    if (windowHandle() && systemMove()(*windowHandle()))
         return;
     m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
 }

@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QEventLoop;
 class QScreen;
+class QWindow;
 
 enum class KRWindowLevel {
     Normal,
@@ -37,6 +39,12 @@ public:
     // True while a drag that the window carries out itself is under way
     // (where the window system offers no move of its own).
     bool isFollowingPointer() const { return m_dragOffset.has_value(); }
+
+    // How a drag of the band hands the move to the window system: true when
+    // the window system moves the window (QWindow::startSystemMove by
+    // default). Tests put a recorder here; returns the previous one.
+    using SystemMove = std::function<bool(QWindow&)>;
+    static SystemMove setSystemMove(SystemMove move);
 
     // Centres the window on the screen it is on (the primary screen first).
     void center();
