@@ -69,6 +69,8 @@ void usage(FILE* out)
                  "The device defaults to $MORVIK_DEVICE, else hidraw (the real mouse).\n"
                  "Addresses and bytes are decimal or 0x-hex; SLOT is 0 to 4.\n"
                  "MORVIK_DEBUG=1 also shows the libraries' log lines on stderr.\n"
+                 "Writes send only the bytes the mouse does not hold already;\n"
+                 "MORVIK_NO_MIRROR=1 writes every byte.\n"
                  "\n"
                  "Commands:\n");
     // A synopsis too long for the column gets its summary on the next line.
