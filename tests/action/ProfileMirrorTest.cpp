@@ -18,6 +18,7 @@ ProfileMirror sample()
     mirror.record(270, 0x06);      // a table code
     mirror.record(0x0240, 0x04);   // a macro header
     mirror.record(0x3B41, 0x5A);   // a profile name byte
+    mirror.setTakeOverOwed(true);
     mirror.bump();
     mirror.bump();
     return mirror;
@@ -50,6 +51,9 @@ TEST(ProfileMirror, KnowsWhatWasRecordedButNeverTheFirmwaresOwnBytes)
     EXPECT_FALSE(mirror.known(258).has_value());  // never recorded
     mirror.record(257, 0x00);
     EXPECT_EQ(mirror.known(257), std::optional<uint8_t>(0x00));  // a known zero is not an unknown byte
+    mirror.forget(257);
+    EXPECT_FALSE(mirror.known(257).has_value());
+    EXPECT_EQ(mirror.known(139), std::optional<uint8_t>(0x33));  // only that byte
     mirror.forgetAll();
     EXPECT_TRUE(mirror.empty());
     EXPECT_FALSE(mirror.known(257).has_value());
@@ -66,6 +70,7 @@ TEST(ProfileMirror, AFileReadsBackAsTheMirrorItWasWrittenFrom)
     EXPECT_EQ(back->known(0x0240), std::optional<uint8_t>(0x04));
     EXPECT_EQ(back->known(0x3B41), std::optional<uint8_t>(0x5A));
     EXPECT_FALSE(back->known(271).has_value());
+    EXPECT_TRUE(back->takeOverOwed());
     const auto stamp = ProfileMirror::stampOf(mirror.serialize().substr(0, ProfileMirror::headSize(kArrival)), kArrival);
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(*stamp, mirror.stamp());

@@ -4,6 +4,7 @@
 // everything would have left, whatever happened between the writes.
 #include "KRDeviceRequester.h"
 #include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceMirror.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/MacroLibrary.h"
@@ -234,6 +235,41 @@ TEST_F(MirrorOnSim, AChangedMacroSendsItsHeaderAndTheBytesThatDiffer)
     const auto takeOver = std::find(lines.begin(), lines.end(), "SET c4 00 00 00 00 00 00 00");
     ASSERT_NE(takeOver, lines.end());
     EXPECT_GT(takeOver - std::find(lines.begin(), lines.end(), writes[5]), 0);
+}
+
+// A writer that ends between sending a byte and noting it must leave no
+// claim about that byte; one that ends before its take-over leaves the
+// take-over owed to the next procedure, even one that writes nothing.
+TEST_F(MirrorOnSim, AnUnfinishedWriteLeavesNoClaimAndATakeOverOwed)
+{
+    const _Morvik_PROFILE p = profile(0);
+    ASSERT_TRUE(apply(p).ok());
+    const auto place = Mirror::placeFor(sysDeviceReq.load());
+    ASSERT_TRUE(place.has_value());
+    const uint16_t button = MM::kParams.at(1, 2, 0);
+    ASSERT_TRUE(Mirror::known(*place, button).has_value());
+    ASSERT_FALSE(Mirror::takeOverOwed(*place));
+
+    // Under way: the byte is not claimed, a take-over is owed.
+    Mirror::beginWrite(*place, button);
+    EXPECT_FALSE(Mirror::known(*place, button).has_value());
+    EXPECT_TRUE(Mirror::takeOverOwed(*place));
+    Mirror::record(*place, button, p.btnInfo[2].KeyBit[0]);
+
+    // morvikctl poke writes without a take-over; the Apply after it has
+    // nothing to write but still sends the take-over, and only once.
+    const std::string poked = std::to_string(p.btnInfo[2].KeyBit[0]);
+    ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0);
+    const std::string command =
+        std::string(MORVIK_CTL_PATH) + " poke " + std::to_string(button) + " " + poked + " >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(Mirror::takeOverOwed(*place));
+    ASSERT_TRUE(apply(p).ok());
+    EXPECT_EQ(countStarting(logLines(socket), "SET c4 00"), 1) << ::testing::PrintToString(logLines(socket));
+    EXPECT_FALSE(Mirror::takeOverOwed(*place));
+    clearLog();
+    ASSERT_TRUE(apply(p).ok());
+    EXPECT_EQ(countStarting(logLines(socket), "SET c4 00"), 0);
 }
 
 TEST_F(MirrorOnSim, WithoutTheMirrorEverythingIsWritten)

@@ -23,7 +23,9 @@ constexpr const char* kSuffix = ".mirror";
 // user's file could claim bytes the mouse does not hold.
 int openOwnFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO put in the file's place must not hold the device
+    // lock forever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return -1;
     struct stat st {};
@@ -167,6 +169,34 @@ std::optional<uint8_t> known(const Place& place, uint16_t addr)
     return mirror ? mirror->known(addr) : std::nullopt;
 }
 
+// Saves `next` as the file's next generation; a file that cannot be saved
+// is removed. Call with the cache's mutex held.
+void storeLocked(Cache& c, const Place& place, ProfileMirror next)
+{
+    next.bump();
+    if (!save(place.file, next)) {
+        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(),
+                       std::strerror(errno));
+        removeLocked(c, place);
+        return;
+    }
+    c.file = place.file;
+    c.mirror = std::move(next);
+}
+
+void beginWrite(const Place& place, uint16_t addr)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* loaded = loadLocked(c, place);
+    if (loaded && loaded->takeOverOwed() && !loaded->known(addr))
+        return;  // nothing new
+    ProfileMirror next = loaded ? *loaded : ProfileMirror(place.arrival, freshLineage());
+    next.forget(addr);
+    next.setTakeOverOwed(true);
+    storeLocked(c, place, std::move(next));
+}
+
 void record(const Place& place, uint16_t addr, uint8_t value)
 {
     if (!ProfileMirror::isMirrored(addr))
@@ -178,15 +208,27 @@ void record(const Place& place, uint16_t addr, uint8_t value)
         return;  // nothing new
     ProfileMirror next = loaded ? *loaded : ProfileMirror(place.arrival, freshLineage());
     next.record(addr, value);
-    next.bump();
-    if (!save(place.file, next)) {
-        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(),
-                       std::strerror(errno));
-        removeLocked(c, place);
+    storeLocked(c, place, std::move(next));
+}
+
+bool takeOverOwed(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* loaded = loadLocked(c, place);
+    return loaded && loaded->takeOverOwed();
+}
+
+void tookOver(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* loaded = loadLocked(c, place);
+    if (!loaded || !loaded->takeOverOwed())
         return;
-    }
-    c.file = place.file;
-    c.mirror = std::move(next);
+    ProfileMirror next = *loaded;
+    next.setTakeOverOwed(false);
+    storeLocked(c, place, std::move(next));
 }
 
 void invalidate(const Place& place)

@@ -41,9 +41,18 @@ std::optional<Place> placeFor(const KRDeviceRequester* req);
 bool present(const Place& place);
 // The byte's value, when a valid mirror knows it.
 std::optional<uint8_t> known(const Place& place, uint16_t addr);
+// A write of the byte is about to be sent: until it is recorded the
+// mirror does not claim the byte, and a take-over is owed (one is started
+// when there is none). Saved before the command goes out, so that a
+// program that ends between the two leaves no false claim behind.
+void beginWrite(const Place& place, uint16_t addr);
 // The byte now holds `value` on the mouse: kept in the mirror (one is
 // started when there is none). A file that cannot be saved is removed.
 void record(const Place& place, uint16_t addr, uint8_t value);
+// Whether a valid mirror says written bytes still wait for a take-over.
+bool takeOverOwed(const Place& place);
+// The mouse took over what was written.
+void tookOver(const Place& place);
 // Nothing is known any more: the file is removed.
 void invalidate(const Place& place);
 

@@ -80,10 +80,18 @@ Transaction lockTransaction()
 }
 
 // One write on a held transaction: the command, its pause, and the mirror
-// kept in step. A failed write leaves the byte unknown, and with it the
+// kept in step. Before the command goes out the mirror stops claiming the
+// byte and owes a take-over, so that a program ending in between leaves
+// no false claim; a failed write leaves the byte unknown, and with it the
 // whole mirror.
 int writeOn(const Transaction& t, uint8_t value, uint16_t addr)
 {
+    if (t.mirror) {
+        if (t.mirrorTrusted())
+            Mirror::beginWrite(*t.mirror, addr);
+        else
+            Mirror::invalidate(*t.mirror);
+    }
     Morvik::Command::Report report = Morvik::Command::writeByte(addr, value);
     const int error = sendReport(report.data(), Morvik::Command::kReportLength);
     Morvik::Timing::pause(kSetReportPause);
@@ -196,14 +204,26 @@ int trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
     const auto t = lockTransaction();
     if (t.lock.busy())
         return finished(-EBUSY);
+    // After a reset (or one that may have reached the mouse) its memory is
+    // no longer what the mirror says: dropped before the command goes out,
+    // and again after it, whatever came meanwhile.
+    const bool reset = subCommand == Morvik::Command::kReset;
+    if (reset && t.mirror)
+        Mirror::invalidate(*t.mirror);
     const int error = sendReport(report.data(), Morvik::Command::kReportLength);
     if (pause)
         Morvik::Timing::pause(kSetReportPause);
-    // After a reset (or one that may have reached the mouse) its memory is
-    // no longer what the mirror says.
-    if (subCommand == Morvik::Command::kReset && t.mirror)
+    if (reset && t.mirror)
         Mirror::invalidate(*t.mirror);
+    if (subCommand == Morvik::Command::kTakeOver && error == 0 && t.mirrorTrusted())
+        Mirror::tookOver(*t.mirror);
     return finished(error);
+}
+
+bool takeOverOwed()
+{
+    const auto t = lockTransaction();
+    return !t.lock.busy() && t.mirrorTrusted() && Mirror::takeOverOwed(*t.mirror);
 }
 
 int trySetProfileToDevice(int32_t slot)

@@ -60,6 +60,10 @@ int trySetAdrrData(uint8_t value, uint16_t addr);
 int tryUpdateAdrrData(uint8_t value, uint16_t addr, bool& sent);
 // Whether the mirror holds every one of these bytes (false without one).
 bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes);
+// Whether the mirror says written bytes still wait for the mouse's
+// take-over (false without one): the take-over is then sent even by a
+// procedure that writes nothing.
+bool takeOverOwed();
 // `value` is set only when the read succeeded.
 int tryGetAdrrData(uint16_t addr, uint8_t& value);
 int trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);

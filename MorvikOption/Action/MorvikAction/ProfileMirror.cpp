@@ -95,6 +95,12 @@ void ProfileMirror::record(uint16_t addr, uint8_t value)
     m_known[addr / 8] = static_cast<uint8_t>(m_known[addr / 8] | (1u << (addr % 8)));
 }
 
+void ProfileMirror::forget(uint16_t addr)
+{
+    if (addr < kImageSize)
+        m_known[addr / 8] = static_cast<uint8_t>(m_known[addr / 8] & ~(1u << (addr % 8)));
+}
+
 void ProfileMirror::forgetAll()
 {
     m_image.fill(0);
@@ -117,6 +123,7 @@ std::string ProfileMirror::serialize() const
     out += m_arrival;
     out.append(reinterpret_cast<const char*>(m_image.data()), m_image.size());
     out.append(reinterpret_cast<const char*>(m_known.data()), m_known.size());
+    put(out, m_takeOverOwed ? 1 : 0, 1);
     put(out, fnv1a(out), 8);
     return out;
 }
@@ -124,7 +131,7 @@ std::string ProfileMirror::serialize() const
 std::optional<ProfileMirror> ProfileMirror::parse(std::string_view bytes, std::string_view arrival)
 {
     const auto head = readHead(bytes, arrival);
-    if (!head || bytes.size() != head->imageAt + kImageSize + kImageSize / 8 + kChecksumSize)
+    if (!head || bytes.size() != head->imageAt + kImageSize + kImageSize / 8 + 1 + kChecksumSize)
         return std::nullopt;
     const size_t body = bytes.size() - kChecksumSize;
     size_t at = body;
@@ -134,13 +141,14 @@ std::optional<ProfileMirror> ProfileMirror::parse(std::string_view bytes, std::s
     mirror.m_generation = head->stamp.generation;
     std::copy_n(bytes.begin() + static_cast<long>(head->imageAt), kImageSize, mirror.m_image.begin());
     std::copy_n(bytes.begin() + static_cast<long>(head->imageAt + kImageSize), kImageSize / 8, mirror.m_known.begin());
+    const auto owed = static_cast<uint8_t>(bytes[head->imageAt + kImageSize + kImageSize / 8]);
+    if (owed > 1)
+        return std::nullopt;
+    mirror.m_takeOverOwed = owed == 1;
     // A byte that can never be known is never taken as known.
-    const auto forget = [&mirror](uint16_t addr) {
-        mirror.m_known[addr / 8] = static_cast<uint8_t>(mirror.m_known[addr / 8] & ~(1u << (addr % 8)));
-    };
-    forget(Morvik::MemoryMap::kActiveProfile);
+    mirror.forget(Morvik::MemoryMap::kActiveProfile);
     for (int slot = 0; slot < Morvik::kProfileCount; ++slot)
-        forget(Morvik::MemoryMap::kSettingsByte.at(slot));
+        mirror.forget(Morvik::MemoryMap::kSettingsByte.at(slot));
     return mirror;
 }
 

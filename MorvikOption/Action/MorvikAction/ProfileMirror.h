@@ -7,8 +7,8 @@
 //
 // File layout (little-endian): magic "MVKMIRR1", u32 version, u32 image
 // size, u64 lineage, u64 generation, u32 arrival length, the arrival key,
-// the image bytes, one bit per image byte (known), u64 FNV-1a of all that
-// came before.
+// the image bytes, one bit per image byte (known), u8 take-over owed, u64
+// FNV-1a of all that came before.
 #pragma once
 
 #include <array>
@@ -24,7 +24,7 @@ public:
     // The profile memory: the active profile byte, the five profile blocks,
     // the macro headers and areas and the profile names.
     static constexpr uint32_t kImageSize = 0x4000;
-    static constexpr uint32_t kVersion = 1;
+    static constexpr uint32_t kVersion = 2;
 
     // Bytes the firmware changes on its own (the active profile, and the
     // settings byte of each slot, which the mouse's DPI and rate buttons
@@ -42,8 +42,15 @@ public:
     // The byte now holds `value` (read back, or written with success).
     // Bytes the mirror cannot know are ignored.
     void record(uint16_t addr, uint8_t value);
+    // The byte is no longer known (a write of it is under way).
+    void forget(uint16_t addr);
     // Nothing is known any more (reset, a write whose outcome is unknown).
     void forgetAll();
+    // Bytes were written that the mouse has not been told to take over yet:
+    // the next write procedure sends the take-over even when it writes
+    // nothing itself.
+    bool takeOverOwed() const { return m_takeOverOwed; }
+    void setTakeOverOwed(bool owed) { m_takeOverOwed = owed; }
     bool empty() const;
 
     const std::string& arrival() const { return m_arrival; }
@@ -75,6 +82,7 @@ private:
     uint64_t m_generation = 0;
     std::array<uint8_t, kImageSize> m_image{};
     std::array<uint8_t, kImageSize / 8> m_known{};
+    bool m_takeOverOwed = false;
 };
 
 } // namespace MorvikAction

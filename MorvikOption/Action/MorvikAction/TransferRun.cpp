@@ -52,7 +52,9 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
 
 void TransferRun::takeOver()
 {
-    if (gone() || !m_written)
+    // Also when this run wrote nothing but another's writes were never
+    // taken over (it ended, failed or was stopped before its take-over).
+    if (gone() || (!m_written && !takeOverOwed()))
         return;
     note(trySendControl(Morvik::Command::kTakeOver));
     m_written = false;

@@ -8,7 +8,7 @@
 //
 // Writes go through the mouse's mirror: a byte it already holds is not
 // sent, and a take-over follows only when something was written since the
-// last one. Without a mirror every byte is sent, as it stands.
+// last one (by this run, or by another that never sent its take-over). Without a mirror every byte is sent, as it stands.
 #pragma once
 
 #include "MorvikAction/SyncResult.h"
@@ -32,7 +32,7 @@ public:
     // The byte at `addr`; none when the read failed or was skipped.
     std::optional<uint8_t> read(uint16_t addr);
     // Has the mouse take over what was written since the last take-over;
-    // nothing when nothing was.
+    // nothing when nothing was, by this run or (the mirror says) another.
     void takeOver();
 
     // Nothing more is sent: the mouse is gone or busy with another program.
