@@ -190,7 +190,7 @@ private:
     bool backupRestoreIdle() const;
     void backupPro();
     void restorePro();
-    void followRestoredMouse(int32_t activeSlot);
+    void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt);
     void showBackupOutcome(const MorvikAction::Backup::Outcome& outcome, const QString& failure);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);

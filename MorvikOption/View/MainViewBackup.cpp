@@ -88,18 +88,24 @@ void MainView::restorePro()
     raiseBusy();
     Backup::Outcome outcome;
     outcome.error = Backup::restoreFiles(*backup);
-    if (outcome.ok())
-        MorvikAction::runBehindOverlay([&] { outcome = Backup::restoreMouse(*backup); });
+    if (!outcome.ok()) {
+        // Nothing was restored: the window and its unapplied changes stay.
+        lowerBusy();
+        showBackupOutcome(outcome, tr("The mouse was not restored: %1"));
+        return;
+    }
+    MorvikAction::runBehindOverlay([&] { outcome = Backup::restoreMouse(*backup); });
     lowerBusy();
-    followRestoredMouse(backup->activeProfile);
+    followRestoredMouse(backup->activeProfile, outcome.ok());
     showBackupOutcome(outcome, tr("The mouse was not restored completely: %1"));
 }
 
-void MainView::followRestoredMouse(int32_t activeSlot)
+void MainView::followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt)
 {
     MorvikAction::sendMessageToDaemon(Morvik::Notify::kMsgSettingsChanged);
-    // What the window shows is what the backup held: nothing waits to be applied.
-    isNeedSave = false;
+    // What the window shows is what the backup held. When the mouse took
+    // only part of it, Apply stays on to write the shown profile again.
+    isNeedSave = !mouseHoldsIt;
     isFWChangeProfile = true;
     profileStep->selectindex(activeSlot + 1);
     isFWChangeProfile = false;

@@ -244,6 +244,19 @@ TEST_F(BackupFiles, GoIntoTheDataFolderAllOrNothing)
     EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &recordBefore, sizeof recordBefore), 0);
 
     std::filesystem::remove(blocker);
+
+    // A library that cannot be saved (a folder in its place): the profiles
+    // stay as they were too, on disk and in memory.
+    const auto menu = dataDir() / "MenuInfo.xml";
+    const auto kept = dataDir() / "MenuInfo.xml.kept";
+    std::filesystem::rename(menu, kept);
+    std::filesystem::create_directories(menu);
+    EXPECT_NE(Backup::restoreFiles(backup), "");
+    EXPECT_EQ(readFile(profileFile(1)), slot1Before);
+    EXPECT_EQ(std::memcmp(&controller.profileArr()[0]->profileData(), &recordBefore, sizeof recordBefore), 0);
+    std::filesystem::remove(menu);
+    std::filesystem::rename(kept, menu);
+
     ASSERT_EQ(Backup::restoreFiles(backup), "");
     for (int n = 1; n <= Morvik::kProfileCount; ++n)
         EXPECT_EQ(readFile(profileFile(n)), backup.images[static_cast<size_t>(n - 1)]) << "slot file " << n;

@@ -104,6 +104,25 @@ Outcome restoreMouse(const MouseBackup& backup)
 
 std::string restoreFiles(const MouseBackup& backup)
 {
+    // The library first: a failure there leaves every file as it was. The
+    // library in memory follows what is on disk.
+    auto& library = macroListArrs();
+    const auto oldLibrary = library;
+    const fs::path menuFile = sysPath() / kMenuFileName;
+    const std::optional<std::string> oldMenuFile = KRAction::readWholeFile(menuFile);
+    const auto useLibrary = [&library](auto macros) {
+        library = std::move(macros);
+        refreshMenuList();
+    };
+    std::vector<std::shared_ptr<MacroInfo>> restored;
+    for (const MacroInfo& macro : backup.macros)
+        restored.push_back(std::make_shared<MacroInfo>(macro));
+    useLibrary(std::move(restored));
+    if (!saveMenuList()) {
+        useLibrary(oldLibrary);
+        return "the macro library could not be saved in " + menuFile.string();
+    }
+
     ProfieController& controller = ProfieController::getShareProCon();
     const auto& profiles = controller.profileArr();
     std::vector<ProfileValue> previous;
@@ -114,20 +133,20 @@ std::string restoreFiles(const MouseBackup& backup)
         slot->setPathName(previous.back().pathName());
     }
     std::string why;
+    std::error_code ec;
     if (!controller.saveToSys(&why)) {
-        // Nothing changed on disk: neither may the profiles in memory.
+        // The profiles on disk are unchanged: so are those in memory, and
+        // the library goes back to the one they were made with.
         for (size_t s = 0; s < previous.size(); ++s)
             *profiles[s] = previous[s];
+        useLibrary(oldLibrary);
+        const bool putBack = oldMenuFile ? KRAction::writeFileAtomically(menuFile, *oldMenuFile)
+                                         : fs::remove(menuFile, ec) || !ec;
+        if (!putBack)
+            why += "; the macro library of the backup stays in " + menuFile.string();
         return why;
     }
     controller.refreshSelProfileFromData();
-    auto& library = macroListArrs();
-    library.clear();
-    for (const MacroInfo& macro : backup.macros)
-        library.push_back(std::make_shared<MacroInfo>(macro));
-    refreshMenuList();
-    if (!saveMenuList())
-        return "the macro library could not be saved in " + (sysPath() / kMenuFileName).string();
     if (backup.preferences) {
         const fs::path path = AppPreferences::defaultPath();
         std::error_code ec;

@@ -52,10 +52,11 @@ std::optional<MouseBackup> readBackupFile(const std::filesystem::path& file, std
 // Why the data folder, the macro library or the mouse cannot take a
 // restore now; empty when they can. Checked before anything is written.
 std::string restoreRefusal();
-// The five slot profiles, the macro library and (when the backup has them)
+// The macro library, the five slot profiles and (when the backup has them)
 // the preferences into the data folder, and the profile controller and
 // library in memory reloaded from them; on the thread that owns them. The
-// first failure ends it with its line.
+// first failure ends it with its line: a library or profiles that cannot be
+// saved leave the folder and memory as they were.
 std::string restoreFiles(const MouseBackup& backup);
 // Every slot into the mouse, then the active profile; stops at the first
 // failure. Touches nothing but the mouse: may run on any thread.
