@@ -124,7 +124,8 @@ bool WaylandFocusFollower::bindManager()
         return false;
     zwlr_foreign_toplevel_manager_v1_add_listener(m_manager, &kManagerListener, this);
     // The windows open now, with their states.
-    wl_display_roundtrip(m_display);
+    if (wl_display_roundtrip(m_display) < 0)
+        return false;
     m_notifier = std::make_unique<QSocketNotifier>(wl_display_get_fd(m_display), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
     return true;
@@ -132,14 +133,20 @@ bool WaylandFocusFollower::bindManager()
 
 void WaylandFocusFollower::readEvents()
 {
-    while (wl_display_prepare_read(m_display) != 0)
-        wl_display_dispatch_pending(m_display);
-    wl_display_flush(m_display);
-    if (wl_display_read_events(m_display) < 0 || wl_display_dispatch_pending(m_display) < 0) {
+    // A connection in error keeps events queued that can never be handed
+    // out: prepare_read would fail for ever, so a failed dispatch ends it.
+    const auto broke = [this] {
         MORVIK_WARNING("the connection to the Wayland compositor broke; the focused application is no longer "
                        "followed");
         m_notifier->setEnabled(false);
+    };
+    while (wl_display_prepare_read(m_display) != 0) {
+        if (wl_display_dispatch_pending(m_display) < 0)
+            return broke();
     }
+    wl_display_flush(m_display);
+    if (wl_display_read_events(m_display) < 0 || wl_display_dispatch_pending(m_display) < 0)
+        broke();
 }
 
 void WaylandFocusFollower::toplevelAdded(void* handle)
