@@ -200,6 +200,33 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
     EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "the running application shows the display itself";
 }
 
+// A switch on the mouse itself is one the daemon did not make: the next
+// focus change sends its rule's slot even when the daemon sent that slot
+// last. The running application is told every switch, so each one wakes
+// the steps.
+TEST_F(FocusProfiles, AfterTheProfileButtonTheNextWindowGetsItsSlotAgain)
+{
+    saveRules({{"MorvikFocusGame", 3}}, 1);
+    const uint32_t plain = desk.window("plain", "NoRuleForThis");
+    const uint32_t other = desk.window("other", "NoRuleEither");
+    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "focus-button-app");
+    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    Harness h;
+    wake(h);
+    const bool ok = h.run({
+        {"a window without a rule: the default, slot 1", [&] { desk.activate(plain); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0}; }},
+        {"the profile button: slot 2", [&] { Harness::ctl({"press", "profile"}); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0, 1}; }},
+        {"another window without a rule: slot 1 again", [&] { desk.activate(other); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0, 1, 0}; }},
+    });
+    QDBusConnection::disconnectFromBus("focus-button-app");
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(simLog(), switchLine(0)), 2u) << simLog();
+    EXPECT_EQ(h.handler().selProfileId(), 0);
+}
+
 TEST_F(FocusProfiles, AnyoneButTheApplicationCannotHoldTheSwitch)
 {
     saveRules({{"MorvikFocusGame", 2}}, std::nullopt);
