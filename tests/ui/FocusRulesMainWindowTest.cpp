@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,6 +160,28 @@ TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
     ASSERT_TRUE(h.waitIdle());
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; }));
     EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 0}));
+}
+
+// A daemon that starts again knows nothing of what the window said to the
+// one before: the window tells it again.
+TEST(FocusRulesWindow, ADaemonStartedAgainIsToldOfTheUnappliedChanges)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(Morvik::Notify::kMsgUnappliedChanges); }));
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 2; }));
+    // The new daemon, as far as the bus can tell.
+    QDBusConnection daemon = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "restarted-daemon");
+    ASSERT_TRUE(daemon.registerService(QString::fromLatin1(Morvik::Notify::kDaemonBusName)));
+    const bool told = waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; });
+    daemon.unregisterService(QString::fromLatin1(Morvik::Notify::kDaemonBusName));
+    QDBusConnection::disconnectFromBus("restarted-daemon");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 1}));
+    isNeedSave = false;
 }
 
 } // namespace
