@@ -1,8 +1,9 @@
 // The dialog of the profiles per application: the focus rules of the
 // preferences file, one line each (application, profile), a line to add
 // one, and the profile for every other application. Each change is made to
-// the file as it is at that moment and saved at once; the daemon reads the file again when it changes. When the
-// session does not tell which application has the focus, the dialog says so.
+// the file as it is at that moment and saved at once; the daemon reads the
+// file again when it changes. When the session does not tell which
+// application has the focus, the dialog says so.
 #pragma once
 
 #include "MorvikAction/FocusRules.h"
