@@ -71,7 +71,11 @@ DealwithMessage::DealwithMessage()
               m_sysProCon.refreshProfile();
           },
           [] { return MorvikAction::getFWProfile(); },
-          [this](int32_t slot) { m_selProfileId = static_cast<uint8_t>(slot); },
+          [this](int32_t slot) {
+              if (slot != m_selProfileId && m_focus)
+                  m_focus->forgetLastSlot();
+              m_selProfileId = static_cast<uint8_t>(slot);
+          },
           [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
     if (OsdNotifier::wanted())
@@ -119,6 +123,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
     const uint8_t dpiY = report[In::kDpiYByte];
 
     if (const auto slot = In::profileSwitch(switches)) {
+        m_focus->forgetLastSlot();
         profileSwitched(*slot);
     } else if (dpiX != 0 && dpiY != 0) {
         const auto x = static_cast<uint8_t>(MorvikAction::getDpiValueByFW(dpiX));

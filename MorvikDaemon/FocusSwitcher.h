@@ -38,6 +38,10 @@ public:
     // The focus moved to the application with `names`.
     void applicationFocused(const std::vector<std::string>& names);
     void setHeld(bool held);
+    // The profile was switched by other means (the mouse's profile button,
+    // the configuration application): the next focus change sends its slot
+    // even when it is the one switched to last.
+    void forgetLastSlot() { m_lastSlot.reset(); }
 
     bool held() const { return m_held; }
     bool following() const { return m_follower != nullptr; }

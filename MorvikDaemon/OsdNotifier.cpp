@@ -58,7 +58,7 @@ void OsdNotifier::send(const QString& text)
                                                        QLatin1String(kService), QStringLiteral("Notify"));
     // A passing state: kept out of the server's history.
     const QVariantMap hints{{QStringLiteral("transient"), true},
-                            {QStringLiteral("desktop-entry"), QLatin1String(kAppIcon)}};
+                            {QStringLiteral("desktop-entry"), QLatin1String(kDesktopEntry)}};
     call << QLatin1String(kAppName) << m_id << QLatin1String(kAppIcon) << text << QString() << QStringList() << hints
          << int32_t{kTimeoutMs};
     m_sending = true;

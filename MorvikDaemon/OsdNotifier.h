@@ -19,7 +19,10 @@ public:
     // As long as the display window stays up: six ticks of half a second.
     static constexpr int kTimeoutMs = 3000;
     static constexpr const char* kAppName = "Morvik";
-    static constexpr const char* kAppIcon = "com.vexo.MorvikOption";
+    // The icon as installed (hicolor apps/morvik-option.png, the desktop
+    // entry's Icon=) and the desktop entry the notifications belong to.
+    static constexpr const char* kAppIcon = "morvik-option";
+    static constexpr const char* kDesktopEntry = "com.vexo.MorvikOption";
 
     // Whether the session's window system leaves the display's placement
     // to the compositor, so that notifications take its place.

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -25,13 +28,20 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 }
 
 // Bytes of one property, at most `longs` 32-bit units; empty when the
-// property is missing or of another type.
-std::string readProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type, uint32_t longs)
+// property is missing or of another type; none when the server refused the
+// request (the window is gone).
+std::optional<std::string> readProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
+                                        uint32_t longs)
 {
+    xcb_generic_error_t* error = nullptr;
     const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, longs), nullptr));
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, longs), &error));
+    if (error) {
+        std::free(error);
+        return std::nullopt;
+    }
     if (!reply || reply->type != type)
-        return {};
+        return std::string();
     const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
     return std::string(bytes, static_cast<size_t>(xcb_get_property_value_length(reply.get())));
 }
@@ -98,38 +108,56 @@ X11FocusFollower::~X11FocusFollower()
     xcb_disconnect(m_connection);
 }
 
-void X11FocusFollower::readEvents()
+bool X11FocusFollower::takeEvents(bool queuedOnly)
 {
+    const auto next = queuedOnly ? xcb_poll_for_queued_event : xcb_poll_for_event;
     bool changed = false;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+    while (xcb_generic_event_t* event = next(m_connection)) {
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             changed |= notify->window == m_root && notify->atom == m_activeAtom;
         }
         std::free(event);
     }
+    return changed;
+}
+
+void X11FocusFollower::readEvents()
+{
+    bool changed = takeEvents(false);
+    // The round trips of a change read what the server sent meanwhile into
+    // xcb's queue, where the socket no longer tells of it: those are taken
+    // before going back to the event loop.
+    while (changed && !xcb_connection_has_error(m_connection)) {
+        activeWindowChanged();
+        changed = takeEvents(true);
+    }
     if (xcb_connection_has_error(m_connection)) {
         MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
         m_notifier->setEnabled(false);
-        return;
     }
-    if (changed)
-        activeWindowChanged();
 }
 
 void X11FocusFollower::activeWindowChanged()
 {
-    const std::string value = readProperty(m_connection, m_root, m_activeAtom, XCB_ATOM_WINDOW, 1);
-    if (value.size() != sizeof(uint32_t))
+    const std::optional<std::string> value = readProperty(m_connection, m_root, m_activeAtom, XCB_ATOM_WINDOW, 1);
+    if (!value || value->size() != sizeof(uint32_t))
         return;
     uint32_t window = 0;
-    std::memcpy(&window, value.data(), sizeof window);
+    std::memcpy(&window, value->data(), sizeof window);
     // No window (the desktop, or a moment between two windows): the
     // profile stays as it is.
     if (window == XCB_WINDOW_NONE)
         return;
     // A class longer than 1 KiB names no application a rule can hold.
-    std::vector<std::string> names = classNames(readProperty(m_connection, window, m_classAtom, XCB_ATOM_STRING, 256));
+    const std::optional<std::string> wmClass = readProperty(m_connection, window, m_classAtom, XCB_ATOM_STRING, 256);
+    // Closed before its class could be read: the change that follows (the
+    // window manager names the next window) tells where the focus went.
+    if (!wmClass) {
+        MORVIK_INFO("focus: window 0x%x is already gone", window);
+        return;
+    }
+    std::vector<std::string> names = classNames(*wmClass);
     MORVIK_DEBUG("focus: window 0x%x, class %s", window, names.empty() ? "(none)" : names.front().c_str());
     emit focused(names);
 }

@@ -24,6 +24,9 @@ public:
 private:
     X11FocusFollower(xcb_connection_t* connection, uint32_t root);
     void readEvents();
+    // Whether the events read tell of a change of the active window; with
+    // `queuedOnly`, only those xcb already holds (the socket is not read).
+    bool takeEvents(bool queuedOnly);
     void activeWindowChanged();
 
     xcb_connection_t* m_connection;

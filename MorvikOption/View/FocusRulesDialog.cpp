@@ -69,6 +69,8 @@ FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, Q
     setAttribute(Qt::WA_StyledBackground);
     build(whyNotFollowing);
     showRules();
+    if (const auto unreadable = unreadableFile())
+        m_error->setText(*unreadable);
 }
 
 void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
@@ -164,27 +166,53 @@ void FocusRulesDialog::showRules()
     m_remove->setEnabled(!m_table->selectedItems().isEmpty());
 }
 
-bool FocusRulesDialog::commit(const MorvikAction::FocusRules& changed, const std::optional<std::string>& refused)
+std::optional<QString> FocusRulesDialog::unreadableFile()
 {
-    if (refused) {
+    const MorvikAction::AppPreferences prefs;
+    if (prefs.fileState() != MorvikAction::AppPreferences::FileState::Unreadable)
+        return std::nullopt;
+    return QStringLiteral("The preferences file %1 cannot be read: the rules cannot be changed until it is mended.")
+        .arg(QString::fromStdString(prefs.path().string()));
+}
+
+void FocusRulesDialog::showStored()
+{
+    m_rules = MorvikAction::FocusRules::load();
+    showRules();
+}
+
+// Each change starts from the file as it is now (morvikctl may have changed
+// it since the dialog opened), so that saving keeps what others added.
+bool FocusRulesDialog::change(const Edit& edit)
+{
+    // Saving over an unreadable file would move it aside with every
+    // setting in it.
+    if (const auto unreadable = unreadableFile()) {
+        m_error->setText(*unreadable);
+        showStored();
+        return false;
+    }
+    MorvikAction::FocusRules changed = MorvikAction::FocusRules::load();
+    if (const auto refused = edit(changed)) {
         m_error->setText(QString::fromStdString(*refused));
+        showStored();
         return false;
     }
     if (!changed.save()) {
         m_error->setText(QStringLiteral("The preferences file cannot be written."));
+        showStored();
         return false;
     }
-    m_rules = changed;
     m_error->clear();
-    showRules();
+    showStored();
     return true;
 }
 
 bool FocusRulesDialog::addFromFields()
 {
-    MorvikAction::FocusRules changed = m_rules;
-    const auto refused = changed.add(m_name->text().trimmed().toStdString(), m_slot->currentData().toInt());
-    if (!commit(changed, refused))
+    const std::string name = m_name->text().trimmed().toStdString();
+    const int slot = m_slot->currentData().toInt();
+    if (!change([&](MorvikAction::FocusRules& rules) { return rules.add(name, slot); }))
         return false;
     m_name->clear();
     return true;
@@ -195,15 +223,12 @@ bool FocusRulesDialog::removeSelected()
     const auto selected = m_table->selectedItems();
     if (selected.isEmpty())
         return false;
-    const QString name = m_table->item(selected.front()->row(), 0)->text();
-    MorvikAction::FocusRules changed = m_rules;
-    const auto refused = changed.remove(name.toStdString());
-    return commit(changed, refused);
+    const std::string name = m_table->item(selected.front()->row(), 0)->text().toStdString();
+    return change([&](MorvikAction::FocusRules& rules) { return rules.remove(name); });
 }
 
 void FocusRulesDialog::chooseDefault(int comboIndex)
 {
-    MorvikAction::FocusRules changed = m_rules;
-    const auto refused = changed.setDefaultSlot(comboIndex == 0 ? std::nullopt : std::optional<int>(comboIndex));
-    commit(changed, refused);
+    const std::optional<int> slot = comboIndex == 0 ? std::nullopt : std::optional<int>(comboIndex);
+    change([&](MorvikAction::FocusRules& rules) { return rules.setDefaultSlot(slot); });
 }

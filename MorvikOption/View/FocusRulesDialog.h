@@ -1,14 +1,17 @@
 // The dialog of the profiles per application: the focus rules of the
 // preferences file, one line each (application, profile), a line to add
-// one, and the profile for every other application. Each change is saved
-// at once; the daemon reads the file again when it changes. When the
-// session does not tell which application has the focus, the dialog says so.
+// one, and the profile for every other application. Each change is made to
+// the file as it is at that moment and saved at once; the daemon reads the
+// file again when it changes. When the session does not tell which
+// application has the focus, the dialog says so.
 #pragma once
 
 #include "MorvikAction/FocusRules.h"
 
 #include <QDialog>
+#include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,8 +46,15 @@ public:
 
 private:
     void build(const std::optional<std::string>& whyNotFollowing);
-    // Saves `changed` when `refused` is none; shows the outcome.
-    bool commit(const MorvikAction::FocusRules& changed, const std::optional<std::string>& refused);
+    // Why the rules cannot be changed: the preferences file exists but
+    // cannot be read; none when they can.
+    static std::optional<QString> unreadableFile();
+    // One change: why it is refused, none when it was made.
+    using Edit = std::function<std::optional<std::string>(MorvikAction::FocusRules&)>;
+    // Loads the file, applies `edit`, saves, and shows the stored rules
+    // (and the reason when nothing was saved).
+    bool change(const Edit& edit);
+    void showStored();
     void showRules();
 
     MorvikAction::FocusRules m_rules;

@@ -30,6 +30,8 @@
 #include "ProfieController.h"
 #include "TooltipManager.h"
 
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -210,8 +212,27 @@ void MainView::initNotify()
         if (self)
             self->devReportPro(n);
     }, Morvik::Notify::kDaemonBusName);
+    watchDaemonRestart();
     changeOSDPro();
     getFWDataPro();
+}
+
+// A daemon that starts again (after a crash or an update) holds no word of
+// ours: it is told again whether changes here wait for Apply, or it would
+// switch profiles for the focused application under the user's edits.
+void MainView::watchDaemonRestart()
+{
+    static const QString kWatcherName = QStringLiteral("daemonRestartWatcher");
+    if (findChild<QDBusServiceWatcher*>(kWatcherName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* watcher = new QDBusServiceWatcher(QString::fromLatin1(Morvik::Notify::kDaemonBusName),
+                                            QDBusConnection::sessionBus(),
+                                            QDBusServiceWatcher::WatchForRegistration, this);
+    watcher->setObjectName(kWatcherName);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        MorvikAction::forgetUnappliedChangesSaid();
+        MorvikAction::sendUnappliedChangesToDaemon(isNeedSave);
+    });
 }
 
 void MainView::deallocNotify()

@@ -126,6 +126,7 @@ protected:
     void saveData() override {}
     void fillSettingData() override;
     void initNotify() override;
+    void watchDaemonRestart();
     void deallocNotify() override;
     void deallocData() override {}
 

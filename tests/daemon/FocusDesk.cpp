@@ -48,3 +48,9 @@ void FocusDesk::activate(uint32_t window)
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, m_activeAtom, XCB_ATOM_WINDOW, 32, 1, &window);
     xcb_flush(m_connection);
 }
+
+void FocusDesk::destroy(uint32_t window)
+{
+    xcb_destroy_window(m_connection, window);
+    xcb_flush(m_connection);
+}

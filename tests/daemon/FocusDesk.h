@@ -21,6 +21,8 @@ public:
     uint32_t window(const std::string& instance, const std::string& windowClass);
     // The root window's _NET_ACTIVE_WINDOW becomes `window` (0: none).
     void activate(uint32_t window);
+    // The window is destroyed, as when its application closes it.
+    void destroy(uint32_t window);
 
 private:
     xcb_connection_t* m_connection;

@@ -13,13 +13,17 @@
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
 #include "ShowMsgView.h"
+#include "X11FocusFollower.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QDBusMessage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -34,6 +38,19 @@ std::string switchLine(int32_t slot)
     char text[32];
     std::snprintf(text, sizeof text, "SET c4 07 %02x", static_cast<unsigned>(slot));
     return text;
+}
+
+// Runs the event loop until `done` holds; false when it never did within
+// the harness's limit for one step.
+bool waitFor(const std::function<bool()>& done)
+{
+    QDeadlineTimer limit(20000);
+    while (!done()) {
+        if (limit.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
 }
 
 std::string simLog()
@@ -200,6 +217,33 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
     EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "the running application shows the display itself";
 }
 
+// A switch on the mouse itself is one the daemon did not make: the next
+// focus change sends its rule's slot even when the daemon sent that slot
+// last. The running application is told every switch, so each one wakes
+// the steps.
+TEST_F(FocusProfiles, AfterTheProfileButtonTheNextWindowGetsItsSlotAgain)
+{
+    saveRules({{"MorvikFocusGame", 3}}, 1);
+    const uint32_t plain = desk.window("plain", "NoRuleForThis");
+    const uint32_t other = desk.window("other", "NoRuleEither");
+    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "focus-button-app");
+    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    Harness h;
+    wake(h);
+    const bool ok = h.run({
+        {"a window without a rule: the default, slot 1", [&] { desk.activate(plain); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0}; }},
+        {"the profile button: slot 2", [&] { Harness::ctl({"press", "profile"}); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0, 1}; }},
+        {"another window without a rule: slot 1 again", [&] { desk.activate(other); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{0, 1, 0}; }},
+    });
+    QDBusConnection::disconnectFromBus("focus-button-app");
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(simLog(), switchLine(0)), 2u) << simLog();
+    EXPECT_EQ(h.handler().selProfileId(), 0);
+}
+
 TEST_F(FocusProfiles, AnyoneButTheApplicationCannotHoldTheSwitch)
 {
     saveRules({{"MorvikFocusGame", 2}}, std::nullopt);
@@ -238,6 +282,44 @@ TEST_F(FocusProfiles, ARuleAddedWithMorvikctlCountsAtOnce)
     });
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(simLog(), switchLine(3)), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The X11 follower alone: a window that is closed before its class can be
+// read is passed over (it names no application), and the next window
+// counts.
+TEST(X11Focus, AWindowGoneBeforeItsClassIsReadIsPassedOver)
+{
+    FocusDesk desk;
+    ASSERT_TRUE(desk.connected()) << "no X server (run under xvfb-run)";
+    std::vector<std::string> lines;
+    KRLog::setSink([&](KRLog::Level, std::string_view text) { lines.emplace_back(text); });
+    std::string why;
+    const std::unique_ptr<X11FocusFollower> follower = X11FocusFollower::open(&why);
+    ASSERT_NE(follower, nullptr) << why;
+    std::vector<std::vector<std::string>> seen;
+    QObject::connect(follower.get(), &FocusFollower::focused,
+                     [&](const std::vector<std::string>& names) { seen.push_back(names); });
+    const uint32_t gone = desk.window("gone", "MorvikFocusGone");
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    desk.destroy(gone);
+    desk.activate(gone);
+    const auto saidGone = [&] {
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const std::string& line) { return line.find("is already gone") != std::string::npos; });
+    };
+    // Either the follower says the window is gone, or (wrongly) it tells of
+    // a focus change.
+    const bool looked = waitFor([&] { return saidGone() || !seen.empty(); });
+    desk.activate(game);
+    const bool next = looked && waitFor([&] { return !seen.empty(); });
+    KRLog::setSink(nullptr);
+    ASSERT_TRUE(looked) << "the follower never looked at the vanished window";
+    ASSERT_TRUE(next) << "the next window was not followed";
+    EXPECT_EQ(seen, (std::vector<std::vector<std::string>>{{"MorvikFocusGame", "game"}}));
 }
 
 } // namespace

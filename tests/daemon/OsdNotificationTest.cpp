@@ -59,7 +59,9 @@ TEST(OsdNotifications, EachStateInTheWordsOfItsPictureReplacingThePreviousOne)
         const NotifyCall& call = server.calls()[i];
         EXPECT_EQ(call.summary, QString::fromUtf8(cases[i].words));
         EXPECT_EQ(call.appName, QStringLiteral("Morvik"));
-        EXPECT_EQ(call.appIcon, QStringLiteral("com.vexo.MorvikOption"));
+        // The names the package installs: the icon and the desktop entry.
+        EXPECT_EQ(call.appIcon, QStringLiteral("morvik-option"));
+        EXPECT_EQ(call.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("com.vexo.MorvikOption"));
         EXPECT_EQ(call.expireTimeout, 3000) << "as long as the display window stays up";
         EXPECT_EQ(call.replacesId, previous) << "replaces the notification before it";
         EXPECT_EQ(notifier.lastId(), call.answeredId);

@@ -6,6 +6,7 @@
 // per test.
 #include "FocusRulesDialog.h"
 #include "MainWindowHarness.h"
+#include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
 #include "PanelKit/NeedSave.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,10 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 using namespace MorvikUiTest;
 
@@ -120,6 +126,100 @@ TEST(FocusRulesWindow, TheDialogSavesEachChangeAndRefusesWhatNamesNoApplication)
     d->close();
 }
 
+// Rules another program (morvikctl) saves while the dialog is open stay:
+// every change in the dialog starts from the file as it is then, and the
+// dialog shows what is stored.
+TEST(FocusRulesWindow, ChangesInTheDialogKeepRulesSavedMeanwhileElsewhere)
+{
+    using Rules = std::vector<MorvikAction::FocusRule>;
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ASSERT_NE(d, nullptr);
+    const auto addElsewhere = [](const std::string& name, int slot) {
+        MorvikAction::FocusRules rules = MorvikAction::FocusRules::load();
+        ASSERT_FALSE(rules.add(name, slot));
+        ASSERT_TRUE(rules.save());
+    };
+    struct Case {
+        const char* what;
+        std::string elsewhere;  // the rule saved elsewhere first (slot 4)
+        std::function<void()> change;
+        Rules after;
+    };
+    const Case cases[] = {
+        {"an add", "Other", [&] {
+             d->nameField()->setText(QStringLiteral("MorvikGame"));
+             d->slotChoice()->setCurrentIndex(2);
+             QTest::mouseClick(d->addButton(), Qt::LeftButton);
+         },
+         {{"Other", 4}, {"MorvikGame", 3}}},
+        {"the default profile", "Third", [&] { emit d->defaultChoice()->activated(2); },
+         {{"Other", 4}, {"MorvikGame", 3}, {"Third", 4}}},
+        {"a removal", "Fourth", [&] {
+             d->table()->selectRow(0);
+             QTest::mouseClick(d->removeButton(), Qt::LeftButton);
+         },
+         {{"MorvikGame", 3}, {"Third", 4}, {"Fourth", 4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addElsewhere(c.elsewhere, 4);
+        c.change();
+        EXPECT_TRUE(d->errorLine()->text().isEmpty()) << d->errorLine()->text().toStdString();
+        EXPECT_EQ(savedRules(), c.after);
+        ASSERT_EQ(d->table()->rowCount(), static_cast<int>(c.after.size()));
+        for (size_t row = 0; row < c.after.size(); ++row)
+            EXPECT_EQ(d->table()->item(static_cast<int>(row), 0)->text().toStdString(), c.after[row].application);
+    }
+    EXPECT_EQ(MorvikAction::FocusRules::load().defaultSlot(), 2);
+    d->close();
+}
+
+// A preferences file that cannot be read is left as it is: the dialog says
+// so at each change and saves nothing (saving would move the file aside,
+// with every other setting in it).
+TEST(FocusRulesWindow, TheDialogChangesNothingInAPreferencesFileItCannotRead)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ASSERT_NE(d, nullptr);
+    // Spoilt (by a hand edit, say) while the dialog is open.
+    const MorvikAction::AppPreferences prefs;
+    const std::string spoilt = "<plist><dict><key>FocusRules</key>";  // cut short
+    {
+        std::ofstream out(prefs.path(), std::ios::binary | std::ios::trunc);
+        out << spoilt;
+    }
+    ASSERT_EQ(prefs.fileState(), MorvikAction::AppPreferences::FileState::Unreadable);
+    const std::filesystem::path aside = prefs.movedAsidePath();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"an add", [&] {
+             d->nameField()->setText(QStringLiteral("MorvikGame"));
+             QTest::mouseClick(d->addButton(), Qt::LeftButton);
+         }},
+        {"the default profile", [&] { emit d->defaultChoice()->activated(3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d->errorLine()->clear();
+        c.change();
+        EXPECT_TRUE(d->errorLine()->text().contains(QStringLiteral("cannot be read")))
+            << d->errorLine()->text().toStdString();
+        std::ifstream in(prefs.path(), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), spoilt);
+        EXPECT_FALSE(std::filesystem::exists(aside));
+        EXPECT_EQ(d->table()->rowCount(), 0);
+        EXPECT_EQ(d->defaultChoice()->currentIndex(), 0) << "the stored state is shown";
+    }
+    d->close();
+}
+
 TEST(FocusRulesWindow, TheDialogSaysWhenTheSessionCannotTellTheFocusedApplication)
 {
     MainWindowHarness h(0);
@@ -159,6 +259,28 @@ TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
     ASSERT_TRUE(h.waitIdle());
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; }));
     EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 0}));
+}
+
+// A daemon that starts again knows nothing of what the window said to the
+// one before: the window tells it again.
+TEST(FocusRulesWindow, ADaemonStartedAgainIsToldOfTheUnappliedChanges)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(Morvik::Notify::kMsgUnappliedChanges); }));
+    isNeedSave = true;
+    v->refreshApplyBtn();
+    ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 2; }));
+    // The new daemon, as far as the bus can tell.
+    QDBusConnection daemon = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "restarted-daemon");
+    ASSERT_TRUE(daemon.registerService(QString::fromLatin1(Morvik::Notify::kDaemonBusName)));
+    const bool told = waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; });
+    daemon.unregisterService(QString::fromLatin1(Morvik::Notify::kDaemonBusName));
+    QDBusConnection::disconnectFromBus("restarted-daemon");
+    ASSERT_TRUE(told);
+    EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 1}));
+    isNeedSave = false;
 }
 
 } // namespace

@@ -67,13 +67,28 @@ void sendRelaunchDaemon()
     sendMessageToDaemon(kMsgRelaunch);
 }
 
-void sendUnappliedChangesToDaemon(bool unapplied)
+namespace {
+// What message 130 said last to the running daemon; none before the first
+// and after the daemon started again (a new daemon knows nothing of it).
+std::optional<bool>& unappliedSaid()
 {
     static std::optional<bool> said;
+    return said;
+}
+} // namespace
+
+void sendUnappliedChangesToDaemon(bool unapplied)
+{
+    std::optional<bool>& said = unappliedSaid();
     if (said == unapplied)
         return;
     said = unapplied;
     sendMessageToDaemon(kMsgUnappliedChanges, {unapplied ? 1 : 0});
+}
+
+void forgetUnappliedChangesSaid()
+{
+    unappliedSaid().reset();
 }
 
 void sendHideLoadView(int32_t value)

@@ -22,8 +22,11 @@ void sendDPiChangeToDaemon(int32_t level, int32_t x, int32_t y);
 void sendRateChangeToDaemon(int32_t rateIndex);
 void sendRelaunchDaemon();
 // Message 130 when the main window's state of unapplied changes differs
-// from what was said last (the first call always sends).
+// from what was said last (the first call always sends, and the first
+// after forgetUnappliedChangesSaid).
 void sendUnappliedChangesToDaemon(bool unapplied);
+// The daemon started again: the next sendUnappliedChangesToDaemon sends.
+void forgetUnappliedChangesSaid();
 
 // Posts "Notify_HideLoad_Event" in this process, on the calling thread;
 // with a result, the notice carries it (SyncResult::fromNotification).
