@@ -95,9 +95,11 @@ X11FocusFollower::X11FocusFollower(xcb_connection_t* connection, uint32_t root)
     m_classAtom = XCB_ATOM_WM_CLASS;
     // Only the root window's property changes: the window manager sets
     // _NET_ACTIVE_WINDOW there on every change of focus.
+    // Checked, so that the server has taken the mask when the follower is
+    // handed out: a change made right after (by another client) is seen.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(m_connection);
+    std::free(xcb_request_check(m_connection,
+                                xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask)));
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection), QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
 }

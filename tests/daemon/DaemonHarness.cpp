@@ -167,4 +167,25 @@ void Harness::message(int32_t code, const KRUserInfo& info)
     KRDistributedCenter::defaultCenter().post(Morvik::Notify::kMorvikSettingChange, std::to_string(code), info);
 }
 
+OptionAppOnBus::OptionAppOnBus(const char* connection)
+    : m_connection(QString::fromLatin1(connection))
+    , m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_connection))
+{
+    m_registered = m_bus.registerService(QStringLiteral("com.vexo.MorvikOption"));
+}
+
+OptionAppOnBus::~OptionAppOnBus()
+{
+    quit();
+    m_bus = QDBusConnection(QString());
+    QDBusConnection::disconnectFromBus(m_connection);
+}
+
+void OptionAppOnBus::quit()
+{
+    if (m_registered)
+        m_bus.unregisterService(QStringLiteral("com.vexo.MorvikOption"));
+    m_registered = false;
+}
+
 } // namespace DaemonTest

@@ -10,6 +10,7 @@
 #include "KRUSBListen.h"
 #include "SimProcess.h"
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
@@ -76,6 +77,28 @@ private:
     int32_t m_marker = 0;
     bool m_synced = false;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
+};
+
+// The configuration application as far as the bus can tell: its name, owned
+// by a connection of its own. The name is released (a call the bus answers)
+// before the connection closes, so the next test's look-ups never find a
+// name whose owner is still on its way out.
+class OptionAppOnBus {
+public:
+    explicit OptionAppOnBus(const char* connection);
+    ~OptionAppOnBus();
+    OptionAppOnBus(const OptionAppOnBus&) = delete;
+    OptionAppOnBus& operator=(const OptionAppOnBus&) = delete;
+
+    bool registered() const { return m_registered; }
+    const QDBusConnection& bus() const { return m_bus; }
+    // The application ends: its name is gone once this returns.
+    void quit();
+
+private:
+    QString m_connection;
+    QDBusConnection m_bus;
+    bool m_registered = false;
 };
 
 } // namespace DaemonTest

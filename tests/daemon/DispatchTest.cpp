@@ -261,8 +261,8 @@ TEST(DaemonEndToEnd, DpiRateAndPresenceReachTheBusAndTheDisplay)
 TEST(DaemonEndToEnd, ProfileSwitchGoesToTheRunningApplicationElseToTheDisplay)
 {
     // The configuration application, as far as the bus can tell.
-    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "option-app");
-    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    DaemonTest::OptionAppOnBus app("option-app");
+    ASSERT_TRUE(app.registered());
     Harness h;
     int32_t slot = -1;
     const bool ok = h.run({
@@ -272,12 +272,11 @@ TEST(DaemonEndToEnd, ProfileSwitchGoesToTheRunningApplicationElseToTheDisplay)
          [&] {
              slot = ofType(h, Morvik::Notify::kStatusProfile)[0]->intValue("value");
              EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "no display while the application runs";
-             app.unregisterService("com.vexo.MorvikOption");
+             app.quit();
              Harness::ctl({"press", "profile"});
          },
          [&] { return osdShowing(h); }},
     });
-    QDBusConnection::disconnectFromBus("option-app");
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(h.handler().selProfileId(), (slot + 1) % 5);
     const std::string key = "P" + std::to_string(h.handler().selProfileId() + 1);

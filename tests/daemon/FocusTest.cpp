@@ -181,15 +181,15 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
     saveRules({{"MorvikFocusGame", 3}, {"MorvikFocusPaint", 5}}, std::nullopt);
     const uint32_t game = desk.window("game", "MorvikFocusGame");
     const uint32_t paint = desk.window("paint", "MorvikFocusPaint");
-    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "focus-option-app");
-    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    DaemonTest::OptionAppOnBus app("focus-option-app");
+    ASSERT_TRUE(app.registered());
     Harness h;
     wake(h);
     FocusSwitcher& focus = h.handler().focusSwitcher();
     int changes = 0;
     std::string logWhileHeld;
     const bool ok = h.run({
-        {"the application says it holds unapplied changes", [&] { appSaysUnapplied(app, true); },
+        {"the application says it holds unapplied changes", [&] { appSaysUnapplied(app.bus(), true); },
          [&] { return focus.held(); }},
         {"the game's window while held is looked at",
          [&] {
@@ -199,16 +199,15 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
          [&] { return focus.focusChanges() > changes; }},
         {"the changes are applied", [&] {
              logWhileHeld = simLog();
-             appSaysUnapplied(app, false);
+             appSaysUnapplied(app.bus(), false);
          },
          [&] { return !focus.held(); }},
         {"the paint window: the application is told slot 5", [&] { desk.activate(paint); },
          [&] { return profileStatuses(h) == std::vector<int32_t>{4}; }},
-        {"held again", [&] { appSaysUnapplied(app, true); }, [&] { return focus.held(); }},
+        {"held again", [&] { appSaysUnapplied(app.bus(), true); }, [&] { return focus.held(); }},
         {"the application ends without a word: no longer held",
-         [&] { app.unregisterService("com.vexo.MorvikOption"); }, [&] { return !focus.held(); }},
+         [&] { app.quit(); }, [&] { return !focus.held(); }},
     });
-    QDBusConnection::disconnectFromBus("focus-option-app");
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(logWhileHeld, "SET c4 07"), 0u) << logWhileHeld;
     const std::string log = simLog();
@@ -226,8 +225,8 @@ TEST_F(FocusProfiles, AfterTheProfileButtonTheNextWindowGetsItsSlotAgain)
     saveRules({{"MorvikFocusGame", 3}}, 1);
     const uint32_t plain = desk.window("plain", "NoRuleForThis");
     const uint32_t other = desk.window("other", "NoRuleEither");
-    QDBusConnection app = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "focus-button-app");
-    ASSERT_TRUE(app.registerService("com.vexo.MorvikOption"));
+    DaemonTest::OptionAppOnBus app("focus-button-app");
+    ASSERT_TRUE(app.registered());
     Harness h;
     wake(h);
     const bool ok = h.run({
@@ -238,7 +237,6 @@ TEST_F(FocusProfiles, AfterTheProfileButtonTheNextWindowGetsItsSlotAgain)
         {"another window without a rule: slot 1 again", [&] { desk.activate(other); },
          [&] { return profileStatuses(h) == std::vector<int32_t>{0, 1, 0}; }},
     });
-    QDBusConnection::disconnectFromBus("focus-button-app");
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(simLog(), switchLine(0)), 2u) << simLog();
     EXPECT_EQ(h.handler().selProfileId(), 0);
