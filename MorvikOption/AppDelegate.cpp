@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "AboutConnortller.h"
+#include "FontWarmUp.h"
 #include "KRNoTitleWindow.h"
 #include "KRNotificationCenter.h"
 #include "MainView.h"
@@ -20,30 +21,45 @@
 #include <QSessionManager>
 
 #include <cstdio>
+#include <malloc.h>
+#include <functional>
 
 namespace {
-// With MORVIK_FIRST_FRAME_MARK set, the line "first-frame" goes to standard
-// output once the main window has painted for the first time (the start-up
-// benchmark waits for it).
-class FirstFrameMark : public QObject {
+// Runs `then` once `view` has painted its first frame. What the first frame
+// does not show (the window's icon, which only the task bar draws) waits
+// for it.
+class AfterFirstFrame : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstFrame(QWidget* view, std::function<void()> then) : QObject(view), m_then(std::move(then))
+    {
+        view->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
             // After this paint has been done.
             QMetaObject::invokeMethod(this, [this] {
-                std::fputs("first-frame\n", stdout);
-                std::fflush(stdout);
+                m_then();
                 deleteLater();
             }, Qt::QueuedConnection);
-            watched->removeEventFilter(this);
         }
         return false;
     }
+
+private:
+    std::function<void()> m_then;
 };
+
+// The task bar's icon: 64 px is as large as a window icon is drawn (a
+// desktop's launcher takes the installed icons of every size).
+QIcon applicationIcon()
+{
+    const QImage drawing = MorvikAction::readPicture(MorvikAction::picturePath(QStringLiteral("morvik-option.png")));
+    return QIcon(QPixmap::fromImage(drawing.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
 } // namespace
 
 AppDelegate& AppDelegate::shared()
@@ -79,8 +95,9 @@ bool AppDelegate::start()
     const QSize size = g.size.toSize();
     m_window = new KRNoTitleWindow(size);
     m_window->setWindowTitle(QStringLiteral("Morvik"));
-    m_window->setWindowIcon(QIcon(MorvikAction::picturePath(QStringLiteral("morvik-option.png"))));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The main view lays out text as it is made.
+    FontWarmUp::finish();
     m_mainView = LumoImageView::create<MainView>(QRect(QPoint(0, 0), size), nullptr);
     // Placing the panel runs its start: the mouse is checked (a missing
     // mouse ends the application here) and the read of all profiles starts.
@@ -90,8 +107,19 @@ bool AppDelegate::start()
         return false;
     QObject::connect(m_window, &KRNoTitleWindow::willClose, qApp, [] { MorvikAction::endApplication(false); });
     m_window->center();
-    if (qEnvironmentVariableIsSet("MORVIK_FIRST_FRAME_MARK"))
-        m_mainView->installEventFilter(new FirstFrameMark(m_window));
+    new AfterFirstFrame(m_mainView, [window = m_window] {
+        if (window)
+            window->setWindowIcon(applicationIcon());
+        // What the start decoded and let go of (the mouse's profiles read,
+        // pictures converted) goes back to the system.
+        ::malloc_trim(0);
+        // With MORVIK_FIRST_FRAME_MARK set, standard output is told (the
+        // start-up benchmark waits for the line).
+        if (qEnvironmentVariableIsSet("MORVIK_FIRST_FRAME_MARK")) {
+            std::fputs("first-frame\n", stdout);
+            std::fflush(stdout);
+        }
+    });
     m_window->show();
     applicationDidFinishLaunching();
     return true;

@@ -1,5 +1,6 @@
 // morvik-option: the configuration application of the Morvik mouse.
 #include "AppDelegate.h"
+#include "FontWarmUp.h"
 #include "ProgramInfo.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
 {
     if (const auto status = Morvik::answerInfoOption(argc, argv, "morvik-option", kHelp))
         return *status;
+    // Beside the display's and the bus's connections (see FontWarmUp.h).
+    FontWarmUp::begin();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("morvik-option"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvik"));
@@ -39,5 +42,7 @@ int main(int argc, char** argv)
     // compositors and desktops match the window to the entry by it.
     QApplication::setDesktopFileName(QStringLiteral("com.vexo.MorvikOption"));
     QApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
-    return AppDelegate::shared().run();
+    const int status = AppDelegate::shared().run();
+    FontWarmUp::finish();
+    return status;
 }

@@ -1,3 +1,7 @@
+// The desktop's pointer preferences through GSettings: built as a module of
+// its own (libKRMouseGSettings.so), which KRMouseAction loads when the
+// desktop is first asked, so GIO is not loaded by every start of the
+// programs that may need it.
 #include "KRMouseAction.h"
 
 #include <gio/gio.h>
@@ -50,7 +54,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<KRMouseBackend> makeGSettingsMouseBackend()
+// The module's one entry (see KRMouseDesktop.cpp): the backend, or none
+// when the schema is not installed. The caller owns what it gets.
+extern "C" __attribute__((visibility("default"))) KRMouseBackend* KRMouseGSettingsBackendCreate()
 {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     if (!source)
@@ -58,5 +64,5 @@ std::unique_ptr<KRMouseBackend> makeGSettingsMouseBackend()
     GSettingsSchema* schema = g_settings_schema_source_lookup(source, kSchema, TRUE);
     if (!schema)
         return nullptr;
-    return std::make_unique<GSettingsMouseBackend>(schema);
+    return new GSettingsMouseBackend(schema);
 }

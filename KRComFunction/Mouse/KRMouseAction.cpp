@@ -8,8 +8,15 @@
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
-KRMouseAction::KRMouseAction() : KRMouseAction(makeGSettingsMouseBackend(), defaultStateFile()) {}
+KRMouseAction::KRMouseAction() : KRMouseAction(DesktopFactory(makeGSettingsMouseBackend), defaultStateFile()) {}
+
+KRMouseAction::KRMouseAction(DesktopFactory makeDesktop, std::filesystem::path stateFile)
+    : KRMouseAction(std::unique_ptr<KRMouseBackend>(), std::move(stateFile))
+{
+    m_makeDesktop = std::move(makeDesktop);
+}
 
 KRMouseAction::KRMouseAction(std::unique_ptr<KRMouseBackend> desktop, std::filesystem::path stateFile)
     : m_desktop(std::move(desktop)), m_stateFile(std::move(stateFile))
@@ -40,9 +47,16 @@ std::filesystem::path KRMouseAction::defaultStateFile()
     return dir / "com.vexo.MorvikOption.pointer";
 }
 
-bool KRMouseAction::desktopKeeps(int32_t item) const
+KRMouseBackend* KRMouseAction::desktop()
 {
-    return m_desktop && m_desktop->offers(item);
+    if (m_makeDesktop)
+        m_desktop = std::exchange(m_makeDesktop, nullptr)();
+    return m_desktop.get();
+}
+
+bool KRMouseAction::desktopKeeps(int32_t item)
+{
+    return desktop() && m_desktop->offers(item);
 }
 
 void KRMouseAction::addSettingItem(int32_t item)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,8 +36,8 @@ public:
     virtual bool write(int32_t item, uint32_t value) = 0;
 };
 
-// The desktop's settings through GSettings; none when the schema is not
-// installed.
+// The desktop's settings through GSettings (a module loaded on the first
+// call); none when the schema or the module is not installed.
 std::unique_ptr<KRMouseBackend> makeGSettingsMouseBackend();
 
 // The conversions between the 1..10 scale and GNOME's values, exposed for
@@ -50,9 +51,15 @@ uint32_t scaleFromDoubleClickMs(int32_t ms);
 
 class KRMouseAction {
 public:
+    using DesktopFactory = std::function<std::unique_ptr<KRMouseBackend>()>;
+
     // With no arguments: the desktop's backend when there is one, and the
     // default state file ($XDG_CONFIG_HOME/com.vexo.MorvikOption.pointer).
     KRMouseAction();
+    // The desktop's backend is made when an item it may keep is first read
+    // or written: a start that finds every value committed never makes it
+    // (nor loads GSettings).
+    KRMouseAction(DesktopFactory makeDesktop, std::filesystem::path stateFile);
     KRMouseAction(std::unique_ptr<KRMouseBackend> desktop, std::filesystem::path stateFile);
     ~KRMouseAction();
     KRMouseAction(KRMouseAction&&) noexcept;
@@ -75,11 +82,13 @@ private:
         std::map<int32_t, uint32_t> current;    // items the desktop does not keep
         std::map<int32_t, uint32_t> committed;
     };
-    bool desktopKeeps(int32_t item) const;
+    KRMouseBackend* desktop();
+    bool desktopKeeps(int32_t item);
     void load();
     void save() const;
 
     std::unique_ptr<KRMouseBackend> m_desktop;
+    DesktopFactory m_makeDesktop;
     std::filesystem::path m_stateFile;
     std::vector<int32_t> m_items;
     State m_state;

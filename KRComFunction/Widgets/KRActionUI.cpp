@@ -68,6 +68,12 @@ MessageLook& messageLook()
     return look;
 }
 
+QPixmap& messageIcon()
+{
+    static QPixmap icon;
+    return icon;
+}
+
 void dress(QMessageBox& box)
 {
     const MessageLook& look = messageLook();
@@ -80,14 +86,17 @@ void dress(QMessageBox& box)
     }
     if (!look.title.isEmpty())
         box.setWindowTitle(look.title);
-    if (!look.icon.isNull())
-        box.setIconPixmap(look.icon);
+    if (look.icon && messageIcon().isNull())
+        messageIcon() = look.icon();
+    if (!messageIcon().isNull())
+        box.setIconPixmap(messageIcon());
 }
 } // namespace
 
 void setMessageLook(const MessageLook& look)
 {
     messageLook() = look;
+    messageIcon() = QPixmap();
 }
 
 void showInfoMessage(const QString& text, QWidget* parent)

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace KRAction {
@@ -26,7 +28,9 @@ bool openFile(const QString& path);
 struct MessageLook {
     QString styleSheet;
     QString title;
-    QPixmap icon;
+    // Made when the first message is shown, not when the look is set at
+    // start (a message box may never be shown).
+    std::function<QPixmap()> icon;
 };
 void setMessageLook(const MessageLook& look);
 

@@ -2,6 +2,7 @@
 
 #include "KRCoords.h"
 #include "PanelKit/ControlFactory.h"
+#include "PanelKit/DecodedPictures.h"
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
 
@@ -75,7 +76,7 @@ void LumoImageView::setImageByName(const QString& fileName)
         return;
     // The background is drawn in the first frame; the other states wait
     // until a control shows them.
-    m_bgImage = MorvikAction::loadPicture(fileName);
+    m_bgImage = MorvikAction::loadWholePicture(fileName);
     m_overImage = {pictureNameForState(fileName, QStringLiteral("Over")), {}};
     m_downImage = {pictureNameForState(fileName, QStringLiteral("Down")), {}};
     m_disableImage = {pictureNameForState(fileName, QStringLiteral("Disable")), {}};

@@ -63,6 +63,36 @@ TEST(KRMouseScale, DesktopDefaultsSitMidScaleAndEndsReachTheLimits)
     EXPECT_EQ(KRMouseScale::speedFromScale(0), -1.0);  // below the scale counts as 1
 }
 
+// The desktop's backend (GSettings, a module with GIO behind it) is made
+// only when a value it keeps is needed: a later start, which finds every
+// value committed in its file, never makes it.
+TEST(KRMouseAction, TheDesktopIsAskedOnlyWhenAValueItKeepsIsNeeded)
+{
+    const auto file = tempStateFile("lazy");
+    std::map<int32_t, uint32_t> desktop{{kMouseSpeedItem, 7}};
+    int made = 0;
+    const auto factory = [&] {
+        ++made;
+        return std::make_unique<FakeDesktop>(&desktop);
+    };
+    {
+        KRMouseAction first(factory, file);  // the first start commits what the desktop says
+        for (int32_t item : {kMouseSpeedItem, kScrollSpeedItem, kDoubleClickItem})
+            first.addSettingItem(item);
+        first.startSynchronize();
+        EXPECT_EQ(made, 1);
+    }
+    made = 0;
+    KRMouseAction later(factory, file);
+    for (int32_t item : {kMouseSpeedItem, kScrollSpeedItem, kDoubleClickItem})
+        later.addSettingItem(item);
+    later.startSynchronize();
+    EXPECT_EQ(made, 0) << "a start with every value committed made the desktop's backend";
+    EXPECT_EQ(later.getValueByType(kMouseSpeedItem), 7u);
+    EXPECT_EQ(later.getValueByType(kMouseSpeedItem), 7u);
+    EXPECT_EQ(made, 1);
+}
+
 TEST(KRMouseAction, CancelReturnsToTheCommittedValues)
 {
     std::map<int32_t, uint32_t> desktop{{kMouseSpeedItem, 7}};

@@ -6,6 +6,7 @@
 #include "MorvikPalette.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -79,6 +80,11 @@ TEST_F(MacroPanel, TheSelectedRowIsHighlightedThroughItsIconColumns)
     view->selectComByIndex(2);
     ASSERT_TRUE(MorvikUiTest::waitUntil([&] { return view->selectedRow() == 2; }));
     RigthMouseTBView* list = view->stepList();
+    // Every kind of step has its icon, and every step its delay's.
+    for (int row = 0; row < 4; ++row)
+        for (int column : {int(MacroStepModel::KindIcon), int(MacroStepModel::DelayIcon)})
+            EXPECT_FALSE(list->model()->index(row, column).data(Qt::DecorationRole).value<QIcon>().isNull())
+                << "row " << row << ", column " << column;
     const QImage shot = list->viewport()->grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
     const QColor accent = MorvikPalette::accent();

@@ -430,5 +430,8 @@ TEST(MainWindow, StatePicturesAreDecodedWhenFirstShown)
     QTest::mouseMove(fieldsOf(v).okBtn->isEnabled() ? fieldsOf(v).okBtn : fieldsOf(v).cancelBtn);
     ASSERT_TRUE(waitUntil([&] { return decoded.contains(QStringLiteral("MainView_Over.png")); }));
     EXPECT_EQ(decoded.count(QStringLiteral("MainView_Normal.png")), 1) << "each picture decoded once";
+    // The task bar's icon, which the window's own frame does not draw, is
+    // given once the first frame is painted.
+    EXPECT_TRUE(waitUntil([] { return !AppDelegate::shared().window()->windowIcon().isNull(); }));
     MorvikAction::setPictureSource(previous);
 }

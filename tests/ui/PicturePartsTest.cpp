@@ -5,6 +5,7 @@
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
+#include "PictureTestFolder.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,10 @@
 
 namespace {
 
-// The process reads its resource folder once: every test here shares one,
-// with a cache folder of its own per test.
-QTemporaryDir& resources()
+// One resource folder for the program, a cache folder of its own per test.
+QDir resources()
 {
-    static QTemporaryDir dir;
-    return dir;
+    return QDir(pictureTestResources());
 }
 
 // 100 x 100, red in the lower half (bottom-up y 0..49), blue above.
@@ -39,8 +38,6 @@ QImage halves(QColor lower = Qt::red, QColor upper = Qt::blue)
 
 class PictureParts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ::setenv("MORVIK_RESOURCES", resources().path().toUtf8().constData(), 1); }
-
     void SetUp() override
     {
         ::setenv("XDG_CACHE_HOME", m_cache.path().toUtf8().constData(), 1);

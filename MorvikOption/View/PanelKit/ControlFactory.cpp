@@ -44,13 +44,33 @@ QImage GetImageFromRect(const QImage& source, const QRectF& srcRect)
     return out;
 }
 
+QImage backgroundPart(const QImage& background, const QRectF& srcRect)
+{
+    const qreal ratio = background.devicePixelRatio();
+    const QRectF from = KRCoords::toQt(srcRect, background.deviceIndependentSize().height());
+    const QRectF pixels(from.topLeft() * ratio, from.size() * ratio);
+    const QRect whole = pixels.toRect();
+    const bool shareable = !background.isNull() && background.depth() == 32 && QRectF(whole) == pixels &&
+                           !whole.isEmpty() && background.rect().contains(whole);
+    if (!shareable)
+        return GetImageFromRect(background, srcRect);
+    // Built over the background's own rows; the copy of the background
+    // handed to the clean-up keeps them alive as long as the part lives.
+    // Drawing into the part (a non-const use) would copy it first.
+    const uchar* first = background.constBits() + qsizetype(whole.y()) * background.bytesPerLine() + whole.x() * 4;
+    QImage part(first, whole.width(), whole.height(), background.bytesPerLine(), background.format(),
+                [](void* kept) { delete static_cast<QImage*>(kept); }, new QImage(background));
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
 KRButton* AddButton(const QRectF& frame, KRButton::Action action, KRButton::Action rightAction,
                     LumoImageView* parView)
 {
     auto* button = place(new KRButton, frame, parView);
     // The normal picture is in the first frame; the others are cut out when
     // the button first shows their state.
-    button->setNormalImage(GetImageFromRect(parView->bgImage(), frame));
+    button->setNormalImage(backgroundPart(parView->bgImage(), frame));
     const QPointer<LumoImageView> panel(parView);
     using State = LumoImageView::State;
     // A state the panel has no picture for shows a blank of the button's size.
@@ -132,7 +152,7 @@ KRProgressBar* AddProBar(const QRectF& frame, KRProgressBar::Action changeAction
 {
     auto* bar = place(new KRProgressBar, frame, parView);
     bar->setBarStyle(1);
-    const QImage track = GetImageFromRect(parView->bgImage(), frame);
+    const QImage track = backgroundPart(parView->bgImage(), frame);
     bar->setBgImage(track);
     bar->setOverImage(track);
     bar->setIndicateImage(sliderImg);

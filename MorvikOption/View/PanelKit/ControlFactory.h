@@ -47,5 +47,10 @@ void setBtnNoanomaly(KRButton* button, const QString& imageName, LumoImageView* 
 // new picture of the rectangle's size, copied unblended; a blank
 // (transparent) picture of that size when there is no source.
 QImage GetImageFromRect(const QImage& source, const QRectF& srcRect);
+// The same part of a panel's own background, without copying its pixels
+// where the rectangle lies on whole pixels inside the picture: a read-only
+// picture that shares the background's memory (and keeps it alive), which
+// a control placed on the panel draws as its own.
+QImage backgroundPart(const QImage& background, const QRectF& srcRect);
 
 } // namespace MorvikAction

@@ -53,8 +53,10 @@ void installMessageLook()
     KRAction::MessageLook look;
     look.styleSheet = messageBoxStyleSheet();
     look.title = windowTitle({});
-    look.icon = QPixmap::fromImage(loadPicture(QStringLiteral("morvik-option.png")))
-                    .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    look.icon = [] {
+        return QPixmap::fromImage(loadPicture(QStringLiteral("morvik-option.png")))
+            .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
     KRAction::setMessageLook(look);
 }
 

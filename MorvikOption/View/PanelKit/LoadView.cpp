@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace MorvikAction {
 
@@ -170,6 +171,9 @@ void hideLoadViewPro()
         cover()->content()->setAnt(false);
         cover()->hide();
     }
+    // A long transfer (the start's read of every profile, an Apply) leaves
+    // freed buffers behind: they go back to the system.
+    ::malloc_trim(0);
     KRNoTitleWindow* window = overlay();
     if (!window)
         return;

@@ -4,8 +4,10 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMutex>
 
 namespace MorvikAction {
@@ -46,6 +48,21 @@ QImage decodePicture(const QString& fileName, qreal scale)
 }
 } // namespace
 
+QImage readPicture(const QString& path)
+{
+    // Read as its suffix names it, without guessing from the content: a
+    // reader left to guess asks every image plugin installed (loading each,
+    // with its libraries) before it takes the built-in PNG reader.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QByteArray format = dot < 0 ? QByteArray() : path.mid(dot + 1).toLower().toLatin1();
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage loadPictureFile(const QString& fileName, qreal scale)
 {
     const auto [path, drawnAt] = picturePathForScale(fileName, scale);
@@ -53,7 +70,7 @@ QImage loadPictureFile(const QString& fileName, qreal scale)
     // so it is not reported.
     if (!QFileInfo::exists(path))
         return {};
-    QImage image(path);
+    QImage image = readPicture(path);
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -85,13 +102,18 @@ std::pair<QString, qreal> picturePathForScale(const QString& fileName, qreal sca
     return {picturePath(fileName), 1.0};
 }
 
+QString pictureCacheKey(const QString& fileName, qreal scale)
+{
+    return fileName + u'@' + QString::number(scale);
+}
+
 QImage loadPicture(const QString& fileName) { return loadPicture(fileName, screenScale()); }
 
 QImage loadPicture(const QString& fileName, qreal scale)
 {
     if (fileName.isEmpty())
         return {};
-    const QString key = fileName + u'@' + QString::number(scale);
+    const QString key = pictureCacheKey(fileName, scale);
     {
         QMutexLocker lock(&cache().mutex);
         if (const QImage* kept = cache().images.object(key))

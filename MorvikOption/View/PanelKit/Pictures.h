@@ -26,6 +26,9 @@ using PictureSource = std::function<QImage(const QString& fileName)>;
 QImage loadPicture(const QString& fileName);
 QImage loadPicture(const QString& fileName, qreal screenScale);
 
+// The key a picture is kept under in the cache (its name and the scale).
+QString pictureCacheKey(const QString& fileName, qreal screenScale);
+
 // The cache's bound in bytes (the default holds the main window's and one
 // sub-window's pictures), and what it holds now.
 void setPictureCacheBound(qint64 bytes);
@@ -35,6 +38,9 @@ void clearPictureCache();
 // The picture decoded from the resource folder, past the cache and any
 // source set below (a test's source can hand on to it).
 QImage loadPictureFile(const QString& fileName, qreal screenScale);
+// Decodes the picture file `path` in the format its suffix names (.png,
+// .jpg, ...); a null image when it cannot be read.
+QImage readPicture(const QString& path);
 // The full path a picture is read from by default (the resource folder).
 QString picturePath(const QString& fileName);
 // The path of the drawing of `fileName` that suits `screenScale` ("@2x" on
