@@ -108,17 +108,17 @@ bool AppDelegate::start()
     QObject::connect(m_window, &KRNoTitleWindow::willClose, qApp, [] { MorvikAction::endApplication(false); });
     m_window->center();
     new AfterFirstFrame(m_mainView, [window = m_window] {
-        if (window)
-            window->setWindowIcon(applicationIcon());
-        // What the start decoded and let go of (the mouse's profiles read,
-        // pictures converted) goes back to the system.
-        ::malloc_trim(0);
         // With MORVIK_FIRST_FRAME_MARK set, standard output is told (the
         // start-up benchmark waits for the line).
         if (qEnvironmentVariableIsSet("MORVIK_FIRST_FRAME_MARK")) {
             std::fputs("first-frame\n", stdout);
             std::fflush(stdout);
         }
+        if (window)
+            window->setWindowIcon(applicationIcon());
+        // What the start decoded and let go of (pictures converted, the
+        // files read) goes back to the system.
+        ::malloc_trim(0);
     });
     m_window->show();
     applicationDidFinishLaunching();

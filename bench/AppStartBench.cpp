@@ -5,8 +5,14 @@
 // Qt window of the same size, measured in the same run (BM_BareWindow...).
 // Targets: first frame within 1.5 x the floor, memory (resident set one
 // second after the first frame, when the start's read is done) within
-// 1.3 x the floor's. Needs a display (run it under xvfb-run) and its own
-// session bus (dbus-run-session).
+// 1.3 x the floor's.
+//
+// A user starts the application with the folders of earlier starts (the
+// preferences, the profiles, the cache of decoded pictures): that is
+// BM_AppStartToFirstFrame, after one start that is not counted. The first
+// start after installing, with empty folders, is BM_AppFirstStartToFirstFrame.
+// Needs a display (run it under xvfb-run) and its own session bus
+// (dbus-run-session).
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
@@ -61,37 +68,92 @@ double residentMB(pid_t pid)
     return 0;
 }
 
-// Spawns `program` once per iteration until its first frame; the time to
-// the frame is the iteration's time, the resident set a second later the
-// counter "rss_MB" (mean over the iterations).
-void timeFirstFrames(benchmark::State& state, const char* program)
+// Spawns `program` until its first frame: the time it took, and the
+// resident set a second later in `rssMB`. False when no frame came.
+bool startOnce(const char* program, double* seconds, double* rssMB)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return false;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t app = spawn({program}, out[1]);
+    ::close(out[1]);
+    const bool painted = waitForWord(out[0], "first-frame");
+    const auto end = std::chrono::steady_clock::now();
+    if (painted && rssMB) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        *rssMB = residentMB(app);
+    }
+    ::close(out[0]);
+    stop(app);
+    *seconds = std::chrono::duration<double>(end - start).count();
+    return painted;
+}
+
+// One start per iteration; before each, `prepare` (when given) runs
+// untimed. The resident set is the counter "rss_MB" (mean).
+void timeFirstFrames(benchmark::State& state, const char* program, const std::function<void()>& prepare = {})
 {
     double rss = 0;
     for (auto _ : state) {
-        int out[2];
-        if (::pipe(out) != 0) {
-            state.SkipWithError("pipe");
-            break;
+        if (prepare) {
+            state.PauseTiming();
+            prepare();
+            state.ResumeTiming();
         }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t app = spawn({program}, out[1]);
-        ::close(out[1]);
-        const bool painted = waitForWord(out[0], "first-frame");
-        const auto end = std::chrono::steady_clock::now();
-        if (painted) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            rss += residentMB(app);
-        }
-        ::close(out[0]);
-        stop(app);
-        if (!painted) {
+        double seconds = 0, rssMB = 0;
+        if (!startOnce(program, &seconds, &rssMB)) {
             state.SkipWithError("no first frame (is there a display and a session bus?)");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        rss += rssMB;
+        state.SetIterationTime(seconds);
     }
     state.counters["rss_MB"] = benchmark::Counter(rss, benchmark::Counter::kAvgIterations);
 }
+
+// The user's folders and a virtual mouse of its own, for as long as it
+// lives.
+class StartFolders {
+public:
+    StartFolders()
+    {
+        char dir[] = "/tmp/morvik-start-XXXXXX";
+        if (!::mkdtemp(dir))
+            return;
+        m_folder = dir;
+        const std::string socket = m_folder + "/mouse.sock";
+        ::setenv("GSETTINGS_BACKEND", "memory", 1);
+        ::setenv("MORVIK_TIME_SCALE", "0", 1);
+        ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
+        ::setenv("MORVIK_FIRST_FRAME_MARK", "1", 1);
+        m_sim = spawn({MORVIK_SIM_PATH, "serve", "--socket", socket, "--memory", m_folder + "/memory.bin", "--quiet"}, -1);
+        for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        empty();
+    }
+    ~StartFolders()
+    {
+        if (m_sim > 0)
+            stop(m_sim);
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder);
+    }
+    bool ready() const { return !m_folder.empty(); }
+    // New, empty data, configuration and cache folders: a first start.
+    void empty()
+    {
+        const std::string home = m_folder + "/home" + std::to_string(++m_homes);
+        ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+    }
+
+private:
+    std::string m_folder;
+    pid_t m_sim = -1;
+    int m_homes = 0;
+};
 
 void BM_BareWindowToFirstFrame(benchmark::State& state)
 {
@@ -101,31 +163,26 @@ BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisec
 
 void BM_AppStartToFirstFrame(benchmark::State& state)
 {
-    char dir[] = "/tmp/morvik-start-XXXXXX";
-    if (!::mkdtemp(dir)) {
+    StartFolders folders;
+    double seconds = 0;
+    if (!folders.ready() || !startOnce(MORVIK_OPTION_PATH, &seconds, nullptr)) {
+        state.SkipWithError("the start before the measured ones did not paint");
+        return;
+    }
+    timeFirstFrames(state, MORVIK_OPTION_PATH);
+}
+BENCHMARK(BM_AppStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_AppFirstStartToFirstFrame(benchmark::State& state)
+{
+    StartFolders folders;
+    if (!folders.ready()) {
         state.SkipWithError("mkdtemp");
         return;
     }
-    const std::string folder = dir;
-    const std::string socket = folder + "/mouse.sock";
-    ::setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
-    // The user's cache folder lasts from start to start, as it does for a
-    // user: the first start cuts the picture parts, the later ones read them.
-    ::setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
-    ::setenv("GSETTINGS_BACKEND", "memory", 1);
-    ::setenv("MORVIK_TIME_SCALE", "0", 1);
-    ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
-    ::setenv("MORVIK_FIRST_FRAME_MARK", "1", 1);
-    const pid_t sim = spawn({MORVIK_SIM_PATH, "serve", "--socket", socket, "--memory", folder + "/memory.bin", "--quiet"}, -1);
-    for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-
-    timeFirstFrames(state, MORVIK_OPTION_PATH);
-    stop(sim);
-    std::filesystem::remove_all(folder);
+    timeFirstFrames(state, MORVIK_OPTION_PATH, [&] { folders.empty(); });
 }
-BENCHMARK(BM_AppStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_AppFirstStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -17,8 +17,10 @@ void KRImageView::setImage(const QImage& image)
 bool KRImageView::setAnimatedImage(const QString& path, qreal pixelRatio)
 {
     delete m_movie;
+    // Frame 0 is decoded once, here: asking the movie whether it is valid
+    // first would decode it a second time.
     auto* movie = new QMovie(path, QByteArray(), this);
-    if (!movie->isValid()) {
+    if (!movie->jumpToFrame(0) || movie->currentImage().isNull()) {
         delete movie;
         return false;
     }
@@ -29,7 +31,6 @@ bool KRImageView::setAnimatedImage(const QString& path, qreal pixelRatio)
         m_image.setDevicePixelRatio(m_movieRatio);
         update();
     });
-    movie->jumpToFrame(0);
     m_image = movie->currentImage();
     m_image.setDevicePixelRatio(m_movieRatio);
     update();
