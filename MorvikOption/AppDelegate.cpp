@@ -53,12 +53,11 @@ private:
     std::function<void()> m_then;
 };
 
-// The task bar's icon: 64 px is as large as a window icon is drawn (a
-// desktop's launcher takes the installed icons of every size).
+// The task bar's icon: the application's drawing (256 px, twice that on a
+// high-density screen), as the window manager may draw it large.
 QIcon applicationIcon()
 {
-    const QImage drawing = MorvikAction::readPicture(MorvikAction::picturePath(QStringLiteral("morvik-option.png")));
-    return QIcon(QPixmap::fromImage(drawing.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return QIcon(QPixmap::fromImage(MorvikAction::loadPicture(QStringLiteral("morvik-option.png"))));
 }
 } // namespace
 

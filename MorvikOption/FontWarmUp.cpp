@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace FontWarmUp {
@@ -25,8 +26,14 @@ Loader gLoader;
 void begin()
 {
     std::lock_guard lock(gLoader.mutex);
-    if (!gLoader.thread.joinable())
+    if (gLoader.thread.joinable())
+        return;
+    // Without a thread (the user's process limit reached), Qt loads the
+    // configuration itself when it first needs it.
+    try {
         gLoader.thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 void finish()

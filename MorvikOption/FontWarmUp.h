@@ -4,10 +4,10 @@
 // The first text a window lays out makes Qt load the system's font
 // configuration (fontconfig parses its XML files and the font caches): a
 // fifth of the work before the main window's first frame, none of which
-// needs the event loop or the display. Started before the QApplication is
-// made, it runs beside the connection to the display and the bus and the
-// reading of the panels' files; the main window waits for it before its
-// first text field. Qt then finds the configuration loaded.
+// needs the event loop or the display. Started once the QApplication is
+// made, it runs beside the connection to the bus and the reading of the
+// panels' files; the main window waits for it before its first text field.
+// Qt then finds the configuration loaded.
 #pragma once
 
 namespace FontWarmUp {

@@ -33,9 +33,11 @@ int main(int argc, char** argv)
 {
     if (const auto status = Morvik::answerInfoOption(argc, argv, "morvik-option", kHelp))
         return *status;
-    // Beside the display's and the bus's connections (see FontWarmUp.h).
-    FontWarmUp::begin();
     QApplication app(argc, argv);
+    // Beside the bus's connection and the main window's set-up (see
+    // FontWarmUp.h). Not before the QApplication: its display plugin edits
+    // the environment while it starts, which fontconfig reads.
+    FontWarmUp::begin();
     QApplication::setApplicationName(QStringLiteral("morvik-option"));
     QApplication::setApplicationDisplayName(QStringLiteral("Morvik"));
     // The name of the installed desktop entry (the application id): Wayland

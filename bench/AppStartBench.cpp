@@ -164,8 +164,10 @@ BENCHMARK(BM_BareWindowToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisec
 void BM_AppStartToFirstFrame(benchmark::State& state)
 {
     StartFolders folders;
-    double seconds = 0;
-    if (!folders.ready() || !startOnce(MORVIK_OPTION_PATH, &seconds, nullptr)) {
+    // Lives a second past its frame, as the measured ones do: what a start
+    // keeps on disk is written half a second after its first frame.
+    double seconds = 0, rssMB = 0;
+    if (!folders.ready() || !startOnce(MORVIK_OPTION_PATH, &seconds, &rssMB)) {
         state.SkipWithError("the start before the measured ones did not paint");
         return;
     }

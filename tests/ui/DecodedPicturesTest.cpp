@@ -3,6 +3,7 @@
 // panel's background instead of copying it.
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/DecodedPictures.h"
+#include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
 #include "PictureTestFolder.h"
 #include "QtTestApp.h"
@@ -41,7 +42,12 @@ protected:
         ::setenv("XDG_CACHE_HOME", m_cache.path().toUtf8().constData(), 1);
         MorvikAction::clearPictureCache();
     }
-    void TearDown() override { MorvikAction::clearPictureCache(); }
+    // Nothing of this test is written into the next one's folder.
+    void TearDown() override
+    {
+        MorvikAction::PictureDiskCache::writePending();
+        MorvikAction::clearPictureCache();
+    }
 
     static QString file(const QString& name) { return QDir(pictureTestResources()).filePath(name); }
     static QStringList kept()
@@ -51,18 +57,23 @@ protected:
     // What the next start finds: nothing in memory, the kept files written.
     static void nextStart()
     {
-        QCoreApplication::processEvents();
+        MorvikAction::PictureDiskCache::writePending();
         MorvikAction::clearPictureCache();
     }
-    // The picture's file made undecodable, its size and time unchanged:
+    // The picture's pixels made undecodable (its compressed data), its
+    // header (which names its size), its length and its time unchanged:
     // only a kept decoding can still give its pixels.
     static void spoil(const QString& name)
     {
-        const QFileInfo info(file(name));
-        const QDateTime when = info.lastModified();
+        const QDateTime when = QFileInfo(file(name)).lastModified();
         QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(QByteArray(info.size(), 'x')), info.size());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray bytes = f.readAll();
+        const qint64 data = bytes.indexOf("IDAT") + 4;
+        ASSERT_GT(data, 4);
+        ASSERT_TRUE(f.seek(data));
+        const qint64 length = bytes.size() - data - 12;  // up to the end chunk
+        ASSERT_EQ(f.write(QByteArray(length, 'x')), length);
         ASSERT_TRUE(f.flush());
         ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
     }
@@ -75,6 +86,9 @@ TEST_F(DecodedPictures, ABackgroundIsDecodedOnceAndReadBackAtTheNextStart)
     const QImage drawn = gradient(40);
     ASSERT_TRUE(drawn.save(file(QStringLiteral("Back_Normal.png")), "PNG"));
     EXPECT_EQ(MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0), drawn);
+    // Not written while the frame that decoded it is being made.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kept().isEmpty());
     nextStart();
     ASSERT_EQ(kept().size(), 1);
 
@@ -149,6 +163,10 @@ TEST_F(DecodedPictures, PicturesAreReadInTheFormatTheirSuffixNames)
         EXPECT_NEAR(centre.red(), 200, 3) << name.toStdString();
         EXPECT_NEAR(centre.green(), 30, 3) << name.toStdString();
     }
+    // The suffix decides, not a guess from the content (a guess would ask
+    // every image plugin installed).
+    ASSERT_TRUE(flat.save(file(QStringLiteral("Misnamed.jpg")), "PNG"));
+    EXPECT_TRUE(MorvikAction::loadPicture(QStringLiteral("Misnamed.jpg"), 1.0).isNull());
 }
 
 // A control's normal look is the part of its panel's background under it:
@@ -180,6 +198,15 @@ TEST(BackgroundPart, SharesTheBackgroundAndDrawsAsTheCopiedCutOut)
     QImage part = MorvikAction::backgroundPart(background, QRectF(10, 20, 30, 40));
     part.fill(Qt::black);
     EXPECT_EQ(background, gradient(90));
+    // A part outlives the panel's own copy of the background.
+    QImage kept;
+    {
+        const QImage panels = gradient(90);
+        kept = MorvikAction::backgroundPart(panels, QRectF(10, 20, 30, 40));
+    }
+    (void)gradient(10);  // the freed memory used again, were it freed
+    EXPECT_EQ(kept.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              MorvikAction::GetImageFromRect(gradient(90), QRectF(10, 20, 30, 40)));
 }
 
 } // namespace

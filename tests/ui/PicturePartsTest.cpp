@@ -3,6 +3,7 @@
 // the picture changes or the kept part is damaged.
 #include "LumoImageView.h"
 #include "PanelKit/ControlFactory.h"
+#include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
 #include "PictureTestFolder.h"
@@ -53,9 +54,11 @@ protected:
     // What the next start finds: nothing in memory, the parts written.
     static void nextStart()
     {
-        QCoreApplication::processEvents();
+        MorvikAction::PictureDiskCache::writePending();
         MorvikAction::clearPictureCache();
     }
+    // Nothing of this test is written into the next one's folder.
+    void TearDown() override { MorvikAction::PictureDiskCache::writePending(); }
     static void setTime(const QString& path, const QDateTime& when)
     {
         QFile f(path);

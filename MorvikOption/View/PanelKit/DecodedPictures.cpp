@@ -27,8 +27,13 @@ struct DecodedHeader {
 static_assert(sizeof(DecodedHeader) == 24, "the header is read and written as it lies in memory");
 constexpr char kMagic[8] = {'M', 'V', 'K', 'P', 'I', 'X', '1', '\n'};
 
-QImage readDecoded(const QString& path, qreal ratio)
+// The kept pixels of a picture `size` pixels large; null when there are
+// none, or the file is not a regular file (a pipe would block the start)
+// or does not hold exactly such a picture.
+QImage readDecoded(const QString& path, const QSize& size, qreal ratio)
 {
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return {};
@@ -36,8 +41,9 @@ QImage readDecoded(const QString& path, qreal ratio)
     if (in.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
         std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
         return {};
-    // A file cut short, grown, or not ours is decoded again.
-    if (header.width == 0 || header.height == 0 || header.width > kMaxSide || header.height > kMaxSide ||
+    // A file cut short, grown, of another size, or not ours is decoded
+    // again.
+    if (QSize(int(header.width), int(header.height)) != size || header.width > kMaxSide || header.height > kMaxSide ||
         header.bytesPerLine != header.width * 4 ||
         in.size() != qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
         return {};
@@ -94,14 +100,14 @@ QImage loadWholePicture(const QString& fileName, qreal screenScale)
 
     const QString stem = PictureDiskCache::safeStem(fileName) + u'@' + QString::number(drawnAt);
     const QString file = PictureDiskCache::fileNameFor(stem, source, QStringLiteral("argb"));
-    if (QImage image = readDecoded(folder + u'/' + file, drawnAt); !image.isNull()) {
+    const QSize size = pictureFileSize(path);
+    if (QImage image = size.isEmpty() ? QImage() : readDecoded(folder + u'/' + file, size, drawnAt); !image.isNull()) {
         cachePicture(key, image);
         return image;
     }
     QImage image = loadPicture(fileName, screenScale);
     if (worthKeeping(image))
-        PictureDiskCache::keepWhenIdle(folder, stem, file,
-                                       [image](QIODevice& out) { return writeDecoded(out, image); });
+        PictureDiskCache::keepLater(folder, stem, file, [image](QIODevice& out) { return writeDecoded(out, image); });
     return image;
 }
 

@@ -3,12 +3,32 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace MorvikAction::PictureDiskCache {
 
 namespace {
+constexpr int kWriteDelayMs = 500;
+
+// Files waiting to be written, and whether the timer that writes them runs.
+struct Pending {
+    QMutex mutex;
+    std::vector<std::function<void()>> writes;
+    bool scheduled = false;
+};
+
+Pending& pending()
+{
+    static Pending instance;
+    return instance;
+}
+
 void writeNow(const QString& folder, const QString& stem, const QString& file,
               const std::function<bool(QIODevice&)>& write)
 {
@@ -51,14 +71,46 @@ QString fileNameFor(const QString& stem, const QFileInfo& source, const QString&
              extension);
 }
 
-void keepWhenIdle(const QString& folder, const QString& stem, const QString& file,
-                  std::function<bool(QIODevice&)> write)
+void keepLater(const QString& folder, const QString& stem, const QString& file,
+               std::function<bool(QIODevice&)> write)
 {
     auto task = [folder, stem, file, write = std::move(write)] { writeNow(folder, stem, file, write); };
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, task, Qt::QueuedConnection);
-    else
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
         task();
+        return;
+    }
+    Pending& p = pending();
+    bool schedule = false;
+    {
+        QMutexLocker lock(&p.mutex);
+        p.writes.push_back(std::move(task));
+        schedule = !std::exchange(p.scheduled, true);
+    }
+    // Parts may be cut on any thread; the timer lives on the application's.
+    if (schedule)
+        QMetaObject::invokeMethod(
+            app,
+            [app] {
+                static bool atQuit = false;
+                if (!std::exchange(atQuit, true))
+                    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &writePending);
+                QTimer::singleShot(kWriteDelayMs, app, &writePending);
+            },
+            Qt::QueuedConnection);
+}
+
+void writePending()
+{
+    std::vector<std::function<void()>> writes;
+    {
+        Pending& p = pending();
+        QMutexLocker lock(&p.mutex);
+        writes.swap(p.writes);
+        p.scheduled = false;
+    }
+    for (const auto& write : writes)
+        write();
 }
 
 } // namespace MorvikAction::PictureDiskCache

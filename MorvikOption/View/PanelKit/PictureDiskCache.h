@@ -4,9 +4,10 @@
 // A kept file is named after what it was made from: a stem saying which
 // picture (and which part, at which scale), then the picture file's size
 // and modification time, so a changed picture is never matched with an
-// old file. Files are written when the event loop is idle, so the frame
-// that made them does not pay for the writing, and atomically, so a
-// reader never sees half a file; older files of the same stem go then.
+// old file. Files are written half a second after they were made, once the
+// window that made them has drawn its first frame, so that frame does not
+// pay for the writing; atomically, so a reader never sees half a file;
+// older files of the same stem go then.
 #pragma once
 
 #include <QFileInfo>
@@ -28,10 +29,14 @@ QString safeStem(const QString& fileName);
 // "<stem>-<size>-<mtime>.<extension>" for the picture file `source`.
 QString fileNameFor(const QString& stem, const QFileInfo& source, const QString& extension);
 
-// Writes `file` in `folder` with `write` once the event loop is idle (at
-// once without one), then removes the other files of `stem`. A failed
-// write leaves nothing behind: the file is made again next time.
-void keepWhenIdle(const QString& folder, const QString& stem, const QString& file,
-                  std::function<bool(QIODevice&)> write);
+// Writes `file` in `folder` with `write` half a second from now (at once
+// without an event loop; at the latest when the application quits), then
+// removes the other files of `stem`. A failed write leaves nothing behind:
+// the file is made again next time.
+void keepLater(const QString& folder, const QString& stem, const QString& file,
+               std::function<bool(QIODevice&)> write);
+
+// Writes what is waiting now (the tests' "next start").
+void writePending();
 
 } // namespace MorvikAction::PictureDiskCache

@@ -65,8 +65,7 @@ QImage loadPicturePart(const QString& fileName, const QRectF& frame, qreal scree
     if (part.isNull()) {
         part = GetImageFromRect(loadPicture(fileName, screenScale), frame);
         if (!folder.isEmpty() && !part.isNull())
-            PictureDiskCache::keepWhenIdle(folder, stem, file,
-                                           [part](QIODevice& out) { return part.save(&out, "PNG"); });
+            PictureDiskCache::keepLater(folder, stem, file, [part](QIODevice& out) { return part.save(&out, "PNG"); });
     }
     cachePicture(memoryKey, part);
     return part;

@@ -46,6 +46,12 @@ QImage decodePicture(const QString& fileName, qreal scale)
         return source(fileName);
     return loadPictureFile(fileName, scale);
 }
+
+// The format a picture file's suffix names ("png", "jpg").
+QByteArray formatOf(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
 } // namespace
 
 QImage readPicture(const QString& path)
@@ -56,11 +62,16 @@ QImage readPicture(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const qsizetype dot = path.lastIndexOf(u'.');
-    const QByteArray format = dot < 0 ? QByteArray() : path.mid(dot + 1).toLower().toLatin1();
-    QImageReader reader(&file, format);
+    QImageReader reader(&file, formatOf(path));
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QSize pictureFileSize(const QString& path)
+{
+    QImageReader reader(path, formatOf(path));
+    reader.setAutoDetectImageFormat(false);
+    return reader.size();
 }
 
 QImage loadPictureFile(const QString& fileName, qreal scale)

@@ -41,6 +41,9 @@ QImage loadPictureFile(const QString& fileName, qreal screenScale);
 // Decodes the picture file `path` in the format its suffix names (.png,
 // .jpg, ...); a null image when it cannot be read.
 QImage readPicture(const QString& path);
+// The size in pixels of the picture file `path`, read from its header
+// (nothing is decoded); invalid when it cannot be read.
+QSize pictureFileSize(const QString& path);
 // The full path a picture is read from by default (the resource folder).
 QString picturePath(const QString& fileName);
 // The path of the drawing of `fileName` that suits `screenScale` ("@2x" on
