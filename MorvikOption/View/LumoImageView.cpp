@@ -71,11 +71,17 @@ QString LumoImageView::pictureNameForState(const QString& fileName, const QStrin
 
 void LumoImageView::setImageByName(const QString& fileName)
 {
+    if (!fileName.isEmpty())
+        setImageByName(fileName, MorvikAction::loadPicture(fileName));
+}
+
+void LumoImageView::setImageByName(const QString& fileName, QImage background)
+{
     if (fileName.isEmpty())
         return;
     // The background is drawn in the first frame; the other states wait
     // until a control shows them.
-    m_bgImage = MorvikAction::loadPicture(fileName);
+    m_bgImage = std::move(background);
     m_overImage = {pictureNameForState(fileName, QStringLiteral("Over")), {}};
     m_downImage = {pictureNameForState(fileName, QStringLiteral("Down")), {}};
     m_disableImage = {pictureNameForState(fileName, QStringLiteral("Disable")), {}};

@@ -41,6 +41,9 @@ public:
     // asked for. An empty name changes nothing; a missing file leaves its
     // state without a picture.
     void setImageByName(const QString& fileName);
+    // As above, with the background already decoded by the caller (a panel
+    // that keeps its background decoded, see PanelKit/Backgrounds.h).
+    void setImageByName(const QString& fileName, QImage background);
     // The picture "<baseName>_<tag>.<exeStr>", or a null image when there is
     // no such file.
     QImage getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const;
