@@ -8,6 +8,7 @@
 #include "KRTextField.h"
 #include "MacroStepModel.h"
 #include "PanelKit/ControlFactory.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/Geometry.h"
 #include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MemoryMap.h"
@@ -53,7 +54,8 @@ MacroView::~MacroView()
 
 void MacroView::initData()
 {
-    setImageByName(QStringLiteral("MacroView_Normal.png"));
+    const QString background = QStringLiteral("MacroView_Normal.png");
+    setImageByName(background, MorvikAction::loadBackground(background));
 }
 
 void MacroView::initControls()
@@ -83,7 +85,7 @@ void MacroView::initControls()
     lock->setNormalImage(unlocked);
     lock->setHoverImage(unlocked);
     lock->setDisableImage(unlocked);
-    lock->setHightImage(MorvikAction::loadPicture(QStringLiteral("Lock.png")));
+    lock->setHightImage([] { return MorvikAction::loadPicture(QStringLiteral("Lock.png")); });
     lock->setToolTip(QStringLiteral("Delete a key's press and release together"));
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
 

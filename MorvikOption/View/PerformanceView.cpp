@@ -11,6 +11,7 @@
 #include "PanelKit/ControlFactory.h"
 #include "MorvikAction/DeviceSync.h"
 #include "PanelKit/EndCleanup.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/Geometry.h"
 #include "MorvikAction/NotifyDaemon.h"
 #include "MorvikAction/NotifyNames.h"
@@ -67,7 +68,8 @@ void setTooltip(KRButton* button, const char* tag)
 
 void PerformanceView::initData()
 {
-    setImageByName(QStringLiteral("Performance_Normal.png"));
+    const QString background = QStringLiteral("Performance_Normal.png");
+    setImageByName(background, MorvikAction::loadBackground(background));
     if (KRMouseAction* action = MorvikAction::selMouseAction()) {
         std::array<uint32_t, 3> values{};
         for (size_t i = 0; i < values.size(); ++i)
@@ -111,7 +113,9 @@ void PerformanceView::initControls()
     m_dpiPro = slider("dpiPro", "", int(kMaxDpi), int(kMinDpi));
     m_dpiPro->setBarStyle(2);
     m_dpiPro->setIndicateImage(QImage());
-    m_dpiPro->setOverImage(MorvikAction::GetImageFromRect(overImage(), g.rect(QStringLiteral("dpiPro"))));
+    // The filled part of the DPI bar is in the first frame: only its part of
+    // the Over picture is taken, not the whole picture.
+    m_dpiPro->setOverImage(statePart(State::Over, g.rect(QStringLiteral("dpiPro"))));
     m_dpiPro->setIsConImage(true);
 
     m_rateSetp = new KRSetpPanelObj(this);

@@ -1,0 +1,28 @@
+// Panel backgrounds kept decoded on disk.
+//
+// A sub-window's background is drawn whole in its first frame, and decoding
+// a window-sized PNG is most of what opening the window costs. So the
+// decoded pixels, once made, are kept in the user's cache folder
+// ($XDG_CACHE_HOME/morvik/backgrounds) as a plain pixel file: a later open,
+// in this process or the next, reads them back without decoding. A kept
+// copy names the size and modification time of the picture it was decoded
+// from, so a changed picture is decoded again (and the stale copy removed);
+// a copy that does not read back whole is decoded again too.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace MorvikAction {
+
+// The picture `fileName` at the screen's scale, as loadPicture gives it
+// (a null image when there is none). A picture source set for tests is
+// asked directly.
+QImage loadBackground(const QString& fileName);
+QImage loadBackground(const QString& fileName, qreal screenScale);
+
+// The folder kept backgrounds are in (empty when the user has no cache
+// folder).
+QString backgroundsFolder();
+
+} // namespace MorvikAction
