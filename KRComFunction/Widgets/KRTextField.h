@@ -32,9 +32,17 @@ public:
 
 protected:
     virtual void onUserEdit();
+    bool event(QEvent* event) override;
 
 private:
+    // The look goes into the field's style sheet. Until the field is first
+    // polished (shown or measured) the setters only note the change, and the
+    // sheet is set once, just before the polish: every later change of a
+    // set sheet polishes the field again.
     void restyle();
+    void applyStyle();
+
+    bool m_styleDirty = false;
 
     bool m_bordered = true;
     QColor m_textColor = Qt::white;
