@@ -37,8 +37,9 @@ void KRTextField::onUserEdit()
 
 bool KRTextField::event(QEvent* event)
 {
-    // Sent before the style polishes the field: the sheet is in place for it.
-    if (event->type() == QEvent::Polish && m_styleDirty)
+    // Polish is sent before the style polishes the field, Show before the
+    // field is first drawn: the sheet is in place for both.
+    if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) && m_styleDirty)
         applyStyle();
     return QLineEdit::event(event);
 }
@@ -46,7 +47,7 @@ bool KRTextField::event(QEvent* event)
 void KRTextField::restyle()
 {
     m_styleDirty = true;
-    if (testAttribute(Qt::WA_WState_Polished))
+    if (isVisible())
         applyStyle();
 }
 

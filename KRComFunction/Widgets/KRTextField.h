@@ -35,10 +35,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The look goes into the field's style sheet. Until the field is first
-    // polished (shown or measured) the setters only note the change, and the
-    // sheet is set once, just before the polish: every later change of a
-    // set sheet polishes the field again.
+    // The look goes into the field's style sheet, and every change of a set
+    // sheet polishes the field again. So while the field is not on screen
+    // the setters only note the change; the sheet is set just before the
+    // field is polished, and again when it is shown if the look changed
+    // meanwhile.
     void restyle();
     void applyStyle();
 
