@@ -18,10 +18,11 @@ namespace MorvikAction {
 
 namespace {
 
-// A kept background: this header, then the rows of premultiplied ARGB32
-// pixels as QImage holds them (the cache folder is the machine's own, so
-// the byte order is this machine's).
-constexpr std::array<char, 8> kMagic = {'M', 'V', 'K', 'B', 'G', '0', '1', '\n'};
+// A kept background: this header, then the rows of 32-bit pixels as QImage
+// holds them (the cache folder is the machine's own, so the byte order is
+// this machine's): premultiplied ARGB32, or RGB32 for a picture without
+// transparent pixels, which Qt copies onto a window instead of blending.
+constexpr std::array<char, 8> kMagic = {'M', 'V', 'K', 'B', 'G', '0', '2', '\n'};
 struct Header {
     std::array<char, 8> magic;
     qint32 width;
@@ -30,6 +31,7 @@ struct Header {
     qint32 format;
 };
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr QImage::Format kOpaqueFormat = QImage::Format_RGB32;
 // Larger than any window: a header asking for more is not read.
 constexpr qint32 kMaxSide = 8192;
 
@@ -55,13 +57,13 @@ QImage readKept(const QString& path, qreal ratio)
         return {};
     Header h{};
     if (in.read(reinterpret_cast<char*>(&h), sizeof h) != qint64(sizeof h) || h.magic != kMagic
-        || h.format != int(kFormat) || h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide
+        || (h.format != int(kFormat) && h.format != int(kOpaqueFormat)) || h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide
         || h.bytesPerLine != h.width * 4)
         return {};
     const qint64 bytes = qint64(h.bytesPerLine) * h.height;
     if (in.size() != qint64(sizeof h) + bytes)
         return {};
-    QImage image(h.width, h.height, kFormat);
+    QImage image(h.width, h.height, QImage::Format(h.format));
     if (image.isNull() || image.bytesPerLine() != h.bytesPerLine
         || in.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes)
         return {};
@@ -69,12 +71,32 @@ QImage readKept(const QString& path, qreal ratio)
     return image;
 }
 
-void writeKept(const QString& folder, const QString& stem, const QString& file, const QImage& picture)
+bool isOpaque(const QImage& image)
 {
-    const QImage pixels = picture.convertToFormat(kFormat);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// The decoded picture as it is kept and drawn: without its alpha channel
+// when every pixel is opaque (the same pixels, drawn by copying).
+QImage keptForm(const QImage& decoded)
+{
+    QImage pixels = decoded.convertToFormat(kFormat);
+    if (!pixels.isNull() && isOpaque(pixels))
+        pixels.reinterpretAsFormat(kOpaqueFormat);
+    return pixels;
+}
+
+void writeKept(const QString& folder, const QString& stem, const QString& file, const QImage& pixels)
+{
     if (pixels.isNull() || pixels.bytesPerLine() != pixels.width() * 4 || !QDir().mkpath(folder))
         return;
-    Header h{kMagic, pixels.width(), pixels.height(), int(pixels.bytesPerLine()), int(kFormat)};
+    Header h{kMagic, pixels.width(), pixels.height(), int(pixels.bytesPerLine()), int(pixels.format())};
     QSaveFile out(folder + u'/' + file);
     if (!out.open(QIODevice::WriteOnly))
         return;
@@ -130,7 +152,7 @@ QImage loadBackground(const QString& fileName, qreal screenScale)
     const QString folder = backgroundsFolder();
     QImage picture = folder.isEmpty() ? QImage() : readKept(folder + u'/' + file, drawnAt);
     if (picture.isNull()) {
-        picture = loadPictureFile(fileName, screenScale);
+        picture = keptForm(loadPictureFile(fileName, screenScale));
         if (!folder.isEmpty() && !picture.isNull())
             keepOnDisk(folder, stem, file, picture);
     }

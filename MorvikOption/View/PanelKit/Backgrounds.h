@@ -15,9 +15,10 @@
 
 namespace MorvikAction {
 
-// The picture `fileName` at the screen's scale, as loadPicture gives it
-// (a null image when there is none). A picture source set for tests is
-// asked directly.
+// The picture `fileName` at the screen's scale: the pixels loadPicture
+// gives, in RGB32 when none of them is transparent (drawn by copying, not
+// blending); a null image when there is no such picture. A picture source
+// set for tests is asked directly.
 QImage loadBackground(const QString& fileName);
 QImage loadBackground(const QString& fileName, qreal screenScale);
 
