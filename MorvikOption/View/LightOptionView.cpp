@@ -40,6 +40,7 @@ void LightOptionView::initData()
 {
     const QString background = QStringLiteral("LightOption_Normal.png");
     setImageByName(background, MorvikAction::loadBackground(background));
+    MorvikAction::setOpaqueWhenCovered(this, bgImage());
     const QJsonArray over = panelGeo().root.value(QStringLiteral("overRects")).toArray();
     for (size_t i = 0; i < m_overRects.size(); ++i)
         m_overRects[i] = rectOf(over.at(qsizetype(i)));

@@ -56,6 +56,7 @@ void MacroView::initData()
 {
     const QString background = QStringLiteral("MacroView_Normal.png");
     setImageByName(background, MorvikAction::loadBackground(background));
+    MorvikAction::setOpaqueWhenCovered(this, bgImage());
 }
 
 void MacroView::initControls()

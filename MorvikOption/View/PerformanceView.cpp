@@ -70,6 +70,7 @@ void PerformanceView::initData()
 {
     const QString background = QStringLiteral("Performance_Normal.png");
     setImageByName(background, MorvikAction::loadBackground(background));
+    MorvikAction::setOpaqueWhenCovered(this, bgImage());
     if (KRMouseAction* action = MorvikAction::selMouseAction()) {
         std::array<uint32_t, 3> values{};
         for (size_t i = 0; i < values.size(); ++i)

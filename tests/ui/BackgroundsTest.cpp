@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <cstdlib>
 #include <functional>
@@ -207,6 +208,36 @@ TEST_F(Backgrounds, APanelDrawsAKeptBackgroundAsItsPicture)
     EXPECT_EQ(grabbed([](Panel* p) { p->setImageByName(kName, MorvikAction::loadBackground(kName)); }), opaque);
     nextOpen();
     EXPECT_EQ(grabbed([](Panel* p) { p->setImageByName(kName, MorvikAction::loadBackground(kName)); }), opaque);
+}
+
+TEST(OpaquePanels, APanelIsOpaqueOnlyWhereItsBackgroundIsOpaqueAndCoversIt)
+{
+    const auto picture = [](QSize size, QImage::Format format) {
+        QImage image(size, format);
+        image.fill(Qt::red);
+        return image;
+    };
+    struct Case {
+        const char* what;
+        QImage background;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"opaque, the panel's size", picture({60, 40}, QImage::Format_RGB32), true},
+        {"opaque, larger than the panel", picture({80, 50}, QImage::Format_RGB32), true},
+        {"opaque, narrower than the panel", picture({59, 40}, QImage::Format_RGB32), false},
+        {"opaque, lower than the panel", picture({60, 39}, QImage::Format_RGB32), false},
+        {"with an alpha channel", picture({60, 40}, QImage::Format_ARGB32_Premultiplied), false},
+        {"none", QImage(), false},
+    };
+    QWidget panel;
+    panel.resize(60, 40);
+    for (const Case& c : cases) {
+        // From the opposite mark: the call sets it either way.
+        panel.setAttribute(Qt::WA_OpaquePaintEvent, !c.opaque);
+        MorvikAction::setOpaqueWhenCovered(&panel, c.background);
+        EXPECT_EQ(panel.testAttribute(Qt::WA_OpaquePaintEvent), c.opaque) << c.what;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <array>
 #include <cstring>
@@ -123,6 +124,14 @@ void keepOnDisk(const QString& folder, const QString& stem, const QString& file,
 }
 
 } // namespace
+
+void setOpaqueWhenCovered(QWidget* panel, const QImage& background)
+{
+    const QSizeF drawn = background.deviceIndependentSize();
+    const bool covers = !background.isNull() && !background.hasAlphaChannel() && drawn.width() >= panel->width()
+                        && drawn.height() >= panel->height();
+    panel->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
 
 QString backgroundsFolder()
 {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QString>
 
+class QWidget;
+
 namespace MorvikAction {
 
 // The picture `fileName` at the screen's scale: the pixels loadPicture
@@ -21,6 +23,12 @@ namespace MorvikAction {
 // set for tests is asked directly.
 QImage loadBackground(const QString& fileName);
 QImage loadBackground(const QString& fileName, qreal screenScale);
+
+// A panel drawing `background` (lower-left corner on its origin) paints
+// every pixel of its area when the picture is opaque and covers it: the
+// window under it then need not be filled first. Marks `panel` so
+// (Qt::WA_OpaquePaintEvent), or clears the mark when it does not hold.
+void setOpaqueWhenCovered(QWidget* panel, const QImage& background);
 
 // The folder kept backgrounds are in (empty when the user has no cache
 // folder).
