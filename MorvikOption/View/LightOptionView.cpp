@@ -38,9 +38,7 @@ constexpr int kZoneCount = Morvik::kLightZoneCount;
 
 void LightOptionView::initData()
 {
-    const QString background = QStringLiteral("LightOption_Normal.png");
-    setImageByName(background, MorvikAction::loadBackground(background));
-    MorvikAction::setOpaqueWhenCovered(this, bgImage());
+    MorvikAction::setKeptBackground(this, QStringLiteral("LightOption_Normal.png"));
     const QJsonArray over = panelGeo().root.value(QStringLiteral("overRects")).toArray();
     for (size_t i = 0; i < m_overRects.size(); ++i)
         m_overRects[i] = rectOf(over.at(qsizetype(i)));

@@ -54,9 +54,7 @@ MacroView::~MacroView()
 
 void MacroView::initData()
 {
-    const QString background = QStringLiteral("MacroView_Normal.png");
-    setImageByName(background, MorvikAction::loadBackground(background));
-    MorvikAction::setOpaqueWhenCovered(this, bgImage());
+    MorvikAction::setKeptBackground(this, QStringLiteral("MacroView_Normal.png"));
 }
 
 void MacroView::initControls()

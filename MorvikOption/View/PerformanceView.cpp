@@ -68,9 +68,7 @@ void setTooltip(KRButton* button, const char* tag)
 
 void PerformanceView::initData()
 {
-    const QString background = QStringLiteral("Performance_Normal.png");
-    setImageByName(background, MorvikAction::loadBackground(background));
-    MorvikAction::setOpaqueWhenCovered(this, bgImage());
+    MorvikAction::setKeptBackground(this, QStringLiteral("Performance_Normal.png"));
     if (KRMouseAction* action = MorvikAction::selMouseAction()) {
         std::array<uint32_t, 3> values{};
         for (size_t i = 0; i < values.size(); ++i)

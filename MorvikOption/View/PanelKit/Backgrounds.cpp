@@ -1,5 +1,6 @@
 #include "PanelKit/Backgrounds.h"
 
+#include "LumoImageView.h"
 #include "PanelKit/Pictures.h"
 
 #include <QCoreApplication>
@@ -131,6 +132,12 @@ void setOpaqueWhenCovered(QWidget* panel, const QImage& background)
     const bool covers = !background.isNull() && !background.hasAlphaChannel() && drawn.width() >= panel->width()
                         && drawn.height() >= panel->height();
     panel->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void setKeptBackground(LumoImageView* panel, const QString& fileName)
+{
+    panel->setImageByName(fileName, loadBackground(fileName));
+    setOpaqueWhenCovered(panel, panel->bgImage());
 }
 
 QString backgroundsFolder()

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QString>
 
+class LumoImageView;
 class QWidget;
 
 namespace MorvikAction {
@@ -29,6 +30,11 @@ QImage loadBackground(const QString& fileName, qreal screenScale);
 // window under it then need not be filled first. Marks `panel` so
 // (Qt::WA_OpaquePaintEvent), or clears the mark when it does not hold.
 void setOpaqueWhenCovered(QWidget* panel, const QImage& background);
+
+// Gives `panel` the background `fileName` through loadBackground, names its
+// state pictures as LumoImageView::setImageByName does, and marks it opaque
+// where that background covers it (setOpaqueWhenCovered).
+void setKeptBackground(LumoImageView* panel, const QString& fileName);
 
 // The folder kept backgrounds are in (empty when the user has no cache
 // folder).
