@@ -4,6 +4,9 @@
 #include "MacroPanelFixture.h"
 #include "MacroStepModel.h"
 #include "MorvikPalette.h"
+#include "PanelKit/Backgrounds.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/Geometry.h"
 #include "PanelKit/Pictures.h"
 
 #include <QDir>
@@ -129,6 +132,27 @@ TEST_F(MacroPanel, StepIconsAndTheClosedPadlockAreDecodedWhenFirstShown)
     EXPECT_TRUE(decoded.contains(QStringLiteral("Lock.png")));
     EXPECT_EQ(btn(MacroView::kDelLock)->hightImage(), MorvikAction::loadPicture(QStringLiteral("Lock.png")));
     MorvikAction::setPictureSource(previous);
+}
+
+// The editor opens on no macro, most of its buttons disabled: each shows its
+// part of the Disable picture, cut from the whole picture kept decoded (read
+// once for all of them), not from parts decoded one by one.
+TEST_F(MacroPanel, DisabledButtonsShowTheirPartOfTheKeptDisablePicture)
+{
+    const QImage whole = MorvikAction::loadPictureFile(QStringLiteral("MacroView_Disable.png"), 1.0);
+    ASSERT_FALSE(whole.isNull());
+    int disabled = 0;
+    for (const auto& c : MorvikAction::panelGeometry(QStringLiteral("MacroView")).controls) {
+        KRButton* b = c.tag ? btn(c.tag) : nullptr;
+        if (!b || b->isEnabled() || c.tag == MacroView::kDelLock)
+            continue;
+        ++disabled;
+        EXPECT_EQ(b->currentImage(), MorvikAction::GetImageFromRect(whole, c.rect)) << c.name.toStdString();
+    }
+    EXPECT_GT(disabled, 5) << "the editor opens with its macro buttons disabled";
+    QCoreApplication::processEvents();  // kept copies are written when the loop is idle
+    const QStringList kept = QDir(MorvikAction::backgroundsFolder()).entryList({QStringLiteral("MacroView_Disable*")});
+    EXPECT_EQ(kept.size(), 1) << "the whole Disable picture is kept decoded";
 }
 
 } // namespace
