@@ -37,9 +37,9 @@ void KRTextField::onUserEdit()
 
 bool KRTextField::event(QEvent* event)
 {
-    // Polish is sent before the style polishes the field, Show before the
-    // field is first drawn: the sheet is in place for both.
-    if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) && m_styleDirty)
+    // Sent before the field is first drawn: the sheet is set once, with the
+    // look the setters have made by then.
+    if (event->type() == QEvent::Show && m_styleDirty)
         applyStyle();
     return QLineEdit::event(event);
 }

@@ -37,9 +37,8 @@ protected:
 private:
     // The look goes into the field's style sheet, and every change of a set
     // sheet polishes the field again. So while the field is not on screen
-    // the setters only note the change; the sheet is set just before the
-    // field is polished, and again when it is shown if the look changed
-    // meanwhile.
+    // the setters only note the change, and the sheet is set once, when the
+    // field is shown.
     void restyle();
     void applyStyle();
 

@@ -35,8 +35,9 @@ protected:
 };
 
 // A field's look is a style sheet, and setting one again polishes the field
-// again: while the field is not on screen its look is set once, with what
-// the setters made of it by then; on screen a change shows at once.
+// again: while the field is not on screen its look is set once, when it is
+// shown, with what the setters made of it by then; on screen a change shows
+// at once.
 TEST(KRTextField, TheLookIsSetOnceOffScreenAndAtOnceOnScreen)
 {
     const std::pair<const char*, std::function<void(KRTextField&)>> lookChanges[] = {
@@ -57,7 +58,7 @@ TEST(KRTextField, TheLookIsSetOnceOffScreenAndAtOnceOnScreen)
         change(*field);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    EXPECT_LE(changes.count, 2) << "set when polished, and once more for the changes made after";
+    EXPECT_EQ(changes.count, 1) << "set once, when shown, with every change made before";
     EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::darkBlue));
 
