@@ -3,6 +3,8 @@
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 
+#include <QEvent>
+
 namespace {
 QString cssColor(const QColor& c)
 {
@@ -33,8 +35,25 @@ void KRTextField::onUserEdit()
         m_changeAction(this);
 }
 
+bool KRTextField::event(QEvent* event)
+{
+    // Sent before the field is first drawn: the sheet is set once, with the
+    // look the setters have made by then.
+    if (event->type() == QEvent::Show && m_styleDirty)
+        applyStyle();
+    return QLineEdit::event(event);
+}
+
 void KRTextField::restyle()
 {
+    m_styleDirty = true;
+    if (isVisible())
+        applyStyle();
+}
+
+void KRTextField::applyStyle()
+{
+    m_styleDirty = false;
     // The border colour is the mid grey of the palette (docs/style.md); a
     // read-only field keeps its padding so labels and fields line up.
     const QString border = m_bordered ? QStringLiteral("1px solid #5a5a5e") : QStringLiteral("1px solid transparent");

@@ -32,9 +32,17 @@ public:
 
 protected:
     virtual void onUserEdit();
+    bool event(QEvent* event) override;
 
 private:
+    // The look goes into the field's style sheet, and every change of a set
+    // sheet polishes the field again. So while the field is not on screen
+    // the setters only note the change, and the sheet is set once, when the
+    // field is shown.
     void restyle();
+    void applyStyle();
+
+    bool m_styleDirty = false;
 
     bool m_bordered = true;
     QColor m_textColor = Qt::white;

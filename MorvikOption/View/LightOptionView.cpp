@@ -85,17 +85,28 @@ void LightOptionView::initControls()
     m_cancelBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("cancelBtn"), action);
     m_applyBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("applyBtn"), action);
 
-    // The marks lie over the mouse and let the pointer through.
-    auto mark = [this](const QString& picture) {
+    // The marks lie over the mouse and let the pointer through; their
+    // pictures are decoded when they are first shown (see showMark).
+    auto mark = [this] {
         auto* view = new KRImageView(this);
-        view->setImage(MorvikAction::loadPicture(picture));
         view->setAttribute(Qt::WA_TransparentForMouseEvents);
         view->hide();
         return view;
     };
-    m_lightOverImg = mark(QStringLiteral("Selected.png"));
-    m_lightSelectedImg = mark(QStringLiteral("Selected_Normal.png"));
-    m_lightSelectedImg2 = mark(QStringLiteral("Selected_Normal.png"));
+    m_lightOverImg = mark();
+    m_lightSelectedImg = mark();
+    m_lightSelectedImg2 = mark();
+}
+
+void LightOptionView::showMark(KRImageView* mark, const QRectF& rect)
+{
+    // The hover mark and the selection marks have pictures of their own.
+    if (mark->image().isNull())
+        mark->setImage(MorvikAction::loadPicture(mark == m_lightOverImg ? QStringLiteral("Selected.png")
+                                                                        : QStringLiteral("Selected_Normal.png")));
+    mark->setGeometry(KRCoords::toQtPixels(rect, height()));
+    mark->show();
+    mark->raise();
 }
 
 void LightOptionView::refreshData()
@@ -262,15 +273,10 @@ void LightOptionView::setLightSelNormalImage()
         m_lightSelectedImg2->hide();
         return;
     }
-    const int zone = selectedZone();
-    m_lightSelectedImg->setGeometry(KRCoords::toQtPixels(m_overRects[size_t(zone)], height()));
-    m_lightSelectedImg->show();
-    m_lightSelectedImg->raise();
+    showMark(m_lightSelectedImg, m_overRects[size_t(selectedZone())]);
     if (m_currSelectedBtn >= 4) {
         // Both side lights are the one zone: both are marked.
-        m_lightSelectedImg2->setGeometry(KRCoords::toQtPixels(m_overRects[4], height()));
-        m_lightSelectedImg2->show();
-        m_lightSelectedImg2->raise();
+        showMark(m_lightSelectedImg2, m_overRects[4]);
     } else {
         m_lightSelectedImg2->hide();
     }
@@ -283,9 +289,7 @@ void LightOptionView::setLightSelImage(KRButton* sender, bool show)
         m_lightOverImg->hide();
         return;
     }
-    m_lightOverImg->setGeometry(KRCoords::toQtPixels(m_overRects[size_t(index)], height()));
-    m_lightOverImg->show();
-    m_lightOverImg->raise();
+    showMark(m_lightOverImg, m_overRects[size_t(index)]);
 }
 
 void LightOptionView::writeLights()

@@ -66,6 +66,7 @@ private:
     void setLineColor();
     void setLightSelNormalImage();
     void setLightSelImage(KRButton* sender, bool show);
+    void showMark(KRImageView* mark, const QRectF& rect);
     void showLightPicture(int b, const QImage& picture);
     void writeLights();
     void restoreStoredLights();

@@ -1,8 +1,8 @@
 #include "LumoImageView.h"
 
 #include "KRCoords.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
-#include "PanelKit/DecodedPictures.h"
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
 
@@ -72,11 +72,18 @@ QString LumoImageView::pictureNameForState(const QString& fileName, const QStrin
 
 void LumoImageView::setImageByName(const QString& fileName)
 {
+    if (!fileName.isEmpty())
+        setImageByName(fileName, MorvikAction::loadBackground(fileName));
+}
+
+void LumoImageView::setImageByName(const QString& fileName, QImage background)
+{
     if (fileName.isEmpty())
         return;
     // The background is drawn in the first frame; the other states wait
     // until a control shows them.
-    m_bgImage = MorvikAction::loadWholePicture(fileName);
+    m_bgImage = std::move(background);
+    MorvikAction::setOpaqueWhenCovered(this, m_bgImage);
     m_overImage = {pictureNameForState(fileName, QStringLiteral("Over")), {}};
     m_downImage = {pictureNameForState(fileName, QStringLiteral("Down")), {}};
     m_disableImage = {pictureNameForState(fileName, QStringLiteral("Disable")), {}};

@@ -36,11 +36,15 @@ public:
 
     ~LumoImageView() override;
 
-    // Loads the background picture `fileName` and names the other states by
-    // the rule "%@_%@.%@" (see pictureNameForState), to be decoded when
-    // asked for. An empty name changes nothing; a missing file leaves its
-    // state without a picture.
+    // Loads the background picture `fileName` (kept decoded on disk, see
+    // PanelKit/Backgrounds.h), marks the panel opaque where that picture is
+    // opaque and covers it, and names the other states by the rule
+    // "%@_%@.%@" (see pictureNameForState), to be decoded when asked for. An
+    // empty name changes nothing; a missing file leaves its state without a
+    // picture.
     void setImageByName(const QString& fileName);
+    // As above, with the background given by the caller.
+    void setImageByName(const QString& fileName, QImage background);
     // The picture "<baseName>_<tag>.<exeStr>", or a null image when there is
     // no such file.
     QImage getImageByName(const QString& baseName, const QString& tag, const QString& exeStr) const;

@@ -56,11 +56,22 @@ QIcon stepIcon(const QString& fileName)
 
 } // namespace
 
-MacroStepModel::MacroStepModel(QObject* parent) : QAbstractTableModel(parent)
+MacroStepModel::MacroStepModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+// Made when a row first shows one: an editor opened on no macro shows none.
+const QIcon& MacroStepModel::kindIcon(size_t keyFlag) const
 {
-    for (size_t i = 0; i < m_kindIcons.size(); ++i)
-        m_kindIcons[i] = stepIcon(QLatin1String(kKindIcons[i]));
-    m_delayIcon = stepIcon(QStringLiteral("MacroList_Delay.jpg"));
+    QIcon& icon = m_kindIcons[keyFlag];
+    if (icon.isNull())
+        icon = stepIcon(QLatin1String(kKindIcons[keyFlag]));
+    return icon;
+}
+
+const QIcon& MacroStepModel::delayIcon() const
+{
+    if (m_delayIcon.isNull())
+        m_delayIcon = stepIcon(QStringLiteral("MacroList_Delay.jpg"));
+    return m_delayIcon;
 }
 
 void MacroStepModel::setMacro(std::shared_ptr<MacroInfo> macro)
@@ -118,9 +129,9 @@ QVariant MacroStepModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::DecorationRole:
         if (index.column() == KindIcon && step.keyFlag >= 0 && step.keyFlag < static_cast<int>(m_kindIcons.size()))
-            return m_kindIcons[static_cast<size_t>(step.keyFlag)];
+            return kindIcon(static_cast<size_t>(step.keyFlag));
         if (index.column() == DelayIcon)
-            return m_delayIcon;
+            return delayIcon();
         return {};
     case Qt::ForegroundRole:
         return QColor(Qt::white);

@@ -31,7 +31,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    const QIcon& kindIcon(size_t keyFlag) const;
+    const QIcon& delayIcon() const;
+
     std::shared_ptr<MacroInfo> m_macro;
-    std::array<QIcon, 5> m_kindIcons;  // by keyFlag
-    QIcon m_delayIcon;
+    mutable std::array<QIcon, 5> m_kindIcons;  // by keyFlag
+    mutable QIcon m_delayIcon;
 };

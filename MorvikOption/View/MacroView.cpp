@@ -8,6 +8,7 @@
 #include "KRTextField.h"
 #include "MacroStepModel.h"
 #include "PanelKit/ControlFactory.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/Geometry.h"
 #include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MemoryMap.h"
@@ -70,6 +71,13 @@ void MacroView::initControls()
                           : MorvikAction::AddButton(c.rect, action, none, this);
         b->setTag(c.tag);
         b->setKRBtnDelege(this);
+        // The editor opens on no macro, with most of its buttons disabled:
+        // their disabled looks are cut from the whole Disable picture, read
+        // once as the background is, not decoded one kept part at a time.
+        b->setDisableImage([rect = c.rect] {
+            return MorvikAction::GetImageFromRect(MorvikAction::loadBackground(QStringLiteral("MacroView_Disable.png")),
+                                                  rect);
+        });
         if (const QString tip = c.extra.value(QStringLiteral("tooltip")).toString(); !tip.isEmpty())
             b->setToolTip(tooltipText(tip));
         if (style == QLatin1String("dropdown"))
@@ -83,7 +91,7 @@ void MacroView::initControls()
     lock->setNormalImage(unlocked);
     lock->setHoverImage(unlocked);
     lock->setDisableImage(unlocked);
-    lock->setHightImage(MorvikAction::loadPicture(QStringLiteral("Lock.png")));
+    lock->setHightImage([] { return MorvikAction::loadPicture(QStringLiteral("Lock.png")); });
     lock->setToolTip(QStringLiteral("Delete a key's press and release together"));
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
 

@@ -111,7 +111,9 @@ void PerformanceView::initControls()
     m_dpiPro = slider("dpiPro", "", int(kMaxDpi), int(kMinDpi));
     m_dpiPro->setBarStyle(2);
     m_dpiPro->setIndicateImage(QImage());
-    m_dpiPro->setOverImage(MorvikAction::GetImageFromRect(overImage(), g.rect(QStringLiteral("dpiPro"))));
+    // The filled part of the DPI bar is in the first frame: only its part of
+    // the Over picture is taken, not the whole picture.
+    m_dpiPro->setOverImage(statePart(State::Over, g.rect(QStringLiteral("dpiPro"))));
     m_dpiPro->setIsConImage(true);
 
     m_rateSetp = new KRSetpPanelObj(this);

@@ -3,7 +3,7 @@
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
 #include "PanelKit/ControlFactory.h"
-#include "PanelKit/DecodedPictures.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/Pictures.h"
 
 PopDialogView::PopDialogView(QString imageName, QString text, bool isChoose)
@@ -24,7 +24,7 @@ PopDialogView* PopDialogView::create(const QRect& frame, const QString& imageNam
 void PopDialogView::initData2()
 {
     // Dialogs have no Disable or Active pictures: disabled shows Normal.
-    const QImage normal = MorvikAction::loadWholePicture(m_imageNameStr + QStringLiteral("_Normal.png"));
+    const QImage normal = MorvikAction::loadBackground(m_imageNameStr + QStringLiteral("_Normal.png"));
     setStatePictures(normal, MorvikAction::loadPicture(m_imageNameStr + QStringLiteral("_Over.png")),
                      MorvikAction::loadPicture(m_imageNameStr + QStringLiteral("_Down.png")), normal, QImage());
 }

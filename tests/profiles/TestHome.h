@@ -1,6 +1,6 @@
-// A private home for one test: XDG_DATA_HOME and XDG_CONFIG_HOME point into
-// a fresh temporary folder (never the real home), sysPath is recomputed, and
-// everything is removed afterwards.
+// A private home for one test: XDG_DATA_HOME, XDG_CONFIG_HOME and
+// XDG_CACHE_HOME point into a fresh temporary folder (never the real home),
+// sysPath is recomputed, and everything is removed afterwards.
 #pragma once
 
 #include "KRAction.h"
@@ -21,6 +21,7 @@ protected:
         root = pattern;
         ::setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
         MorvikAction::getSysPath();
         ASSERT_EQ(MorvikAction::sysPath(), root / "data" / "com.vexo.MorvikOption");
     }

@@ -1,8 +1,9 @@
-// Backgrounds kept decoded in the user's cache folder, pictures read in the
-// format their suffix names, and controls' normal looks that share their
-// panel's background instead of copying it.
+// Backgrounds kept decoded in the user's cache folder (beside the cases of
+// BackgroundsTest: the writing waits, a damaged header, a copy of another
+// size), pictures read in the format their suffix names, and controls'
+// normal looks that share their panel's background instead of copying it.
 #include "PanelKit/ControlFactory.h"
-#include "PanelKit/DecodedPictures.h"
+#include "PanelKit/Backgrounds.h"
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
 #include "PictureTestFolder.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,7 +54,7 @@ protected:
     static QString file(const QString& name) { return QDir(pictureTestResources()).filePath(name); }
     static QStringList kept()
     {
-        return QDir(MorvikAction::decodedPicturesFolder()).entryList(QDir::Files);
+        return QDir(MorvikAction::backgroundsFolder()).entryList(QDir::Files);
     }
     // What the next start finds: nothing in memory, the kept files written.
     static void nextStart()
@@ -85,7 +87,7 @@ TEST_F(DecodedPictures, ABackgroundIsDecodedOnceAndReadBackAtTheNextStart)
 {
     const QImage drawn = gradient(40);
     ASSERT_TRUE(drawn.save(file(QStringLiteral("Back_Normal.png")), "PNG"));
-    EXPECT_EQ(MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0), drawn);
+    EXPECT_EQ(MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0).convertToFormat(drawn.format()), drawn);
     // Not written while the frame that decoded it is being made.
     QCoreApplication::processEvents();
     EXPECT_TRUE(kept().isEmpty());
@@ -94,17 +96,14 @@ TEST_F(DecodedPictures, ABackgroundIsDecodedOnceAndReadBackAtTheNextStart)
 
     spoil(QStringLiteral("Back_Normal.png"));
     ASSERT_TRUE(MorvikAction::loadPictureFile(QStringLiteral("Back_Normal.png"), 1.0).isNull());
-    const QImage readBack = MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0);
-    EXPECT_EQ(readBack, drawn);
-    EXPECT_EQ(readBack.format(), QImage::Format_ARGB32_Premultiplied);
-    // Then kept in memory under the picture's own name, as loadPicture keeps it.
-    EXPECT_EQ(MorvikAction::loadPicture(QStringLiteral("Back_Normal.png"), 1.0), drawn);
+    const QImage readBack = MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0);
+    EXPECT_EQ(readBack.convertToFormat(drawn.format()), drawn);
 }
 
 TEST_F(DecodedPictures, AChangedPictureOrADamagedKeptFileIsDecodedAgain)
 {
     ASSERT_TRUE(gradient(40).save(file(QStringLiteral("Back_Normal.png")), "PNG"));
-    MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0);
+    MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0);
     nextStart();
     ASSERT_EQ(kept().size(), 1);
 
@@ -115,13 +114,13 @@ TEST_F(DecodedPictures, AChangedPictureOrADamagedKeptFileIsDecodedAgain)
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_EQ(MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0), redrawn);
+    EXPECT_EQ(MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0).convertToFormat(redrawn.format()), redrawn);
     nextStart();
     ASSERT_EQ(kept().size(), 1);
 
     // Kept files cut short, grown, or with a header that is not ours are
     // not taken.
-    const QString keptFile = MorvikAction::decodedPicturesFolder() + u'/' + kept().front();
+    const QString keptFile = MorvikAction::backgroundsFolder() + u'/' + kept().front();
     QFile original(keptFile);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray good = original.readAll();
@@ -134,18 +133,37 @@ TEST_F(DecodedPictures, AChangedPictureOrADamagedKeptFileIsDecodedAgain)
         out.write(bytes);
         out.close();
         MorvikAction::clearPictureCache();
-        EXPECT_EQ(MorvikAction::loadWholePicture(QStringLiteral("Back_Normal.png"), 1.0), redrawn)
+        EXPECT_EQ(MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0).convertToFormat(redrawn.format()),
+                  redrawn)
             << "a kept file of " << bytes.size() << " bytes";
     }
 }
 
-TEST_F(DecodedPictures, SmallOrMissingPicturesAreNotKept)
+TEST_F(DecodedPictures, AKeptCopyOfAnotherSizeIsNotTaken)
 {
-    ASSERT_TRUE(gradient(40).copy(0, 0, 100, 100).save(file(QStringLiteral("Icon_Normal.png")), "PNG"));
-    EXPECT_FALSE(MorvikAction::loadWholePicture(QStringLiteral("Icon_Normal.png"), 1.0).isNull());
-    EXPECT_TRUE(MorvikAction::loadWholePicture(QStringLiteral("None_Normal.png"), 1.0).isNull());
+    // A copy whose header and length agree with each other, but not with the
+    // picture (put there by hand, or left by another drawing of equal
+    // length and time): decoded again.
+    ASSERT_TRUE(gradient(40).save(file(QStringLiteral("Back_Normal.png")), "PNG"));
+    MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0);
     nextStart();
-    EXPECT_TRUE(kept().isEmpty());
+    ASSERT_EQ(kept().size(), 1);
+    const QString keptFile = MorvikAction::backgroundsFolder() + u'/' + kept().front();
+    QFile in(keptFile);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    // 300 x 300 becomes 150 x 600: the same number of bytes.
+    const quint32 width = 150, height = 600, bytesPerLine = 600;
+    std::memcpy(bytes.data() + 8, &width, 4);
+    std::memcpy(bytes.data() + 12, &height, 4);
+    std::memcpy(bytes.data() + 16, &bytesPerLine, 4);
+    QFile out(keptFile);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    MorvikAction::clearPictureCache();
+    EXPECT_EQ(MorvikAction::loadBackground(QStringLiteral("Back_Normal.png"), 1.0).size(), QSize(kSide, kSide));
 }
 
 // The step list's icons are JPEG files, the panels' pictures PNG: each is

@@ -1,10 +1,14 @@
 #include "KRNumberTextField.h"
 #include "KRProgressBar.h"
+#include "KRTextField.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -15,6 +19,55 @@ struct TypingCase {
     const char* typed;
     const char* expected;  // text after typing and leaving the field
 };
+
+// Counts the style changes (each setting of a style sheet) a widget gets.
+class StyleChanges : public QObject {
+public:
+    explicit StyleChanges(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::StyleChange;
+        return false;
+    }
+};
+
+// A field's look is a style sheet, and setting one again polishes the field
+// again: while the field is not on screen its look is set once, when it is
+// shown, with what the setters made of it by then; on screen a change shows
+// at once.
+TEST(KRTextField, TheLookIsSetOnceOffScreenAndAtOnceOnScreen)
+{
+    const std::pair<const char*, std::function<void(KRTextField&)>> lookChanges[] = {
+        {"text colour", [](KRTextField& f) { f.setTextColor(Qt::red); }},
+        {"background", [](KRTextField& f) { f.setBgColor(Qt::darkBlue); }},
+        {"border", [](KRTextField& f) { f.setBordered(false); }},
+        {"read-only", [](KRTextField& f) { f.setEditable(false); }},
+    };
+    QWidget panel;
+    panel.resize(200, 100);
+    auto* field = new KRTextField(&panel);
+    field->setGeometry(10, 10, 100, 24);
+    StyleChanges changes(field);
+    // Placed (and so polished) while the panel is not shown yet, then given
+    // its look, as the panels do.
+    field->show();
+    for (const auto& [what, change] : lookChanges)
+        change(*field);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    EXPECT_EQ(changes.count, 1) << "set once, when shown, with every change made before";
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::darkBlue));
+
+    // On screen, each change shows at once.
+    changes.count = 0;
+    field->setTextColor(Qt::green);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::green));
+}
 
 TEST(KRNumberTextField, KeepsToDigitsLengthAndRange)
 {

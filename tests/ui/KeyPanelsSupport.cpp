@@ -28,6 +28,8 @@ struct PrivateFolders {
         std::filesystem::create_directories(home);
         ::setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        // Picture parts and backgrounds the panels keep: not in the real home.
+        ::setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
         ::setenv("GSETTINGS_BACKEND", "memory", 1);
         ::setenv("MORVIK_RESOURCES", MORVIK_TEST_RESOURCES, 1);
         if (!std::getenv("MORVIK_TIME_SCALE"))

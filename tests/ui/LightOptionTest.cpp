@@ -5,6 +5,7 @@
 #include "KRNoTitleWindow.h"
 #include "KeyPanelsSupport.h"
 #include "LightOptionView.h"
+#include "PanelKit/Pictures.h"
 #include "ProfieController.h"
 #include "QtTestApp.h"
 
@@ -133,4 +134,35 @@ TEST_F(Lighting, OkStoresTheLightsAndNothingElseOfTheWorkingCopy)
     EXPECT_EQ(stored.islightOnArr[0], 0u);
     EXPECT_EQ(stored.islightOnArr[1], 1u);
     EXPECT_EQ(std::memcmp(&stored.btnInfo[2], &storedButton, sizeof storedButton), 0);
+}
+
+// The marks over the mouse are hidden when the panel opens: their pictures
+// are decoded when a mark is first shown.
+TEST_F(Lighting, TheMarksAreDecodedWhenFirstShown)
+{
+    QStringList decoded;
+    auto previous = MorvikAction::setPictureSource([&](const QString& name) {
+        decoded << name;
+        return MorvikAction::loadPictureFile(name, 1.0);
+    });
+    run([&](LightOptionView* panel) {
+        EXPECT_TRUE(decoded.contains(QStringLiteral("LightOption_Normal.png")));
+        for (const char* mark : {"Selected.png", "Selected_Normal.png"})
+            EXPECT_FALSE(decoded.contains(QLatin1String(mark))) << mark << " decoded before it is shown";
+
+        click(panel->lightBtn(5));  // both side lights are marked
+        const QImage selected = MorvikAction::loadPicture(QStringLiteral("Selected_Normal.png"));
+        ASSERT_FALSE(selected.isNull());
+        for (KRImageView* mark : {panel->lightSelectedImg(), panel->lightSelectedImg2()}) {
+            EXPECT_TRUE(mark->isVisible());
+            EXPECT_EQ(mark->image(), selected);
+        }
+        // The pointer over a light shows the hover mark.
+        emit panel->lightBtn(2)->tipShowRequested(panel->lightBtn(2));
+        EXPECT_TRUE(panel->lightOverImg()->isVisible());
+        EXPECT_EQ(panel->lightOverImg()->image(), MorvikAction::loadPicture(QStringLiteral("Selected.png")));
+        EXPECT_FALSE(panel->lightOverImg()->image().isNull());
+        click(panel->cancelBtn());
+    });
+    MorvikAction::setPictureSource(previous);
 }

@@ -4,6 +4,11 @@
 #include "MacroPanelFixture.h"
 #include "MacroStepModel.h"
 #include "MorvikPalette.h"
+#include "PanelKit/Backgrounds.h"
+#include "PanelKit/PictureDiskCache.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/Pictures.h"
 
 #include <QDir>
 #include <QIcon>
@@ -101,6 +106,60 @@ TEST_F(MacroPanel, TheSelectedRowIsHighlightedThroughItsIconColumns)
     }
     QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
     EXPECT_TRUE(window->grab().save(QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MacroView_StepList.png"))));
+}
+
+// The editor opens on no macro: its step icons and the closed padlock are
+// not in its first frame, and are decoded when a row or the closed lock is
+// first shown.
+TEST_F(MacroPanel, StepIconsAndTheClosedPadlockAreDecodedWhenFirstShown)
+{
+    QStringList decoded;
+    auto previous = MorvikAction::setPictureSource([&](const QString& name) {
+        decoded << name;
+        return MorvikAction::loadPictureFile(name, 1.0);
+    });
+    openEditor();
+    for (const char* drawn : {"MacroView_Normal.png", "UnLock.png"})
+        EXPECT_TRUE(decoded.contains(QLatin1String(drawn))) << drawn;
+    for (const QString& name : decoded)
+        EXPECT_FALSE(name.startsWith(QLatin1String("MacroList_")) || name == QLatin1String("Lock.png"))
+            << name.toStdString() << " decoded before it is shown";
+
+    chooseNew("Jump", {{15, kMacroKeyDown, 50}, {kMacroMouseRight, kMacroMouseDown, 0}});
+    list()->repaint();
+    for (const char* icon : {"MacroList_KeyDown.jpg", "MacroList_MouseDown.jpg", "MacroList_Delay.jpg"})
+        EXPECT_EQ(decoded.count(QLatin1String(icon)), 1) << icon;
+    EXPECT_FALSE(decoded.contains(QStringLiteral("MacroList_KeyUp.jpg"))) << "no release step shown";
+    const QModelIndex keyDown = view->stepList()->model()->index(0, MacroStepModel::KindIcon);
+    EXPECT_FALSE(keyDown.data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    QTest::mouseClick(btn(MacroView::kDelLock), Qt::LeftButton, {}, btn(MacroView::kDelLock)->rect().center());
+    ASSERT_TRUE(btn(MacroView::kDelLock)->Checked());
+    btn(MacroView::kDelLock)->repaint();
+    EXPECT_TRUE(decoded.contains(QStringLiteral("Lock.png")));
+    EXPECT_EQ(btn(MacroView::kDelLock)->hightImage(), MorvikAction::loadPicture(QStringLiteral("Lock.png")));
+    MorvikAction::setPictureSource(previous);
+}
+
+// The editor opens on no macro, most of its buttons disabled: each shows its
+// part of the Disable picture, cut from the whole picture kept decoded (read
+// once for all of them), not from parts decoded one by one.
+TEST_F(MacroPanel, DisabledButtonsShowTheirPartOfTheKeptDisablePicture)
+{
+    const QImage whole = MorvikAction::loadPictureFile(QStringLiteral("MacroView_Disable.png"), 1.0);
+    ASSERT_FALSE(whole.isNull());
+    int disabled = 0;
+    for (const auto& c : MorvikAction::panelGeometry(QStringLiteral("MacroView")).controls) {
+        KRButton* b = c.tag ? btn(c.tag) : nullptr;
+        if (!b || b->isEnabled() || c.tag == MacroView::kDelLock)
+            continue;
+        ++disabled;
+        EXPECT_EQ(b->currentImage(), MorvikAction::GetImageFromRect(whole, c.rect)) << c.name.toStdString();
+    }
+    EXPECT_GT(disabled, 5) << "the editor opens with its macro buttons disabled";
+    MorvikAction::PictureDiskCache::writePending();  // kept copies are written a moment after they were made
+    const QStringList kept = QDir(MorvikAction::backgroundsFolder()).entryList({QStringLiteral("MacroView_Disable*")});
+    EXPECT_EQ(kept.size(), 1) << "the whole Disable picture is kept decoded";
 }
 
 } // namespace

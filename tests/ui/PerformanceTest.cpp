@@ -12,12 +12,18 @@
 #include "KeyPanelsSupport.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/SysPreferences.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/PictureDiskCache.h"
+#include "PanelKit/PictureParts.h"
+#include "PanelKit/Pictures.h"
 #include "PerformanceView.h"
 #include "ProfieController.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -233,4 +239,23 @@ TEST_F(Performance, EachPointerSliderShowsItsValueBesideIt)
                   QString::number(def->profileData().acceler));
         click(panel->cancelBtn());
     });
+}
+
+// The DPI bar fills with its part of the Over picture in the first frame:
+// that part is taken (and kept, as the controls' state parts are), not the
+// whole Over picture cut on every open.
+TEST_F(Performance, TheDpiBarFillsWithItsPartOfTheOverPicture)
+{
+    const QRectF bar = MorvikAction::panelGeometry(QStringLiteral("Performance")).rect(QStringLiteral("dpiPro"));
+    const QImage expected = MorvikAction::GetImageFromRect(
+        MorvikAction::loadPictureFile(QStringLiteral("Performance_Over.png"), MorvikAction::screenScale()), bar);
+    ASSERT_FALSE(expected.isNull());
+    QDir(MorvikAction::picturePartsFolder()).removeRecursively();
+    run([&](PerformanceView* panel) {
+        EXPECT_EQ(panel->dpiPro()->overImage(), expected);
+        click(panel->cancelBtn());
+    });
+    MorvikAction::PictureDiskCache::writePending();  // parts are written a moment after they were cut
+    const QStringList kept = QDir(MorvikAction::picturePartsFolder()).entryList({QStringLiteral("Performance_Over*")});
+    EXPECT_EQ(kept.size(), 1) << "the bar's part of the Over picture is kept";
 }

@@ -111,28 +111,31 @@ void styleField(KRTextField* field)
 }
 } // namespace
 
+// Fields get their look before they are placed (and so polished): their
+// style sheet is then set once.
 KRTextField* AddTextField(const QRectF& frame, LumoImageView* parView)
 {
-    auto* field = place(new KRTextField, frame, parView);
+    auto* field = new KRTextField;
     styleField(field);
     field->setBordered(true);
     field->setEditable(true);
-    return field;
+    return place(field, frame, parView);
 }
 
 KRTextField* AddLabTextField(const QRectF& frame, LumoImageView* parView)
 {
-    KRTextField* field = AddTextField(frame, parView);
+    auto* field = new KRTextField;
+    styleField(field);
     field->setEditable(false);
     field->setBordered(false);
     field->setFocusPolicy(Qt::NoFocus);
-    return field;
+    return place(field, frame, parView);
 }
 
 KRNumberTextField* AddNumTextField(const QRectF& frame, LumoImageView* parView, int32_t maxNum, int32_t minNum,
                                    int32_t maxLen, bool hasNeg)
 {
-    auto* field = place(new KRNumberTextField, frame, parView);
+    auto* field = new KRNumberTextField;
     field->setBordered(false);
     field->setEditable(true);
     field->setBgColor(Qt::transparent);
@@ -144,7 +147,7 @@ KRNumberTextField* AddNumTextField(const QRectF& frame, LumoImageView* parView, 
     field->setMaxLenth(maxLen);
     field->setHasNegative(hasNeg);
     field->resetFormat();
-    return field;
+    return place(field, frame, parView);
 }
 
 KRProgressBar* AddProBar(const QRectF& frame, KRProgressBar::Action changeAction, LumoImageView* parView,

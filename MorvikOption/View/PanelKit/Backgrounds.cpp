@@ -1,0 +1,147 @@
+#include "PanelKit/Backgrounds.h"
+
+#include "PanelKit/PictureDiskCache.h"
+#include "PanelKit/Pictures.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstring>
+
+namespace MorvikAction {
+
+namespace {
+// Larger than any window: a header asking for more is damaged.
+constexpr quint32 kMaxSide = 8192;
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr QImage::Format kOpaqueFormat = QImage::Format_RGB32;
+
+// A kept background: this header, then the rows of 32-bit pixels as QImage
+// holds them, premultiplied ARGB32 or RGB32 (the cache never leaves the
+// machine, so the byte order is this machine's).
+struct KeptHeader {
+    char magic[8];
+    quint32 width;
+    quint32 height;
+    quint32 bytesPerLine;
+    quint32 format;
+};
+static_assert(sizeof(KeptHeader) == 24, "the header is read and written as it lies in memory");
+constexpr char kMagic[8] = {'M', 'V', 'K', 'B', 'G', '0', '2', '\n'};
+
+// The kept pixels of a picture `size` pixels large; null when there are
+// none, or the file is not a regular file (a pipe would block the start)
+// or does not hold exactly such a picture.
+QImage readKept(const QString& path, const QSize& size, qreal ratio)
+{
+    if (!QFileInfo(path).isFile())
+        return {};
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    KeptHeader header{};
+    if (in.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
+        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
+        return {};
+    // A file cut short, grown, of another size, or not ours is decoded
+    // again.
+    if (header.width > kMaxSide || header.height > kMaxSide ||
+        QSize(int(header.width), int(header.height)) != size || header.bytesPerLine != header.width * 4 ||
+        (header.format != quint32(kFormat) && header.format != quint32(kOpaqueFormat)) ||
+        in.size() != qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
+        return {};
+    QImage image(size, QImage::Format(header.format));
+    if (image.isNull() || image.bytesPerLine() != qsizetype(header.bytesPerLine))
+        return {};
+    if (in.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return {};
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+bool writeKept(QIODevice& out, const QImage& image)
+{
+    KeptHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.width = quint32(image.width());
+    header.height = quint32(image.height());
+    header.bytesPerLine = quint32(image.bytesPerLine());
+    header.format = quint32(image.format());
+    return out.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
+           out.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
+}
+
+bool isOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(row[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// The decoded picture as it is kept and drawn: without its alpha channel
+// when every pixel is opaque (the same pixels, drawn by copying).
+QImage keptForm(const QImage& decoded)
+{
+    QImage pixels = decoded.convertToFormat(kFormat);
+    if (!pixels.isNull() && isOpaque(pixels))
+        pixels.reinterpretAsFormat(kOpaqueFormat);
+    return pixels;
+}
+
+bool keepable(const QImage& image)
+{
+    return !image.isNull() && image.bytesPerLine() == qsizetype(image.width()) * 4 &&
+           quint32(image.width()) <= kMaxSide && quint32(image.height()) <= kMaxSide;
+}
+} // namespace
+
+void setOpaqueWhenCovered(QWidget* panel, const QImage& background)
+{
+    const QSizeF drawn = background.deviceIndependentSize();
+    const bool covers = !background.isNull() && !background.hasAlphaChannel() && drawn.width() >= panel->width() &&
+                        drawn.height() >= panel->height();
+    panel->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+QString backgroundsFolder()
+{
+    return PictureDiskCache::folder(QStringLiteral("backgrounds"));
+}
+
+QImage loadBackground(const QString& fileName)
+{
+    return loadBackground(fileName, screenScale());
+}
+
+QImage loadBackground(const QString& fileName, qreal screenScale)
+{
+    if (fileName.isEmpty() || hasPictureSource())
+        return loadPicture(fileName, screenScale);
+    const auto [path, drawnAt] = picturePathForScale(fileName, screenScale);
+    const QFileInfo source(path);
+    if (!source.exists())
+        return {};
+    const QString stem = PictureDiskCache::safeStem(fileName) + u'@' + QString::number(drawnAt);
+    const QString file = PictureDiskCache::fileNameFor(stem, source, QStringLiteral("argb"));
+    const QString memoryKey = QStringLiteral("background:") + file;
+    if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
+        return kept;
+
+    const QString folder = backgroundsFolder();
+    const QSize size = folder.isEmpty() ? QSize() : pictureFileSize(path);
+    QImage picture = size.isEmpty() ? QImage() : readKept(folder + u'/' + file, size, drawnAt);
+    if (picture.isNull()) {
+        picture = keptForm(loadPictureFile(fileName, screenScale));
+        if (!folder.isEmpty() && keepable(picture))
+            PictureDiskCache::keepLater(folder, stem, file, [picture](QIODevice& out) { return writeKept(out, picture); });
+    }
+    cachePicture(memoryKey, picture);
+    return picture;
+}
+
+} // namespace MorvikAction

@@ -1,0 +1,40 @@
+// Windows' backgrounds, kept decoded on disk.
+//
+// A window's background is drawn whole in its first frame, and decoding a
+// window-sized PNG (1000 x 640 for the main window: 2.5 MB to inflate and
+// unfilter) is most of the work of that frame, the same at every start and
+// every open. Once decoded, a background's pixels are kept in the user's
+// cache folder ($XDG_CACHE_HOME/morvik/backgrounds), and a later open, in
+// this process or the next, reads them back: a copy instead of a decode.
+// A kept copy names the size and modification time of the picture it was
+// decoded from, so a changed picture is decoded again (and the stale copy
+// removed); a copy that is not a regular file of exactly the picture's size
+// is decoded again too. A background without transparent pixels is held in
+// RGB32, which Qt copies onto the window instead of blending.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace MorvikAction {
+
+// The picture `fileName` at the screen's scale (the "@2x" drawing on dense
+// screens): the pixels loadPicture gives, in RGB32 when none of them is
+// transparent; a null image when there is no such picture. A picture
+// source set for tests is asked directly.
+QImage loadBackground(const QString& fileName);
+QImage loadBackground(const QString& fileName, qreal screenScale);
+
+// A panel drawing `background` (lower-left corner on its origin) paints
+// every pixel of its area when the picture is opaque and covers it: the
+// window under it then need not be filled first. Marks `panel` so
+// (Qt::WA_OpaquePaintEvent), or clears the mark when it does not hold.
+void setOpaqueWhenCovered(QWidget* panel, const QImage& background);
+
+// The folder kept backgrounds are in (empty when the user has no cache
+// folder).
+QString backgroundsFolder();
+
+} // namespace MorvikAction
