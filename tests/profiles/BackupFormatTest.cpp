@@ -203,6 +203,12 @@ TEST(BackupFormat, FilesThatCannotBeRestoredAreRefusedWithTheirReason)
          "activeProfile must be a whole number"},
         {"unknown member", withDocument([](QJsonObject& r) { r["extra"] = true; }, true),
          "the backup has an unknown member \"extra\""},
+        // Texts of the file that a reason names stay on its one line.
+        {"unknown member with a line break", withDocument([](QJsonObject& r) { r["ex\ntra\r"] = true; }, true),
+         "the backup has an unknown member \"ex\\ntra\\r\""},
+        {"other device with a line break", withDocument([](QJsonObject& r) {
+             r["device"] = QJsonObject{{"vendorId", "04\n6d"}, {"productId", "c077"}};
+         }, true), "the file is for another device (USB 04\\n6d:c077"},
         {"missing macros", withDocument([](QJsonObject& r) { r.remove("macros"); }, true),
          "the backup has no \"macros\""},
         {"preferences not text", withDocument([](QJsonObject& r) { r["preferences"] = 3; }, true),

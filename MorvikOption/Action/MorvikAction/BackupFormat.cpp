@@ -13,6 +13,7 @@
 #include <QJsonParseError>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <set>
@@ -25,6 +26,29 @@ namespace {
 struct Refused {
     std::string why;
 };
+
+// A reason may name texts of the file (a member's name, a device id):
+// their control characters are written as escapes, so the reason stays
+// the one line it is meant to be.
+std::string oneLine(const std::string& text)
+{
+    std::string line;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            line += "\\n";
+        else if (c == '\r')
+            line += "\\r";
+        else if (u < 0x20 || u == 0x7f) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", u);
+            line += escape;
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
 
 QString hex4(int32_t id)
 {
@@ -281,7 +305,7 @@ std::optional<MouseBackup> decode(const QByteArray& document, std::string* why)
         return readBackup(parsed.object());
     } catch (const Refused& refused) {
         if (why)
-            *why = refused.why;
+            *why = oneLine(refused.why);
         return std::nullopt;
     }
 }
