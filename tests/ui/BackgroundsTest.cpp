@@ -5,6 +5,7 @@
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
+#include "PictureTestFolder.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
@@ -81,23 +82,10 @@ protected:
     }
     // Nothing of this test is written into the next one's folder.
     void TearDown() override { MorvikAction::PictureDiskCache::writePending(); }
-    // The picture's pixels become undecodable (its compressed data), its
-    // header (which names its size), length and time unchanged: only a kept
-    // copy can still give its pixels.
+    // Only a kept copy can still give the picture's pixels.
     static void spoilPicture()
     {
-        const QDateTime when = QFileInfo(picture()).lastModified();
-        {
-            QFile f(picture());
-            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-            const QByteArray bytes = f.readAll();
-            const qint64 data = bytes.indexOf("IDAT") + 4;
-            ASSERT_GT(data, 4);
-            ASSERT_TRUE(f.seek(data));
-            const qint64 length = bytes.size() - data - 12;  // up to the end chunk
-            ASSERT_EQ(f.write(QByteArray(length, 'x')), length);
-        }
-        setTime(when);
+        spoilPicturePixels(picture());
         ASSERT_TRUE(MorvikAction::loadPictureFile(kName, 1.0).isNull());
     }
     static QImage asDecoded(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }

@@ -62,23 +62,7 @@ protected:
         MorvikAction::PictureDiskCache::writePending();
         MorvikAction::clearPictureCache();
     }
-    // The picture's pixels made undecodable (its compressed data), its
-    // header (which names its size), its length and its time unchanged:
-    // only a kept decoding can still give its pixels.
-    static void spoil(const QString& name)
-    {
-        const QDateTime when = QFileInfo(file(name)).lastModified();
-        QFile f(file(name));
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        const QByteArray bytes = f.readAll();
-        const qint64 data = bytes.indexOf("IDAT") + 4;
-        ASSERT_GT(data, 4);
-        ASSERT_TRUE(f.seek(data));
-        const qint64 length = bytes.size() - data - 12;  // up to the end chunk
-        ASSERT_EQ(f.write(QByteArray(length, 'x')), length);
-        ASSERT_TRUE(f.flush());
-        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
-    }
+    static void spoil(const QString& name) { spoilPicturePixels(file(name)); }
 
     QTemporaryDir m_cache;
 };
