@@ -8,7 +8,26 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
 #include <array>
+
+namespace {
+// Rows are shown selected by their colour alone: no focus frame around the
+// current cell.
+class NoFocusFrameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+} // namespace
 
 RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int rowHeight, QWidget* parent)
     : QTableView(parent), m_columnWidths(columnWidths)
@@ -30,10 +49,18 @@ RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int r
     setFrameShape(QFrame::NoFrame);
     setFont(KRFont::systemFont(12));
     setFocusPolicy(Qt::StrongFocus);
-    setStyleSheet(QStringLiteral(
-        "QTableView { background: black; color: white; selection-background-color: #7d0608;"
-        " selection-color: white; outline: 0; }"
-        "QTableView::item { padding: 0px; border: 0px; }"
+    // The list's colours are its palette's; only the scroll bar, drawn in a
+    // shape of its own, has a style sheet. A style sheet on the whole table
+    // would be parsed and matched for the table and each of its parts at
+    // every open of the editor (a quarter of the open's work).
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, Qt::white);
+    colours.setColor(QPalette::Highlight, QColor(0x7d, 0x06, 0x08));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
+    setItemDelegate(new NoFocusFrameDelegate(this));
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { background: #1c1c1e; width: 10px; margin: 0; }"
         "QScrollBar::handle:vertical { background: #5a5a5e; min-height: 20px; border-radius: 3px; margin: 1px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"

@@ -122,15 +122,18 @@ QImage loadBackground(const QString& fileName, qreal screenScale)
 {
     if (fileName.isEmpty() || hasPictureSource())
         return loadPicture(fileName, screenScale);
+    // Panels ask for the same background many times as they are built (each
+    // disabled control cuts its look from it): once in memory, it is found
+    // by its name, without looking at the files again.
+    const QString memoryKey = QStringLiteral("background:") + pictureCacheKey(fileName, screenScale);
+    if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
+        return kept;
     const auto [path, drawnAt] = picturePathForScale(fileName, screenScale);
     const QFileInfo source(path);
     if (!source.exists())
         return {};
     const QString stem = PictureDiskCache::safeStem(fileName) + u'@' + QString::number(drawnAt);
     const QString file = PictureDiskCache::fileNameFor(stem, source, QStringLiteral("argb"));
-    const QString memoryKey = QStringLiteral("background:") + file;
-    if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
-        return kept;
 
     const QString folder = backgroundsFolder();
     const QSize size = folder.isEmpty() ? QSize() : pictureFileSize(path);

@@ -49,15 +49,19 @@ QImage loadPicturePart(const QString& fileName, const QRectF& frame, qreal scree
         return whole.isNull() ? QImage() : GetImageFromRect(whole, frame);
     }
 
+    // Found in memory by its name, without looking at the files again.
+    const QString memoryKey = QStringLiteral("part:%1_%2_%3_%4_%5")
+                                  .arg(pictureCacheKey(fileName, screenScale), QString::number(frame.x()),
+                                       QString::number(frame.y()), QString::number(frame.width()),
+                                       QString::number(frame.height()));
+    if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
+        return kept;
     const auto [path, drawnAt] = picturePathForScale(fileName, screenScale);
     const QFileInfo source(path);
     if (!source.exists())
         return {};
     const QString stem = partStem(fileName, drawnAt, frame);
     const QString file = PictureDiskCache::fileNameFor(stem, source, QStringLiteral("png"));
-    const QString memoryKey = QStringLiteral("part:") + file;
-    if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
-        return kept;
 
     const QString folder = picturePartsFolder();
     const QSize expected = frame.size().toSize().expandedTo(QSize(0, 0)) * drawnAt;
