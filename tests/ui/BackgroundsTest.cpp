@@ -206,6 +206,54 @@ TEST_F(Backgrounds, APanelDrawsAKeptBackgroundAsItsPicture)
     EXPECT_EQ(grabbed([](Panel* p) { p->setImageByName(kName, MorvikAction::loadBackground(kName)); }), opaque);
 }
 
+// The file a mapping of this process holding `address` maps; empty when the
+// address is in none (the heap, say).
+QString mappedFileHolding(const void* address)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    const auto at = reinterpret_cast<quintptr>(address);
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (range.size() != 2 || fields.size() < 6)
+            continue;
+        if (at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16))
+            return QString::fromUtf8(fields.mid(5).join(' '));
+    }
+    return {};
+}
+
+TEST_F(Backgrounds, AKeptBackgroundIsDrawnFromItsFileWithoutACopyWhileItIsInUse)
+{
+    // At both scales: the high-density drawing is kept as well.
+    const QString doubled = resources().filePath(QStringLiteral("Skin_Normal@2x.png"));
+    QImage big = halves(Qt::red, Qt::blue).scaled(120, 80);
+    ASSERT_TRUE(big.save(doubled, "PNG"));
+    for (const qreal scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const QImage decoded = MorvikAction::loadBackground(kName, scale);
+        nextOpen();
+        QString keptFile;
+        {
+            const QImage kept = MorvikAction::loadBackground(kName, scale);
+            ASSERT_FALSE(kept.isNull());
+            EXPECT_EQ(kept.devicePixelRatio(), scale);
+            EXPECT_EQ(kept, decoded);
+            keptFile = mappedFileHolding(kept.constBits());
+            EXPECT_TRUE(keptFile.startsWith(MorvikAction::backgroundsFolder())) << "pixels at " << keptFile.toStdString();
+            MorvikAction::clearPictureCache();
+            EXPECT_EQ(mappedFileHolding(kept.constBits()), keptFile) << "mapped while in use";
+        }
+        // Once nobody holds it, the file is no longer mapped.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(keptFile.isEmpty() || maps.readAll().contains(keptFile.toUtf8()));
+    }
+    ASSERT_TRUE(QFile::remove(doubled));
+}
+
 TEST(OpaquePanels, APanelIsOpaqueOnlyWhereItsBackgroundIsOpaqueAndCoversIt)
 {
     const auto picture = [](QSize size, QImage::Format format) {

@@ -9,6 +9,11 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace MorvikAction {
 
 namespace {
@@ -33,29 +38,55 @@ constexpr char kMagic[8] = {'M', 'V', 'K', 'B', 'G', '0', '2', '\n'};
 // The kept pixels of a picture `size` pixels large; null when there are
 // none, or the file is not a regular file (a pipe would block the start)
 // or does not hold exactly such a picture.
+//
+// The file is mapped, not read: the first frame draws straight from the
+// page cache (a read-only mapping is faulted in many pages at a time),
+// nothing is copied, and the kernel may drop the pages again when memory
+// is short. Kept files are only ever replaced by renaming a new file over
+// them, which leaves a mapping of the old one intact.
 QImage readKept(const QString& path, const QSize& size, qreal ratio)
 {
     if (!QFileInfo(path).isFile())
         return {};
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return {};
+    struct stat st {};
     KeptHeader header{};
-    if (in.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header) ||
-        std::memcmp(header.magic, kMagic, sizeof kMagic) != 0)
-        return {};
+    const bool usable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                        ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header) &&
+                        std::memcmp(header.magic, kMagic, sizeof kMagic) == 0;
     // A file cut short, grown, of another size, or not ours is decoded
     // again.
-    if (header.width > kMaxSide || header.height > kMaxSide ||
+    if (!usable || header.width > kMaxSide || header.height > kMaxSide ||
         QSize(int(header.width), int(header.height)) != size || header.bytesPerLine != header.width * 4 ||
         (header.format != quint32(kFormat) && header.format != quint32(kOpaqueFormat)) ||
-        in.size() != qint64(sizeof header) + qint64(header.bytesPerLine) * header.height)
+        st.st_size != off_t(sizeof header) + off_t(header.bytesPerLine) * header.height) {
+        ::close(fd);
         return {};
-    QImage image(size, QImage::Format(header.format));
-    if (image.isNull() || image.bytesPerLine() != qsizetype(header.bytesPerLine))
+    }
+    const size_t length = size_t(st.st_size);
+    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
         return {};
-    if (in.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+    struct Mapping {
+        void* address;
+        size_t length;
+    };
+    auto* mapping = new Mapping{mapped, length};
+    const auto unmap = [](void* kept) {
+        auto* m = static_cast<Mapping*>(kept);
+        ::munmap(m->address, m->length);
+        delete m;
+    };
+    // Read-only pixels: a use that would change them copies them first.
+    QImage image(static_cast<const uchar*>(mapped) + sizeof header, size.width(), size.height(),
+                 qsizetype(header.bytesPerLine), QImage::Format(header.format), unmap, mapping);
+    if (image.isNull()) {
+        unmap(mapping);
         return {};
+    }
     image.setDevicePixelRatio(ratio);
     return image;
 }

@@ -5,7 +5,8 @@
 // unfilter) is most of the work of that frame, the same at every start and
 // every open. Once decoded, a background's pixels are kept in the user's
 // cache folder ($XDG_CACHE_HOME/morvik/backgrounds), and a later open, in
-// this process or the next, reads them back: a copy instead of a decode.
+// this process or the next, maps the kept file and draws from it: neither
+// a decode nor a copy.
 // A kept copy names the size and modification time of the picture it was
 // decoded from, so a changed picture is decoded again (and the stale copy
 // removed); a copy that is not a regular file of exactly the picture's size
