@@ -5,6 +5,7 @@
 #include "KRNoTitleWindow.h"
 #include "KRNotificationCenter.h"
 #include "MainView.h"
+#include "PanelKit/ControlFactory.h"
 #include "PanelKit/DarkLook.h"
 #include "MorvikAction/DeviceWorker.h"
 #include "PanelKit/EndCleanup.h"
@@ -95,8 +96,10 @@ bool AppDelegate::start()
     m_window = new KRNoTitleWindow(size);
     m_window->setWindowTitle(QStringLiteral("Morvik"));
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
-    // The main view lays out text as it is made.
-    FontWarmUp::finish();
+    // The main view lays out text as it makes its text fields; what it
+    // does before (its pictures, the profiles, the mouse) runs beside the
+    // font configuration's loading.
+    MorvikAction::setBeforeFirstTextField([] { FontWarmUp::finish(); });
     m_mainView = LumoImageView::create<MainView>(QRect(QPoint(0, 0), size), nullptr);
     // Placing the panel runs its start: the mouse is checked (a missing
     // mouse ends the application here) and the read of all profiles starts.

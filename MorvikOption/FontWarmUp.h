@@ -5,9 +5,11 @@
 // configuration (fontconfig parses its XML files and the font caches): a
 // fifth of the work before the main window's first frame, none of which
 // needs the event loop or the display. Started once the QApplication is
-// made, it runs beside the connection to the bus and the reading of the
-// panels' files; the main window waits for it before its first text field.
-// Qt then finds the configuration loaded.
+// made, it runs beside the connection to the bus, the reading of the
+// panels' files and the main window's pictures, profiles and buttons; the
+// main window waits for it just before its first text field
+// (MorvikAction::setBeforeFirstTextField). Qt then finds the configuration
+// loaded.
 #pragma once
 
 namespace FontWarmUp {

@@ -10,7 +10,9 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -155,6 +157,31 @@ TEST_F(ControlFactoryTest, FieldsAndLabels)
     EXPECT_FALSE(label->isEditable());
     EXPECT_FALSE(label->isBordered());
     EXPECT_EQ(label->textColor(), QColor(Qt::white));
+}
+
+TEST_F(ControlFactoryTest, WhatTextWaitsForRunsOnceBeforeTheFirstFieldOfAnyKind)
+{
+    using Make = std::function<QWidget*(NumPanel*)>;
+    const std::pair<const char*, Make> makers[] = {
+        {"field", [](NumPanel* p) { return MorvikAction::AddTextField(QRectF(10, 10, 80, 20), p); }},
+        {"label", [](NumPanel* p) { return MorvikAction::AddLabTextField(QRectF(10, 40, 80, 20), p); }},
+        {"number field", [](NumPanel* p) { return MorvikAction::AddNumTextField(QRectF(10, 70, 60, 20), p, 99, 0, 2, false); }},
+    };
+    load(false);
+    for (const auto& [what, make] : makers) {
+        SCOPED_TRACE(what);
+        int runs = 0;
+        qsizetype fieldsThen = -1;
+        MorvikAction::setBeforeFirstTextField([&] {
+            ++runs;
+            fieldsThen = panel->findChildren<QLineEdit*>().size();
+        });
+        const qsizetype before = panel->findChildren<QLineEdit*>().size();
+        make(panel.get());
+        make(panel.get());
+        EXPECT_EQ(runs, 1);
+        EXPECT_EQ(fieldsThen, before) << "ran before the field was made";
+    }
 }
 
 TEST_F(ControlFactoryTest, NumberFieldsReportToTheirPanel)

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <initializer_list>
+#include <utility>
 
 namespace MorvikAction {
 
@@ -101,6 +102,21 @@ KRButton* AddCheckBox(const QRectF& frame, KRButton::Action action, KRButton::Ac
 }
 
 namespace {
+std::function<void()>& beforeFirstTextField()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// A text field lays out its text as it is made: whatever text needs (the
+// font configuration loading on a thread as the application starts) is
+// waited for here, once.
+void readyForText()
+{
+    if (auto hook = std::exchange(beforeFirstTextField(), nullptr))
+        hook();
+}
+
 void styleField(KRTextField* field)
 {
     field->setBgColor(Qt::transparent);
@@ -111,10 +127,16 @@ void styleField(KRTextField* field)
 }
 } // namespace
 
+void setBeforeFirstTextField(std::function<void()> hook)
+{
+    beforeFirstTextField() = std::move(hook);
+}
+
 // Fields get their look before they are placed (and so polished): their
 // style sheet is then set once.
 KRTextField* AddTextField(const QRectF& frame, LumoImageView* parView)
 {
+    readyForText();
     auto* field = new KRTextField;
     styleField(field);
     field->setBordered(true);
@@ -124,6 +146,7 @@ KRTextField* AddTextField(const QRectF& frame, LumoImageView* parView)
 
 KRTextField* AddLabTextField(const QRectF& frame, LumoImageView* parView)
 {
+    readyForText();
     auto* field = new KRTextField;
     styleField(field);
     field->setEditable(false);
@@ -135,6 +158,7 @@ KRTextField* AddLabTextField(const QRectF& frame, LumoImageView* parView)
 KRNumberTextField* AddNumTextField(const QRectF& frame, LumoImageView* parView, int32_t maxNum, int32_t minNum,
                                    int32_t maxLen, bool hasNeg)
 {
+    readyForText();
     auto* field = new KRNumberTextField;
     field->setBordered(false);
     field->setEditable(true);

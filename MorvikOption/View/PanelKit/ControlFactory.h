@@ -12,6 +12,7 @@
 #include <QRectF>
 
 #include <cstdint>
+#include <functional>
 
 class KRNumberTextField;
 class KRTextField;
@@ -30,6 +31,9 @@ KRButton* AddCheckBox(const QRectF& frame, KRButton::Action action, KRButton::Ac
 // An editable, bordered field: white text and caret, transparent
 // background, "Arial" 12, left-aligned, text clipped.
 KRTextField* AddTextField(const QRectF& frame, LumoImageView* parView);
+// Runs `hook` once, just before the next text field is made (by any of the
+// Add...TextField here): the application waits there for its fonts.
+void setBeforeFirstTextField(std::function<void()> hook);
 // A label: AddTextField, then read-only and without border.
 KRTextField* AddLabTextField(const QRectF& frame, LumoImageView* parView);
 // A number field reporting each change to parView->onNumTextChange.
