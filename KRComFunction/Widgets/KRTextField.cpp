@@ -3,12 +3,79 @@
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 
-#include <QEvent>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
-QString cssColor(const QColor& c)
+// The fields' look (docs/style.md): a flat panel of the field's background
+// colour with corners rounded by 2 px, on bordered fields a 1 px border of
+// the palette's mid grey, and the text 1 px in from the border's place and
+// 2 px more from the sides (a field without border keeps the border's
+// place, so labels and fields line up).
+//
+// Drawn by this style, not by a style sheet: a style sheet brings Qt's
+// style-sheet engine into every window with a field, the main window
+// included (its code, and rules parsed for each field), for a border and
+// four colours.
+constexpr int kBorder = 1;
+constexpr int kSidePadding = 2;
+constexpr qreal kRadius = 2;
+const QColor kBorderColour(0x5a, 0x5a, 0x5e);
+const QColor kSelectionColour(0x7d, 0x05, 0x08);
+
+class FlatFieldStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element == PE_FrameLineEdit)
+            return;  // part of the panel
+        if (element != PE_PanelLineEdit) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const auto* field = qobject_cast<const KRTextField*>(widget);
+        const QColor background = option->palette.color(QPalette::Base);
+        const bool bordered = field && field->isBordered();
+        if (background.alpha() == 0 && !bordered)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const QRectF outer(option->rect);
+        if (background.alpha() > 0) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(background);
+            painter->drawRoundedRect(outer, kRadius, kRadius);
+        }
+        if (bordered) {
+            painter->setPen(QPen(kBorderColour, kBorder));
+            painter->setBrush(Qt::NoBrush);
+            const qreal half = kBorder / 2.0;
+            painter->drawRoundedRect(outer.adjusted(half, half, -half, -half), kRadius - half, kRadius - half);
+        }
+        painter->restore();
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (element == SE_LineEditContents)
+            return option->rect.adjusted(kBorder + kSidePadding, kBorder, -(kBorder + kSidePadding), -kBorder);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// One for the application's fields, going with the application.
+QStyle* flatFieldStyle()
 {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+    static QPointer<FlatFieldStyle> style;
+    if (!style) {
+        style = new FlatFieldStyle;
+        style->setParent(qApp);
+    }
+    return style;
 }
 } // namespace
 
@@ -16,13 +83,18 @@ KRTextField::KRTextField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(KRFont::systemFont(12));
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    setStyle(flatFieldStyle());
     connect(this, &QLineEdit::textEdited, this, [this] { onUserEdit(); });
-    restyle();
+    applyLook();
 }
 
-void KRTextField::setBordered(bool on) { m_bordered = on; restyle(); }
-void KRTextField::setTextColor(const QColor& color) { m_textColor = color; restyle(); }
-void KRTextField::setBgColor(const QColor& color) { m_bgColor = color; restyle(); }
+void KRTextField::setBordered(bool on)
+{
+    m_bordered = on;
+    update();
+}
+void KRTextField::setTextColor(const QColor& color) { m_textColor = color; applyLook(); }
+void KRTextField::setBgColor(const QColor& color) { m_bgColor = color; applyLook(); }
 
 void KRTextField::setTextAlignment(int krTextAlignment)
 {
@@ -35,30 +107,13 @@ void KRTextField::onUserEdit()
         m_changeAction(this);
 }
 
-bool KRTextField::event(QEvent* event)
+void KRTextField::applyLook()
 {
-    // Sent before the field is first drawn: the sheet is set once, with the
-    // look the setters have made by then.
-    if (event->type() == QEvent::Show && m_styleDirty)
-        applyStyle();
-    return QLineEdit::event(event);
-}
-
-void KRTextField::restyle()
-{
-    m_styleDirty = true;
-    if (isVisible())
-        applyStyle();
-}
-
-void KRTextField::applyStyle()
-{
-    m_styleDirty = false;
-    // The border colour is the mid grey of the palette (docs/style.md); a
-    // read-only field keeps its padding so labels and fields line up.
-    const QString border = m_bordered ? QStringLiteral("1px solid #5a5a5e") : QStringLiteral("1px solid transparent");
-    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: %3; border-radius: 2px;"
-                                 " padding: 0px 2px; selection-background-color: #7d0508;"
-                                 " selection-color: white; }")
-                      .arg(cssColor(m_bgColor), cssColor(m_textColor), border));
+    // In every state (disabled and inactive too), as the look has one.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Text, m_textColor);
+    colours.setColor(QPalette::Base, m_bgColor);
+    colours.setColor(QPalette::Highlight, kSelectionColour);
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    setPalette(colours);
 }

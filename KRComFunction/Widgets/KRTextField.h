@@ -16,7 +16,7 @@ public:
 
     void setBordered(bool on);
     bool isBordered() const { return m_bordered; }
-    void setEditable(bool on) { setReadOnly(!on); restyle(); }
+    void setEditable(bool on) { setReadOnly(!on); }
     bool isEditable() const { return !isReadOnly(); }
     void setTextColor(const QColor& color);
     QColor textColor() const { return m_textColor; }
@@ -32,17 +32,11 @@ public:
 
 protected:
     virtual void onUserEdit();
-    bool event(QEvent* event) override;
 
 private:
-    // The look goes into the field's style sheet, and every change of a set
-    // sheet polishes the field again. So while the field is not on screen
-    // the setters only note the change, and the sheet is set once, when the
-    // field is shown.
-    void restyle();
-    void applyStyle();
-
-    bool m_styleDirty = false;
+    // The colours go into the field's palette (the border and the margins
+    // are the field style's).
+    void applyLook();
 
     bool m_bordered = true;
     QColor m_textColor = Qt::white;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWidget>
 
@@ -20,53 +22,50 @@ struct TypingCase {
     const char* expected;  // text after typing and leaving the field
 };
 
-// Counts the style changes (each setting of a style sheet) a widget gets.
-class StyleChanges : public QObject {
-public:
-    explicit StyleChanges(QWidget* w) { w->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::StyleChange;
-        return false;
-    }
-};
-
-// A field's look is a style sheet, and setting one again polishes the field
-// again: while the field is not on screen its look is set once, when it is
-// shown, with what the setters made of it by then; on screen a change shows
-// at once.
-TEST(KRTextField, TheLookIsSetOnceOffScreenAndAtOnceOnScreen)
+// A field's look is its palette's colours and the field style's border and
+// margins, without a style sheet (which would bring Qt's style-sheet engine
+// into every window with a field); each change shows at once, on screen or
+// not.
+TEST(KRTextField, TheLookIsDrawnWithoutAStyleSheetAndEachChangeShowsAtOnce)
 {
-    const std::pair<const char*, std::function<void(KRTextField&)>> lookChanges[] = {
-        {"text colour", [](KRTextField& f) { f.setTextColor(Qt::red); }},
-        {"background", [](KRTextField& f) { f.setBgColor(Qt::darkBlue); }},
-        {"border", [](KRTextField& f) { f.setBordered(false); }},
-        {"read-only", [](KRTextField& f) { f.setEditable(false); }},
-    };
     QWidget panel;
     panel.resize(200, 100);
+    panel.setAutoFillBackground(true);
+    QPalette green = panel.palette();
+    green.setColor(QPalette::Window, Qt::green);
+    panel.setPalette(green);
     auto* field = new KRTextField(&panel);
     field->setGeometry(10, 10, 100, 24);
-    StyleChanges changes(field);
-    // Placed (and so polished) while the panel is not shown yet, then given
-    // its look, as the panels do.
-    field->show();
-    for (const auto& [what, change] : lookChanges)
-        change(*field);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    EXPECT_EQ(changes.count, 1) << "set once, when shown, with every change made before";
-    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_TRUE(field->styleSheet().isEmpty());
+    EXPECT_FALSE(field->style()->inherits("QStyleSheetStyle"));
+
+    // The middle of the top edge: the border, or what is under the field.
+    const auto topEdge = [&] { return panel.grab().toImage().pixelColor(60, 10); };
+    const auto inside = [&] { return panel.grab().toImage().pixelColor(60, 22); };
+    ASSERT_TRUE(field->isBordered());
+    EXPECT_EQ(topEdge(), QColor(0x5a, 0x5a, 0x5e));
+    EXPECT_EQ(inside(), QColor(Qt::green)) << "a transparent background by default";
+    field->setBordered(false);
+    EXPECT_EQ(topEdge(), QColor(Qt::green));
+    field->setBgColor(Qt::darkBlue);
+    EXPECT_EQ(inside(), QColor(Qt::darkBlue));
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::darkBlue));
 
-    // On screen, each change shows at once.
-    changes.count = 0;
-    field->setTextColor(Qt::green);
-    EXPECT_EQ(changes.count, 1);
-    EXPECT_EQ(field->palette().color(QPalette::Text), QColor(Qt::green));
+    field->setTextColor(Qt::red);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        EXPECT_EQ(field->palette().color(group, QPalette::Text), QColor(Qt::red)) << group;
+    field->setEditable(false);
+    EXPECT_TRUE(field->isReadOnly());
+
+    // Text starts 1 px in from the border's place and 2 px more from the
+    // side, bordered or not (labels and fields line up).
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    EXPECT_EQ(field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field),
+              field->rect().adjusted(3, 1, -3, -1));
 }
 
 TEST(KRNumberTextField, KeepsToDigitsLengthAndRange)
