@@ -5,12 +5,16 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include <QScrollBar>
-#include <QStyledItemDelegate>
-
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -25,6 +29,78 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
+// The list's scroll bar (docs/style.md): 10 px wide on a dark groove, no
+// arrow buttons, a mid-grey handle inset by 1 px with corners rounded by
+// 3 px, at least 20 px long.
+class StepListScrollStyle : public QProxyStyle {
+public:
+    static constexpr int kWidth = 10;
+    static constexpr int kInset = 1;
+    static constexpr int kMinHandle = 20;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ScrollBarExtent:
+            return kWidth;
+        case PM_ScrollBarSliderMin:
+            return kMinHandle + 2 * kInset;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
+                         const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || bar->orientation != Qt::Vertical)
+            return QProxyStyle::subControlRect(control, option, sub, widget);
+        const QRect groove = bar->rect;
+        const int length = groove.height();
+        int handle = length;
+        if (bar->maximum != bar->minimum) {
+            const qint64 range = qint64(bar->maximum) - bar->minimum;
+            handle = int(qint64(bar->pageStep) * length / (range + bar->pageStep));
+            handle = std::clamp(handle, std::min(kMinHandle + 2 * kInset, length), length);
+        }
+        const int start = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, length - handle,
+                                                  bar->upsideDown);
+        const QRect slider(groove.x(), groove.y() + start, groove.width(), handle);
+        switch (sub) {
+        case SC_ScrollBarSlider:
+            return slider;
+        case SC_ScrollBarGroove:
+            return groove;
+        case SC_ScrollBarSubPage:
+            return QRect(groove.topLeft(), QPoint(groove.right(), slider.top() - 1));
+        case SC_ScrollBarAddPage:
+            return QRect(QPoint(groove.left(), slider.bottom() + 1), groove.bottomRight());
+        default:  // no arrow buttons
+            return {};
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        painter->fillRect(option->rect, QColor(0x1c, 0x1c, 0x1e));
+        const QRect slider = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        if (slider.isEmpty())
+            return;
+        QPainterPath handle;
+        handle.addRoundedRect(QRectF(slider.adjusted(kInset, kInset, -kInset, -kInset)), 3, 3);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(handle, QColor(0x5a, 0x5a, 0x5e));
+        painter->restore();
     }
 };
 } // namespace
@@ -49,10 +125,10 @@ RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int r
     setFrameShape(QFrame::NoFrame);
     setFont(KRFont::systemFont(12));
     setFocusPolicy(Qt::StrongFocus);
-    // The list's colours are its palette's; only the scroll bar, drawn in a
-    // shape of its own, has a style sheet. A style sheet on the whole table
-    // would be parsed and matched for the table and each of its parts at
-    // every open of the editor (a quarter of the open's work).
+    // The list's look is its palette's colours and its scroll bar's style,
+    // not a style sheet: a style sheet is parsed and matched for the table
+    // and each of its parts at every open of the editor (a third of the
+    // open's work).
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
@@ -60,11 +136,9 @@ RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int r
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);
     setItemDelegate(new NoFocusFrameDelegate(this));
-    verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: #1c1c1e; width: 10px; margin: 0; }"
-        "QScrollBar::handle:vertical { background: #5a5a5e; min-height: 20px; border-radius: 3px; margin: 1px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    auto* scrollStyle = new StepListScrollStyle;
+    scrollStyle->setParent(this);
+    verticalScrollBar()->setStyle(scrollStyle);
 }
 
 void RigthMouseTBView::setModel(QAbstractItemModel* model)

@@ -13,7 +13,11 @@
 #include <QDir>
 #include <QIcon>
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QToolTip>
 
 namespace {
@@ -106,6 +110,50 @@ TEST_F(MacroPanel, TheSelectedRowIsHighlightedThroughItsIconColumns)
     }
     QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
     EXPECT_TRUE(window->grab().save(QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MacroView_StepList.png"))));
+}
+
+// The list is drawn without a style sheet (parsed for the table and each
+// of its parts at every open): its scroll bar's own style gives it its
+// look and its parts, which the pointer uses as it would any scroll bar's.
+TEST_F(MacroPanel, ALongStepListScrollsByItsHandleAndItsGroove)
+{
+    std::vector<MacroKeyInfo> steps;
+    for (int i = 0; i < 40; ++i)
+        steps.push_back({15, i % 2 ? kMacroKeyUp : kMacroKeyDown, 10});
+    chooseNew("Long", steps);
+    RigthMouseTBView* list = view->stepList();
+    QScrollBar* bar = list->verticalScrollBar();
+    EXPECT_TRUE(list->styleSheet().isEmpty());
+    EXPECT_TRUE(bar->styleSheet().isEmpty());
+    ASSERT_TRUE(MorvikUiTest::waitUntil([&] { return bar->isVisible() && bar->maximum() > 0; }));
+    EXPECT_EQ(bar->width(), 10);
+
+    // Where the handle is now.
+    const auto handleRect = [bar] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.pageStep = bar->pageStep();
+        option.sliderPosition = bar->sliderPosition();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    };
+    const QRect handle = handleRect();
+    ASSERT_TRUE(handle.height() >= 22 && handle.height() < bar->height()) << handle.height();
+    EXPECT_EQ(handle.top(), 0) << "no arrow button above it";
+
+    // A click on the groove below the handle turns a page.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(5, bar->height() - 2));
+    EXPECT_EQ(bar->value(), bar->pageStep());
+    // Dragging the handle to the bottom shows the last steps.
+    const QPoint grip = handleRect().center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, bar->height() + 50), bar->mapToGlobal(QPointF(5, bar->height() + 50)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(5, bar->height() + 50));
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 // The editor opens on no macro: its step icons and the closed padlock are
