@@ -14,8 +14,13 @@ void KRNumberTextField::resetFormat()
 {
     if (m_minNum > m_maxNum)
         std::swap(m_minNum, m_maxNum);
-    const QString pattern = m_hasNegative ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
-    setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+    const QRegularExpression pattern(m_hasNegative ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*"));
+    // One validator per field, told the new pattern (the panels set a
+    // field up, then reset its format once more).
+    if (auto* digits = qobject_cast<QRegularExpressionValidator*>(const_cast<QValidator*>(validator())))
+        digits->setRegularExpression(pattern);
+    else
+        setValidator(new QRegularExpressionValidator(pattern, this));
     setMaxLength(std::max(1, m_maxLenth));
     if (!text().isEmpty())
         setIntValue(intValue());

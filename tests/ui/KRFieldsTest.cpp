@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QValidator>
 #include <QWidget>
 
 #include <functional>
@@ -94,6 +95,7 @@ TEST(KRNumberTextField, KeepsToDigitsLengthAndRange)
         EXPECT_EQ(field.text().toStdString(), c.expected) << c.name;
         EXPECT_GE(field.intValue(), c.min) << c.name;
         EXPECT_LE(field.intValue(), c.max) << c.name;
+        EXPECT_EQ(field.findChildren<QValidator*>().size(), 1) << c.name << ": one validator, whatever was reset";
     }
 }
 
