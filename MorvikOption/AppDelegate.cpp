@@ -5,15 +5,15 @@
 #include "KRNoTitleWindow.h"
 #include "KRNotificationCenter.h"
 #include "MainView.h"
+#include "MorvikAction/DeviceWorker.h"
+#include "MorvikAction/NotifyNames.h"
+#include "MorvikLog.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/DarkLook.h"
-#include "MorvikAction/DeviceWorker.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/Geometry.h"
 #include "PanelKit/LoadView.h"
-#include "MorvikAction/NotifyNames.h"
 #include "PanelKit/Pictures.h"
-#include "MorvikLog.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -22,8 +22,9 @@
 #include <QSessionManager>
 
 #include <cstdio>
-#include <malloc.h>
 #include <functional>
+
+#include <malloc.h>
 
 namespace {
 // Runs `then` once `view` has painted its first frame. What the first frame
