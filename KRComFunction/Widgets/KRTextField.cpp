@@ -28,6 +28,9 @@ const QColor kSelectionColour(0x7d, 0x05, 0x08);
 
 class FlatFieldStyle : public QProxyStyle {
 public:
+    // Over the application's style (its caret, its hints), as any field.
+    FlatFieldStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {

@@ -1,7 +1,9 @@
 #include "RigthMouseTBView.h"
 
 #include "KRFont.h"
+#include "MorvikPalette.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -37,6 +39,9 @@ protected:
 // 3 px, at least 20 px long.
 class StepListScrollStyle : public QProxyStyle {
 public:
+    // Over the application's style, as the rest of the list.
+    StepListScrollStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     static constexpr int kWidth = 10;
     static constexpr int kInset = 1;
     static constexpr int kMinHandle = 20;
@@ -132,7 +137,7 @@ RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int r
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
-    colours.setColor(QPalette::Highlight, QColor(0x7d, 0x06, 0x08));
+    colours.setColor(QPalette::Highlight, MorvikPalette::accent());
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);
     setItemDelegate(new NoFocusFrameDelegate(this));

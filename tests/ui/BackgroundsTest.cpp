@@ -254,6 +254,23 @@ TEST_F(Backgrounds, AKeptBackgroundIsDrawnFromItsFileWithoutACopyWhileItIsInUse)
     ASSERT_TRUE(QFile::remove(doubled));
 }
 
+TEST_F(Backgrounds, AKeptFileCutShortInPlaceWhileDrawnFromReadsAsZerosAndIsDecodedAgain)
+{
+    const QImage decoded = MorvikAction::loadBackground(kName, 1.0);
+    nextOpen();
+    const QImage kept = MorvikAction::loadBackground(kName, 1.0);
+    ASSERT_TRUE(mappedFileHolding(kept.constBits()).startsWith(MorvikAction::backgroundsFolder()));
+    // Another program writes over the file in place (`cp` truncates what it
+    // overwrites): its header stays, its pixels go.
+    ASSERT_TRUE(QFile::resize(keptPath(), 24));
+
+    QImage zeros(kept.size(), kept.format());
+    zeros.fill(0);
+    EXPECT_EQ(kept.copy(), zeros) << "every pixel read, none there";
+    nextOpen();
+    EXPECT_EQ(MorvikAction::loadBackground(kName, 1.0), decoded);
+}
+
 TEST(OpaquePanels, APanelIsOpaqueOnlyWhereItsBackgroundIsOpaqueAndCoversIt)
 {
     const auto picture = [](QSize size, QImage::Format format) {

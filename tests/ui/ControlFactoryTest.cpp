@@ -181,6 +181,7 @@ TEST_F(ControlFactoryTest, WhatTextWaitsForRunsOnceBeforeTheFirstFieldOfAnyKind)
         make(panel.get());
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(fieldsThen, before) << "ran before the field was made";
+        MorvikAction::setBeforeFirstTextField({});  // it holds this case's locals
     }
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTest>
 #include <QValidator>
 #include <QWidget>
@@ -25,9 +24,8 @@ struct TypingCase {
 
 // A field's look is its palette's colours and the field style's border and
 // margins, without a style sheet (which would bring Qt's style-sheet engine
-// into every window with a field); each change shows at once, on screen or
-// not.
-TEST(KRTextField, TheLookIsDrawnWithoutAStyleSheetAndEachChangeShowsAtOnce)
+// into every window with a field); what each setter changes is drawn.
+TEST(KRTextField, TheLookIsDrawnWithoutAStyleSheetAndFollowsEachChange)
 {
     QWidget panel;
     panel.resize(200, 100);
@@ -55,18 +53,40 @@ TEST(KRTextField, TheLookIsDrawnWithoutAStyleSheetAndEachChangeShowsAtOnce)
     EXPECT_EQ(field->palette().color(QPalette::Base), QColor(Qt::darkBlue));
 
     field->setTextColor(Qt::red);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         EXPECT_EQ(field->palette().color(group, QPalette::Text), QColor(Qt::red)) << group;
+        EXPECT_EQ(field->palette().color(group, QPalette::Highlight), QColor(0x7d, 0x05, 0x08)) << group;
+        EXPECT_EQ(field->palette().color(group, QPalette::HighlightedText), QColor(Qt::white)) << group;
+    }
     field->setEditable(false);
     EXPECT_TRUE(field->isReadOnly());
+}
 
-    // Text starts 1 px in from the border's place and 2 px more from the
-    // side, bordered or not (labels and fields line up).
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    EXPECT_EQ(field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field),
-              field->rect().adjusted(3, 1, -3, -1));
+// A field without border keeps the border's place: its text lies where a
+// bordered field's does, so labels and fields line up.
+TEST(KRTextField, TextLiesAtTheSamePlaceWithOrWithoutBorder)
+{
+    QWidget panel;
+    panel.resize(120, 80);
+    KRTextField* fields[2];
+    for (int i = 0; i < 2; ++i) {
+        fields[i] = new KRTextField(&panel);
+        fields[i]->setGeometry(10, 10 + 30 * i, 100, 24);
+        fields[i]->setText(QStringLiteral("Macro1"));
+        fields[i]->setFocusPolicy(Qt::NoFocus);  // no caret in either
+    }
+    fields[1]->setBordered(false);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QImage shot = panel.grab().toImage();
+    // Inside the border's place and its rounded corners.
+    const QRect inside(2, 2, 96, 20);
+    const QImage bordered = shot.copy(inside.translated(fields[0]->pos()));
+    const QImage plain = shot.copy(inside.translated(fields[1]->pos()));
+    EXPECT_EQ(bordered, plain);
+    QImage blank(plain.size(), plain.format());
+    blank.fill(panel.palette().color(QPalette::Window));
+    EXPECT_NE(plain, blank) << "the text is drawn";
 }
 
 TEST(KRNumberTextField, KeepsToDigitsLengthAndRange)

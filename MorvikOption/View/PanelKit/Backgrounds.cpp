@@ -1,5 +1,6 @@
 #include "PanelKit/Backgrounds.h"
 
+#include "PanelKit/MappedFiles.h"
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
 
@@ -10,7 +11,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,19 +35,47 @@ struct KeptHeader {
 static_assert(sizeof(KeptHeader) == 24, "the header is read and written as it lies in memory");
 constexpr char kMagic[8] = {'M', 'V', 'K', 'B', 'G', '0', '2', '\n'};
 
+// The pixels after the header of the kept file `fd` (`length` bytes long),
+// drawn from where they lie in the file: mapped, not read. The first frame
+// draws straight from the page cache (a read-only mapping is faulted in
+// many pages at a time), nothing is copied, and the kernel may drop the
+// pages again when memory is short. This program only replaces kept files
+// by renaming a new file over them, which leaves a mapping of the old one
+// intact; one cut short in place by another program reads as zeros where
+// it lost pages (MappedFiles). Read into a copy when it cannot be mapped.
+QImage keptPixels(int fd, size_t length, const QSize& size, QImage::Format format)
+{
+    const void* mapped = MappedFiles::mapGuarded(fd, length);
+    if (!mapped) {
+        QImage copy(size, format);
+        const auto bytes = ssize_t(copy.sizeInBytes());
+        if (copy.isNull() || ::pread(fd, copy.bits(), size_t(bytes), sizeof(KeptHeader)) != bytes)
+            return {};
+        return copy;
+    }
+    struct Mapping {
+        const void* address;
+        size_t length;
+    };
+    auto* mapping = new Mapping{mapped, length};
+    const auto unmap = [](void* kept) {
+        auto* m = static_cast<Mapping*>(kept);
+        MappedFiles::unmap(m->address, m->length);
+        delete m;
+    };
+    // Read-only pixels: a use that would change them copies them first.
+    QImage image(static_cast<const uchar*>(mapped) + sizeof(KeptHeader), size.width(), size.height(),
+                 qsizetype(size.width()) * 4, format, unmap, mapping);
+    if (image.isNull())
+        unmap(mapping);
+    return image;
+}
+
 // The kept pixels of a picture `size` pixels large; null when there are
-// none, or the file is not a regular file (a pipe would block the start)
-// or does not hold exactly such a picture.
-//
-// The file is mapped, not read: the first frame draws straight from the
-// page cache (a read-only mapping is faulted in many pages at a time),
-// nothing is copied, and the kernel may drop the pages again when memory
-// is short. Kept files are only ever replaced by renaming a new file over
-// them, which leaves a mapping of the old one intact.
+// none, or the file is not a regular file (opened without waiting: a pipe
+// would block the start) or does not hold exactly such a picture.
 QImage readKept(const QString& path, const QSize& size, qreal ratio)
 {
-    if (!QFileInfo(path).isFile())
-        return {};
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {};
@@ -58,36 +86,15 @@ QImage readKept(const QString& path, const QSize& size, qreal ratio)
                         std::memcmp(header.magic, kMagic, sizeof kMagic) == 0;
     // A file cut short, grown, of another size, or not ours is decoded
     // again.
-    if (!usable || header.width > kMaxSide || header.height > kMaxSide ||
-        QSize(int(header.width), int(header.height)) != size || header.bytesPerLine != header.width * 4 ||
-        (header.format != quint32(kFormat) && header.format != quint32(kOpaqueFormat)) ||
-        st.st_size != off_t(sizeof header) + off_t(header.bytesPerLine) * header.height) {
-        ::close(fd);
-        return {};
-    }
-    const size_t length = size_t(st.st_size);
-    void* mapped = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+    const bool fits = usable && header.width <= kMaxSide && header.height <= kMaxSide &&
+                      QSize(int(header.width), int(header.height)) == size &&
+                      header.bytesPerLine == header.width * 4 &&
+                      (header.format == quint32(kFormat) || header.format == quint32(kOpaqueFormat)) &&
+                      st.st_size == off_t(sizeof header) + off_t(header.bytesPerLine) * header.height;
+    QImage image = fits ? keptPixels(fd, size_t(st.st_size), size, QImage::Format(header.format)) : QImage();
     ::close(fd);
-    if (mapped == MAP_FAILED)
-        return {};
-    struct Mapping {
-        void* address;
-        size_t length;
-    };
-    auto* mapping = new Mapping{mapped, length};
-    const auto unmap = [](void* kept) {
-        auto* m = static_cast<Mapping*>(kept);
-        ::munmap(m->address, m->length);
-        delete m;
-    };
-    // Read-only pixels: a use that would change them copies them first.
-    QImage image(static_cast<const uchar*>(mapped) + sizeof header, size.width(), size.height(),
-                 qsizetype(header.bytesPerLine), QImage::Format(header.format), unmap, mapping);
-    if (image.isNull()) {
-        unmap(mapping);
-        return {};
-    }
-    image.setDevicePixelRatio(ratio);
+    if (!image.isNull())
+        image.setDevicePixelRatio(ratio);
     return image;
 }
 

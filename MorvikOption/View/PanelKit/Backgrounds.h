@@ -24,7 +24,9 @@ namespace MorvikAction {
 // The picture `fileName` at the screen's scale (the "@2x" drawing on dense
 // screens): the pixels loadPicture gives, in RGB32 when none of them is
 // transparent; a null image when there is no such picture. A picture
-// source set for tests is asked directly.
+// source set for tests is asked directly. Once in the process's picture
+// cache, a background is found there by its name and scale (a picture
+// changed on disk while the program runs shows once the cache lets it go).
 QImage loadBackground(const QString& fileName);
 QImage loadBackground(const QString& fileName, qreal screenScale);
 

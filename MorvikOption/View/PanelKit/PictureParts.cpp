@@ -10,11 +10,17 @@ namespace MorvikAction {
 
 namespace {
 // "<picture>@<scale>_<x>_<y>_<w>_<h>": which part of which drawing.
-QString partStem(const QString& fileName, qreal scale, const QRectF& frame)
+QString partName(const QString& picture, qreal scale, const QRectF& frame)
 {
     return QStringLiteral("%1@%2_%3_%4_%5_%6")
-        .arg(PictureDiskCache::safeStem(fileName), QString::number(scale), QString::number(frame.x()),
-             QString::number(frame.y()), QString::number(frame.width()), QString::number(frame.height()));
+        .arg(picture, QString::number(scale), QString::number(frame.x()), QString::number(frame.y()),
+             QString::number(frame.width()), QString::number(frame.height()));
+}
+
+// The part's name as a file name of the cache folder.
+QString partStem(const QString& fileName, qreal scale, const QRectF& frame)
+{
+    return partName(PictureDiskCache::safeStem(fileName), scale, frame);
 }
 
 QImage readPart(const QString& path, const QSize& expected, qreal ratio)
@@ -50,10 +56,7 @@ QImage loadPicturePart(const QString& fileName, const QRectF& frame, qreal scree
     }
 
     // Found in memory by its name, without looking at the files again.
-    const QString memoryKey = QStringLiteral("part:%1_%2_%3_%4_%5")
-                                  .arg(pictureCacheKey(fileName, screenScale), QString::number(frame.x()),
-                                       QString::number(frame.y()), QString::number(frame.width()),
-                                       QString::number(frame.height()));
+    const QString memoryKey = QStringLiteral("part:") + partName(fileName, screenScale, frame);
     if (QImage kept = cachedPicture(memoryKey); !kept.isNull())
         return kept;
     const auto [path, drawnAt] = picturePathForScale(fileName, screenScale);
