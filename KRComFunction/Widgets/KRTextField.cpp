@@ -1,11 +1,11 @@
 #include "KRTextField.h"
 
 #include "KRFont.h"
+#include "KRSharedStyle.h"
 #include "KRTextAlignment.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
 
@@ -69,24 +69,13 @@ public:
         return QProxyStyle::subElementRect(element, option, widget);
     }
 };
-
-// One for the application's fields, going with the application.
-QStyle* flatFieldStyle()
-{
-    static QPointer<FlatFieldStyle> style;
-    if (!style) {
-        style = new FlatFieldStyle;
-        style->setParent(qApp);
-    }
-    return style;
-}
 } // namespace
 
 KRTextField::KRTextField(QWidget* parent) : QLineEdit(parent)
 {
     setFont(KRFont::systemFont(12));
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    setStyle(flatFieldStyle());
+    setStyle(krSharedStyle<FlatFieldStyle>());
     connect(this, &QLineEdit::textEdited, this, [this] { onUserEdit(); });
     applyLook();
 }
@@ -96,8 +85,22 @@ void KRTextField::setBordered(bool on)
     m_bordered = on;
     update();
 }
-void KRTextField::setTextColor(const QColor& color) { m_textColor = color; applyLook(); }
-void KRTextField::setBgColor(const QColor& color) { m_bgColor = color; applyLook(); }
+// The panels give every field its look, mostly the one it has already:
+// only a change goes into the palette.
+void KRTextField::setTextColor(const QColor& color)
+{
+    if (color != m_textColor) {
+        m_textColor = color;
+        applyLook();
+    }
+}
+void KRTextField::setBgColor(const QColor& color)
+{
+    if (color != m_bgColor) {
+        m_bgColor = color;
+        applyLook();
+    }
+}
 
 void KRTextField::setTextAlignment(int krTextAlignment)
 {

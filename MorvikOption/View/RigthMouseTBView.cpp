@@ -1,6 +1,7 @@
 #include "RigthMouseTBView.h"
 
 #include "KRFont.h"
+#include "KRSharedStyle.h"
 #include "MorvikPalette.h"
 
 #include <QApplication>
@@ -141,9 +142,7 @@ RigthMouseTBView::RigthMouseTBView(const std::array<int, 3>& columnWidths, int r
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);
     setItemDelegate(new NoFocusFrameDelegate(this));
-    auto* scrollStyle = new StepListScrollStyle;
-    scrollStyle->setParent(this);
-    verticalScrollBar()->setStyle(scrollStyle);
+    verticalScrollBar()->setStyle(krSharedStyle<StepListScrollStyle>());
 }
 
 void RigthMouseTBView::setModel(QAbstractItemModel* model)
