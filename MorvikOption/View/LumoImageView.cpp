@@ -141,4 +141,5 @@ void LumoImageView::paintEvent(QPaintEvent*)
     const QRectF bottomUp(QPointF(0, 0), m_bgImage.deviceIndependentSize());
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(KRCoords::toQt(bottomUp, height()).topLeft(), m_bgImage);
+    MorvikAction::releaseKeptPagesAfterFrame();
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -206,23 +207,38 @@ TEST_F(Backgrounds, APanelDrawsAKeptBackgroundAsItsPicture)
     EXPECT_EQ(grabbed([](Panel* p) { p->setImageByName(kName, MorvikAction::loadBackground(kName)); }), opaque);
 }
 
-// The file a mapping of this process holding `address` maps; empty when the
-// address is in none (the heap, say).
-QString mappedFileHolding(const void* address)
+// The mapping of this process holding `address`: the file it maps (empty
+// when it is in none, the heap say) and how much of it is resident.
+struct Mapping {
+    QString file;
+    qint64 residentKB = -1;
+};
+Mapping mappingHolding(const void* address)
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
         return {};
     const auto at = reinterpret_cast<quintptr>(address);
-    for (const QByteArray& line : maps.readAll().split('\n')) {
+    Mapping found;
+    bool inside = false;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         const QList<QByteArray> range = fields.value(0).split('-');
-        if (range.size() != 2 || fields.size() < 6)
-            continue;
-        if (at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16))
-            return QString::fromUtf8(fields.mid(5).join(' '));
+        if (range.size() == 2 && fields.size() >= 5) {
+            if (inside)
+                break;
+            inside = at >= range[0].toULongLong(nullptr, 16) && at < range[1].toULongLong(nullptr, 16);
+            if (inside)
+                found.file = QString::fromUtf8(fields.mid(5).join(' '));
+        } else if (inside && fields.value(0) == "Rss:") {
+            found.residentKB = fields.value(1).toLongLong();
+        }
     }
-    return {};
+    return found;
+}
+QString mappedFileHolding(const void* address)
+{
+    return mappingHolding(address).file;
 }
 
 TEST_F(Backgrounds, AKeptBackgroundIsDrawnFromItsFileWithoutACopyWhileItIsInUse)
@@ -269,6 +285,29 @@ TEST_F(Backgrounds, AKeptFileCutShortInPlaceWhileDrawnFromReadsAsZerosAndIsDecod
     EXPECT_EQ(kept.copy(), zeros) << "every pixel read, none there";
     nextOpen();
     EXPECT_EQ(MorvikAction::loadBackground(kName, 1.0), decoded);
+}
+
+TEST_F(Backgrounds, APanelLetsGoOfItsKeptBackgroundsPagesOnceItsFrameIsDrawn)
+{
+    class Panel : public LumoImageView {};
+    const QImage decoded = MorvikAction::loadBackground(kName, 1.0);
+    nextOpen();
+    std::unique_ptr<Panel> panel(LumoImageView::create<Panel>(QRect(0, 0, 60, 40), nullptr));
+    panel->setImageByName(kName, MorvikAction::loadBackground(kName, 1.0));
+    MorvikAction::clearPictureCache();
+    const uchar* pixels = panel->bgImage().constBits();
+    ASSERT_TRUE(mappedFileHolding(pixels).startsWith(MorvikAction::backgroundsFolder()));
+
+    // Drawn: the pages are read in for the frame, and let go once it is done
+    // (the window's backing store holds what was drawn).
+    const QImage first = panel->grab().toImage();
+    EXPECT_GT(mappingHolding(pixels).residentKB, 0) << "read while drawn";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mappingHolding(pixels).residentKB, 0) << "let go after the frame";
+    // Still mapped, and the next frame draws the same picture.
+    EXPECT_EQ(panel->bgImage().constBits(), pixels);
+    EXPECT_EQ(panel->grab().toImage(), first);
+    EXPECT_EQ(first.copy(0, 0, 60, 40), decoded.convertToFormat(first.format()));
 }
 
 TEST(OpaquePanels, APanelIsOpaqueOnlyWhereItsBackgroundIsOpaqueAndCoversIt)

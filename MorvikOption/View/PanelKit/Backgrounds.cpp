@@ -4,8 +4,10 @@
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstring>
@@ -144,6 +146,20 @@ void setOpaqueWhenCovered(QWidget* panel, const QImage& background)
     const bool covers = !background.isNull() && !background.hasAlphaChannel() && drawn.width() >= panel->width() &&
                         drawn.height() >= panel->height();
     panel->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void releaseKeptPagesAfterFrame()
+{
+    static bool pending = false;
+    auto* app = QCoreApplication::instance();
+    if (pending || !app)
+        return;
+    pending = true;
+    // Posted while the frame is painted: run once it is painted and shown.
+    QTimer::singleShot(0, app, [] {
+        pending = false;
+        MappedFiles::releasePages();
+    });
 }
 
 QString backgroundsFolder()

@@ -6,7 +6,7 @@
 // every open. Once decoded, a background's pixels are kept in the user's
 // cache folder ($XDG_CACHE_HOME/morvik/backgrounds), and a later open, in
 // this process or the next, maps the kept file and draws from it: neither
-// a decode nor a copy.
+// a decode nor a copy, and nothing held between frames.
 // A kept copy names the size and modification time of the picture it was
 // decoded from, so a changed picture is decoded again (and the stale copy
 // removed); a copy that is not a regular file of exactly the picture's size
@@ -35,6 +35,13 @@ QImage loadBackground(const QString& fileName, qreal screenScale);
 // window under it then need not be filled first. Marks `panel` so
 // (Qt::WA_OpaquePaintEvent), or clears the mark when it does not hold.
 void setOpaqueWhenCovered(QWidget* panel, const QImage& background);
+
+// Between frames a window's pixels are in its backing store, so the pages
+// of the kept backgrounds drawn from their files are let go once the frame
+// being painted is done, and read from the page cache again by a later
+// frame that draws them: a window holds its background's pixels once, not
+// twice. Called by a panel as it paints (once per frame whoever calls it).
+void releaseKeptPagesAfterFrame();
 
 // The folder kept backgrounds are in (empty when the user has no cache
 // folder).

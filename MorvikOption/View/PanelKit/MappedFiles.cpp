@@ -98,4 +98,14 @@ void unmap(const void* address, size_t length)
     ::munmap(const_cast<void*>(address), length);
 }
 
+void releasePages()
+{
+    std::lock_guard lock(gSlots);
+    for (const Range& r : gRanges) {
+        const uintptr_t begin = r.begin.load(std::memory_order_relaxed);
+        if (begin != 0)
+            ::madvise(reinterpret_cast<void*>(begin), r.end.load(std::memory_order_relaxed) - begin, MADV_DONTNEED);
+    }
+}
+
 } // namespace MorvikAction::MappedFiles

@@ -18,5 +18,10 @@ namespace MorvikAction::MappedFiles {
 const void* mapGuarded(int fd, size_t length);
 // Unmaps what mapGuarded gave, and stops guarding it.
 void unmap(const void* address, size_t length);
+// Lets go of the pages of every guarded mapping: the file's pages stay in
+// the page cache (clean, and the first the kernel drops when memory is
+// short) and are mapped again, many at a time, when next read. What the
+// mappings show does not change.
+void releasePages();
 
 } // namespace MorvikAction::MappedFiles
