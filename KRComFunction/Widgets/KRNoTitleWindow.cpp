@@ -1,5 +1,7 @@
 #include "KRNoTitleWindow.h"
 
+#include "KRBackingStorePages.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -45,6 +47,10 @@ void KRNoTitleWindow::setContentView(QWidget* view)
     if (!view)
         return;
     view->setParent(this);
+    if (!m_firstFrameFilled) {
+        m_firstFrameFilled = true;
+        KRBackingStorePages::fillBeforeFirstFrame(this, view);
+    }
     view->setGeometry(rect());
     view->show();
 }

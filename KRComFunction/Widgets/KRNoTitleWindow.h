@@ -87,4 +87,5 @@ private:
     int m_dragHeight = 0;
     std::optional<QPoint> m_dragOffset;  // manual move when the platform has none
     QEventLoop* m_loop = nullptr;
+    bool m_firstFrameFilled = false;  // the first frame's backing store is asked for at once
 };
