@@ -2,11 +2,12 @@
 //
 // The first frame of a new window writes every pixel of its backing store,
 // which is fresh memory: each of its pages costs a page fault of its own at
-// its first write. Where a fault is costly (a virtual machine that shadows
-// the guest's page tables takes several microseconds per fault: about 3 ms
-// for the 680 x 580 lighting panel, most of its opening), asking the kernel
-// for all of the pages in one call just before the frame is painted costs a
-// fraction of that. Elsewhere it costs next to nothing.
+// its first write, about 400 for the 680 x 580 lighting panel. Where a fault
+// is costly (a virtual machine that shadows the guest's page tables takes
+// several microseconds per fault), asking the kernel for all of the pages in
+// one call just before the frame is painted takes half as long or less: the
+// lighting and performance panels opened about 1.5 ms sooner on such a
+// machine. Elsewhere it costs next to nothing.
 #pragma once
 
 class QWidget;
