@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -298,11 +299,14 @@ TEST_F(Backgrounds, APanelLetsGoOfItsKeptBackgroundsPagesOnceItsFrameIsDrawn)
     const uchar* pixels = panel->bgImage().constBits();
     ASSERT_TRUE(mappedFileHolding(pixels).startsWith(MorvikAction::backgroundsFolder()));
 
-    // Drawn: the pages are read in for the frame, and let go once it is done
-    // (the window's backing store holds what was drawn).
+    // Drawn: the pages are read in for the frame, kept while frames follow
+    // each other, and let go once the panel stands still (the window's
+    // backing store holds what was drawn).
     const QImage first = panel->grab().toImage();
     EXPECT_GT(mappingHolding(pixels).residentKB, 0) << "read while drawn";
     QCoreApplication::processEvents();
+    EXPECT_GT(mappingHolding(pixels).residentKB, 0) << "kept for the next frame of an animation";
+    static_cast<void>(QTest::qWaitFor([&] { return mappingHolding(pixels).residentKB == 0; }, 3000));
     EXPECT_EQ(mappingHolding(pixels).residentKB, 0) << "let go after the frame";
     // Still mapped, and the next frame draws the same picture.
     EXPECT_EQ(panel->bgImage().constBits(), pixels);

@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
@@ -23,6 +25,9 @@ namespace {
 constexpr quint32 kMaxSide = 8192;
 constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
 constexpr QImage::Format kOpaqueFormat = QImage::Format_RGB32;
+// How long the windows stay still (no frame drawn) before the kept
+// backgrounds' pages are let go.
+constexpr std::chrono::milliseconds kStillBeforeRelease{250};
 
 // A kept background: this header, then the rows of 32-bit pixels as QImage
 // holds them, premultiplied ARGB32 or RGB32 (the cache never leaves the
@@ -150,16 +155,20 @@ void setOpaqueWhenCovered(QWidget* panel, const QImage& background)
 
 void releaseKeptPagesAfterFrame()
 {
-    static bool pending = false;
     auto* app = QCoreApplication::instance();
-    if (pending || !app)
+    if (!app)
         return;
-    pending = true;
-    // Posted while the frame is painted: run once it is painted and shown.
-    QTimer::singleShot(0, app, [] {
-        pending = false;
-        MappedFiles::releasePages();
-    });
+    // Restarted by every frame: an animation (the loading overlay redraws
+    // the rows under it many times a second) or a sweep of the pointer over
+    // the controls keeps its rows instead of reading them back each frame.
+    static QPointer<QTimer> still;
+    if (!still) {
+        still = new QTimer(app);
+        still->setSingleShot(true);
+        still->setInterval(kStillBeforeRelease);
+        QObject::connect(still, &QTimer::timeout, [] { MappedFiles::releasePages(); });
+    }
+    still->start();
 }
 
 QString backgroundsFolder()

@@ -37,10 +37,11 @@ QImage loadBackground(const QString& fileName, qreal screenScale);
 void setOpaqueWhenCovered(QWidget* panel, const QImage& background);
 
 // Between frames a window's pixels are in its backing store, so the pages
-// of the kept backgrounds drawn from their files are let go once the frame
-// being painted is done, and read from the page cache again by a later
-// frame that draws them: a window holds its background's pixels once, not
-// twice. Called by a panel as it paints (once per frame whoever calls it).
+// of the kept backgrounds drawn from their files are let go once the
+// windows have stood still for a moment (a quarter of a second without a
+// frame), and read from the page cache again by a later frame that draws
+// them: a still window holds its background's pixels once, not twice.
+// Called by a panel as it paints.
 void releaseKeptPagesAfterFrame();
 
 // The folder kept backgrounds are in (empty when the user has no cache
