@@ -1,8 +1,41 @@
 #include "KRNumberTextField.h"
 
-#include <QRegularExpressionValidator>
+#include <QValidator>
 
 #include <algorithm>
+
+namespace {
+// What may be typed: digits, after a leading minus sign when negatives are
+// allowed. Checked by hand, not by a regular expression: a regular
+// expression validator compiles its pattern (with the JIT, into fresh
+// executable memory) for every field it is made for, and the macro editor
+// makes two such fields at every open. Every prefix of a valid text is
+// valid, so nothing is ever Intermediate.
+class DigitsValidator : public QValidator {
+public:
+    DigitsValidator(bool allowSign, QObject* parent) : QValidator(parent), m_allowSign(allowSign) {}
+
+    void setAllowSign(bool on)
+    {
+        if (on == m_allowSign)
+            return;
+        m_allowSign = on;
+        emit changed();
+    }
+
+    State validate(QString& text, int&) const override
+    {
+        const qsizetype start = m_allowSign && text.startsWith(u'-') ? 1 : 0;
+        for (qsizetype i = start; i < text.size(); ++i)
+            if (text[i] < u'0' || text[i] > u'9')
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    bool m_allowSign;
+};
+} // namespace
 
 KRNumberTextField::KRNumberTextField(QWidget* parent) : KRTextField(parent)
 {
@@ -14,13 +47,12 @@ void KRNumberTextField::resetFormat()
 {
     if (m_minNum > m_maxNum)
         std::swap(m_minNum, m_maxNum);
-    const QRegularExpression pattern(m_hasNegative ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*"));
-    // One validator per field, told the new pattern (the panels set a
-    // field up, then reset its format once more).
-    if (auto* digits = qobject_cast<QRegularExpressionValidator*>(const_cast<QValidator*>(validator())))
-        digits->setRegularExpression(pattern);
+    // One validator per field, told the new rule (the panels set a field
+    // up, then reset its format once more).
+    if (auto* digits = dynamic_cast<DigitsValidator*>(const_cast<QValidator*>(validator())))
+        digits->setAllowSign(m_hasNegative);
     else
-        setValidator(new QRegularExpressionValidator(pattern, this));
+        setValidator(new DigitsValidator(m_hasNegative, this));
     setMaxLength(std::max(1, m_maxLenth));
     if (!text().isEmpty())
         setIntValue(intValue());

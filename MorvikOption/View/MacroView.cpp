@@ -6,6 +6,7 @@
 #include "KRNoTitleWindow.h"
 #include "KRNumberTextField.h"
 #include "KRTextField.h"
+#include "MacroStepListSpare.h"
 #include "MacroStepModel.h"
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
@@ -18,7 +19,6 @@
 #include "TooltipManager.h"
 
 #include <QApplication>
-#include <QJsonArray>
 #include <QLineEdit>
 
 namespace {
@@ -95,11 +95,9 @@ void MacroView::initControls()
     lock->setToolTip(QStringLiteral("Delete a key's press and release together"));
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
 
-    const QJsonArray cols = g.root.value(QStringLiteral("columns")).toArray();
-    m_keytbView = new RigthMouseTBView({cols.at(0).toInt(19), cols.at(1).toInt(180), cols.at(2).toInt(19)},
-                                       g.root.value(QStringLiteral("rowHeight")).toInt(20), this);
-    m_model = new MacroStepModel(m_keytbView);
-    m_keytbView->setModel(m_model);
+    m_keytbView = MorvikAction::takeStepList();
+    m_keytbView->setParent(this);
+    m_model = static_cast<MacroStepModel*>(m_keytbView->model());
     m_keytbView->setGeometry(KRCoords::toQtPixels(g.rect(QStringLiteral("keytbView")), g.size.height()));
     m_keytbView->setKRBtnDelege(this);
     connect(m_keytbView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

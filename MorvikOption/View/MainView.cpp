@@ -10,6 +10,7 @@
 #include "KRLogger.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
+#include "MacroStepListSpare.h"
 #include "MorvikAction/AppPreferences.h"
 #include "PanelKit/ControlFactory.h"
 #include "MorvikAction/DeviceProtocol.h"
@@ -121,6 +122,7 @@ void MainView::initControls()
         (*field)->setTag(tag);
         ++tag;
     }
+    MorvikAction::prepareStepListWhenPointedAt(macroBtn);
     // The mouse buttons show pictures of their own, shaped as the buttons.
     for (int t = kTagMouseFirst; t <= kTagMouseLast; ++t) {
         const MorvikArt::PanelControl* c = mainGeometry().controlByTag(t);

@@ -8,9 +8,11 @@
 #include "KRTextField.h"
 #include "KRAction.h"
 #include "KRMenulist.h"
+#include "MacroStepModel.h"
 #include "MacroView.h"
 #include "MainWindowHarness.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/Geometry.h"
 #include "MorvikAction/MemoryMap.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
@@ -22,9 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <linux/input-event-codes.h>
 
@@ -86,7 +91,101 @@ KRMenulist* commandMenu()
     return nullptr;
 }
 
+// The step lists made ahead that wait for an editor: parentless windows,
+// never shown.
+QList<RigthMouseTBView*> waitingStepLists()
+{
+    QList<RigthMouseTBView*> lists;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* list = qobject_cast<RigthMouseTBView*>(w))
+            lists << list;
+    return lists;
+}
+
 } // namespace
+
+// The editor as drawn, once its step list shows; the editor is closed
+// with Cancel.
+QImage lookAndCancel(MacroView* editor)
+{
+    QPointer<KRNoTitleWindow> window = qobject_cast<KRNoTitleWindow*>(editor->window());
+    EXPECT_TRUE(waitUntil([&] { return editor->stepList()->isVisible(); }));
+    const QImage look = window->grab().toImage();
+    click(editor->button(MacroView::kCancel));
+    EXPECT_TRUE(waitUntil([&] { return !window; }));
+    return look;
+}
+
+// The step list's table view is made when the pointer comes onto the Macro
+// Editor button, before the click; the editor that opens takes it, laid
+// out as the editor's geometry says, looks as with a list made at the
+// click, and works with it as with its own.
+TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    KRButton* opener = fieldsOf(v).macroBtn;
+    qDeleteAll(waitingStepLists());  // one an earlier test of this process may have left
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitingStepLists().isEmpty()) << "none is made at start";
+
+    // A click alone (no pointing before it): the list is made at the click.
+    const QImage madeAtClick = lookAndCancel(openEditor(v));
+    qDeleteAll(waitingStepLists());
+    QCoreApplication::processEvents();
+
+    // The pointer as the window is told of it; the display's own pointer
+    // stays where it is, away from other tests' windows.
+    QWindow* window = v->window()->windowHandle();
+    const auto pointAtOpener = [&] {
+        QTest::mouseMove(window, QPoint(1, 1));
+        QTest::mouseMove(window, opener->mapTo(v->window(), opener->rect().center()));
+    };
+    pointAtOpener();
+    ASSERT_TRUE(waitUntil([] { return !waitingStepLists().isEmpty(); }));
+    // Pointing again while one waits makes no second one.
+    pointAtOpener();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(waitingStepLists().size(), 1);
+    QPointer<RigthMouseTBView> made = waitingStepLists().front();
+    EXPECT_FALSE(made->isVisible());
+
+    MacroView* editor = openEditor(v);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->stepList(), made.data());
+    EXPECT_EQ(made->parentWidget(), editor);
+    EXPECT_TRUE(waitingStepLists().isEmpty());
+    const QJsonArray columns =
+        MorvikAction::panelGeometry(QStringLiteral("MacroView")).root.value(QStringLiteral("columns")).toArray();
+    ASSERT_EQ(columns.size(), 3);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(made->columnWidth(c), columns.at(c).toInt()) << "column " << c;
+    auto* model = qobject_cast<MacroStepModel*>(made->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->parent(), made.data());
+    const QImage madeAhead = lookAndCancel(editor);
+    EXPECT_TRUE(made.isNull()) << "the list goes with its editor";
+    EXPECT_EQ(madeAhead, madeAtClick) << "the editor looks the same";
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    EXPECT_TRUE(madeAhead.save(QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MacroView_Opened.png"))));
+
+    // Steps recorded into a list made ahead show in it.
+    pointAtOpener();
+    ASSERT_TRUE(waitUntil([] { return !waitingStepLists().isEmpty(); }));
+    made = waitingStepLists().front();
+    editor = openEditor(v);
+    ASSERT_EQ(editor->stepList(), made.data());
+    createMacro(editor, QStringLiteral("Pointed at"));
+    ASSERT_NE(editor->currMacroInfo(), nullptr);
+    click(editor->button(MacroView::kRecord));
+    key(made, KEY_A, true, 0);
+    key(made, KEY_A, false, 120);
+    click(editor->button(MacroView::kStop));
+    EXPECT_GT(made->model()->rowCount(), 0);
+    EXPECT_EQ(made->model()->rowCount(), int(editor->currMacroInfo()->keyInfoArr.size()));
+    lookAndCancel(editor);
+}
 
 TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
 {
