@@ -25,11 +25,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <linux/input-event-codes.h>
 
@@ -135,12 +135,13 @@ TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
     qDeleteAll(waitingStepLists());
     QCoreApplication::processEvents();
 
-    // The pointer as the window is told of it; the display's own pointer
-    // stays where it is, away from other tests' windows.
-    QWindow* window = v->window()->windowHandle();
+    // The button is told the pointer came onto it, as Qt tells it. (Moving
+    // the pointer itself depends on where the shared display's pointer and
+    // other tests' windows are.)
     const auto pointAtOpener = [&] {
-        QTest::mouseMove(window, QPoint(1, 1));
-        QTest::mouseMove(window, opener->mapTo(v->window(), opener->rect().center()));
+        const QPointF at = QPointF(opener->rect().center());
+        QEnterEvent enter(at, opener->mapTo(opener->window(), at), opener->mapToGlobal(at));
+        QApplication::sendEvent(opener, &enter);
     };
     pointAtOpener();
     ASSERT_TRUE(waitUntil([] { return !waitingStepLists().isEmpty(); }));
