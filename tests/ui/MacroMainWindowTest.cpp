@@ -102,8 +102,6 @@ QList<RigthMouseTBView*> waitingStepLists()
     return lists;
 }
 
-} // namespace
-
 // The editor as drawn, once its step list shows; the editor is closed
 // with Cancel.
 QImage lookAndCancel(MacroView* editor)
@@ -115,6 +113,8 @@ QImage lookAndCancel(MacroView* editor)
     EXPECT_TRUE(waitUntil([&] { return !window; }));
     return look;
 }
+
+} // namespace
 
 // The step list's table view is made when the pointer comes onto the Macro
 // Editor button, before the click; the editor that opens takes it, laid
@@ -131,7 +131,9 @@ TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
     ASSERT_TRUE(waitingStepLists().isEmpty()) << "none is made at start";
 
     // A click alone (no pointing before it): the list is made at the click.
-    const QImage madeAtClick = lookAndCancel(openEditor(v));
+    MacroView* editor = openEditor(v);
+    ASSERT_NE(editor, nullptr);
+    const QImage madeAtClick = lookAndCancel(editor);
     qDeleteAll(waitingStepLists());
     QCoreApplication::processEvents();
 
@@ -152,7 +154,7 @@ TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
     QPointer<RigthMouseTBView> made = waitingStepLists().front();
     EXPECT_FALSE(made->isVisible());
 
-    MacroView* editor = openEditor(v);
+    editor = openEditor(v);
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->stepList(), made.data());
     EXPECT_EQ(made->parentWidget(), editor);
@@ -176,6 +178,7 @@ TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
     ASSERT_TRUE(waitUntil([] { return !waitingStepLists().isEmpty(); }));
     made = waitingStepLists().front();
     editor = openEditor(v);
+    ASSERT_NE(editor, nullptr);
     ASSERT_EQ(editor->stepList(), made.data());
     createMacro(editor, QStringLiteral("Pointed at"));
     ASSERT_NE(editor->currMacroInfo(), nullptr);
