@@ -16,6 +16,9 @@ namespace DaemonTest {
 namespace {
 Harness* gCurrent = nullptr;
 
+// How often a running step's condition is looked at when no event came.
+constexpr int kRecheckMs = 10;
+
 // The real handler, telling the harness when start-up is over.
 class TestHandler : public DealwithMessage {
 public:
@@ -57,6 +60,9 @@ Harness::Harness()
     m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{QString::fromStdString(workDir())});
     QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { poke(); });
     qApp->installEventFilter(this);
+    m_recheck = new QTimer(this);
+    m_recheck->setInterval(kRecheckMs);
+    QObject::connect(m_recheck, &QTimer::timeout, this, [this] { poke(); });
     gCurrent = this;
 }
 
@@ -140,7 +146,9 @@ bool Harness::run(std::vector<Step> steps)
         m_listener.stopListen();
     });
     guard.start(SimTest::kGuardMs);
+    m_recheck->start();
     const bool listened = m_listener.startListen();
+    m_recheck->stop();
     m_running = false;
     if (!listened) {
         failure = "listening could not be set up";

@@ -2,7 +2,10 @@
 // virtual mouse and a private session bus, one scripted step after the
 // other: each step acts (presses a button, sends a message) and then waits
 // for what it expects (a bus message, the display window coming or going,
-// a file a launched program wrote). Nothing waits for a guessed time.
+// a file a launched program wrote). Nothing waits for a guessed time: a
+// step's condition is looked at again on every event that may change it and,
+// since some change without one (a display already shown gets a new picture,
+// a countdown or a refresh ends), every few milliseconds as well.
 #pragma once
 
 #include "DealwithMessage.h"
@@ -19,6 +22,7 @@
 #include <vector>
 
 class QFileSystemWatcher;
+class QTimer;
 
 namespace DaemonTest {
 
@@ -77,6 +81,7 @@ private:
     int32_t m_marker = 0;
     bool m_synced = false;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
+    QTimer* m_recheck = nullptr;
 };
 
 // The configuration application as far as the bus can tell: its name, owned

@@ -87,7 +87,9 @@ std::string markerScript(const std::string& name, const std::string& marker)
     const fs::path path = fs::path(gWorkDir) / "bin" / name;
     fs::create_directories(path.parent_path());
     // Written aside and renamed, so that the marker appears with its content.
+    // A marker left by an earlier run of the test is not this run's.
     const std::string target = gWorkDir + "/" + marker;
+    fs::remove(target);
     std::ofstream(path) << "#!/bin/sh\necho \"$@\" > '" << target << ".part' && mv '" << target << ".part' '"
                         << target << "'\n";
     fs::permissions(path, fs::perms::owner_all);
@@ -394,7 +396,7 @@ TEST(DaemonEndToEnd, ApplicationMessages)
     Harness h;
     markerScript("morvik-option", "launched-option");
     const bool ok = h.run({
-        {"110 false: no display, DPI still reported",
+        {"110 false switches the display off",
          [] {
              // Message 101 reads the current slot from the mouse; slot 3
              // gets DPI codes so that dpi-up reports a switch.
@@ -404,8 +406,11 @@ TEST(DaemonEndToEnd, ApplicationMessages)
              Harness::message(101);
              Harness::message(110, {{"value1", false}});
              Harness::message(111, {{"value1", 1}, {"value2", 2}});
-             Harness::ctl({"press", "dpi-up"});
          },
+         // The press comes from the mouse, not the bus: it could overtake
+         // the messages if it were made before they are handled.
+         [&] { return !h.handler().isOsd(); }},
+        {"... no display, DPI still reported", [] { Harness::ctl({"press", "dpi-up"}); },
          [&] { return !ofType(h, Morvik::Notify::kStatusDpi).empty(); }},
         {"111 with kind 7 shows the empty window",
          [&] {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 
 #include <memory>
 
@@ -20,10 +22,24 @@ public:
         static char name[] = "morvik-ui-tests";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
+        parkPointer();
     }
     void TearDown() override { m_app.reset(); }
 
 private:
+    // The tests that run side by side share the X server, and so its
+    // pointer: a window mapping where another test left the pointer (or
+    // where the server put it, the screen's centre, where the dialogs are)
+    // would be hovered without the test asking. Every test program starts
+    // with the pointer in the bottom-right corner, which no window is
+    // centred on; only a test that means to hover moves it.
+    static void parkPointer()
+    {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen && QGuiApplication::platformName() == QLatin1String("xcb"))
+            QCursor::setPos(screen, screen->geometry().bottomRight());
+    }
+
     std::unique_ptr<QApplication> m_app;
 };
 
