@@ -2,6 +2,9 @@
 # morvikctl's file commands: profile show/list, macros list/export/import.
 # usage: morvikctl_files_test.sh MORVIKCTL RESOURCE_DIR
 set -euo pipefail
+# Texts are searched as here-strings, and a command's output piped into grep
+# is read to its end (no -q): with pipefail, a writer cut off by grep leaving
+# at the first match would fail the line (seen once in a few hundred runs).
 ctl=$1
 res=$2
 home=$(mktemp -d)
@@ -19,13 +22,13 @@ expect_fail() {
   err=$("$@" 2>&1 >/dev/null) || rc=$?
   [ "$rc" -eq "$code" ] || fail "$* exited $rc, expected $code"
   [ "$code" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$* printed more than one line: $err"
-  printf '%s' "$err" | grep -qF -- "$text" || fail "$* said \"$err\", expected \"$text\""
+  grep -qF -- "$text" <<<"$err" || fail "$* said \"$err\", expected \"$text\""
 }
 
 # ---- profiles ----
-"$ctl" profile show "$res/Default1.pro" | grep -q '^  0: Left Click' || fail "profile show: button 0"
-"$ctl" profile show "$res/Default1.pro" | grep -q '^report rate: 1000' || fail "profile show: rate"
-"$ctl" profile show "$res/Default1.pro" --json | grep -q '"FuncID": 241' || fail "profile show --json: forward button"
+"$ctl" profile show "$res/Default1.pro" | grep '^  0: Left Click' >/dev/null || fail "profile show: button 0"
+"$ctl" profile show "$res/Default1.pro" | grep '^report rate: 1000' >/dev/null || fail "profile show: rate"
+"$ctl" profile show "$res/Default1.pro" --json | grep '"FuncID": 241' >/dev/null || fail "profile show --json: forward button"
 head -c 100 "$res/Default1.pro" > "$home/short.pro"
 expect_fail 1 "not a profile file" "$ctl" profile show "$home/short.pro"
 expect_fail 1 "no such file" "$ctl" profile show "$home/none.pro"
@@ -34,7 +37,7 @@ expect_fail 2 "no profile file" "$ctl" profile show
 # A slot file whose stored name is another: listed under its slot's file.
 mkdir -p "$data/Profiles"
 cp "$res/Default3.pro" "$data/Profiles/Default2.pro"
-"$ctl" profile list | grep -qE '^1  Default3 +Default2\.pro$' || fail "profile list: renamed slot file: $("$ctl" profile list)"
+"$ctl" profile list | grep -E '^1  Default3 +Default2\.pro$' >/dev/null || fail "profile list: renamed slot file: $("$ctl" profile list)"
 rm "$data/Profiles/Default2.pro"
 
 # ---- macros ----
@@ -56,9 +59,9 @@ cat > "$data/MenuInfo.xml" <<'XML'
   <SingleMenu/>
 </MenuInfo>
 XML
-"$ctl" macros list | grep -qP '^4\tOriginal\t4 steps\tloop 3$' || fail "macros list"
+"$ctl" macros list | grep -P '^4\tOriginal\t4 steps\tloop 3$' >/dev/null || fail "macros list"
 "$ctl" macros export 4 "$home/Copy of it.mac"
-head -c 8 "$home/Copy of it.mac" | grep -q bplist00 || fail "export: not a binary property list"
+head -c 8 "$home/Copy of it.mac" | grep bplist00 >/dev/null || fail "export: not a binary property list"
 expect_fail 1 "no macro with identifier 9" "$ctl" macros export 9 "$home/x.mac"
 # Only a regular file or a new path is written: a FIFO, a link or a folder
 # at the path stays as it is.
@@ -70,7 +73,7 @@ for target in fifo.mac link.mac folder.mac; do
 done
 [ -p "$home/fifo.mac" ] && [ -L "$home/link.mac" ] && [ -d "$home/folder.mac" ] || fail "export replaced a special file"
 
-"$ctl" macros import "$home/Copy of it.mac" | grep -qF 'imported "Copy of it" as macro 5' || fail "import"
+"$ctl" macros import "$home/Copy of it.mac" | grep -F 'imported "Copy of it" as macro 5' >/dev/null || fail "import"
 steps() { awk -v t="title=\"$1\"" 'index($0, t) {on=1; next} on && /<\/Item>/ {exit} on' "$data/MenuInfo.xml"; }
 [ -n "$(steps Original)" ] || fail "no steps for Original"
 [ "$(steps Original)" = "$(steps 'Copy of it')" ] || fail "imported steps differ"
@@ -106,10 +109,10 @@ done
 [ "$("$ctl" macros list)" = "$listed" ] || fail "a name with control characters was imported"
 sed -i "s|title=\"Original\"|title=\"Orig\&#27;[2Jinal\"|" "$data/MenuInfo.xml"
 out=$("$ctl" macros list)
-printf '%s\n' "$out" | grep -qP '^4\tOrig\\x1B\[2Jinal\t' || fail "macros list: escaped name: $out"
+grep -qP '^4\tOrig\\x1B\[2Jinal\t' <<<"$out" || fail "macros list: escaped name: $out"
 case $out in *"$esc"*) fail "macros list printed a raw escape" ;; esac
 sed -i "s|title=\"Orig&#27;\[2Jinal\"|title=\"Original\"|" "$data/MenuInfo.xml"
-"$ctl" macros list | grep -qP '^4\tOriginal\t' || fail "name not restored"
+"$ctl" macros list | grep -P '^4\tOriginal\t' >/dev/null || fail "name not restored"
 
 # A menu file that does not parse is an error, not an empty library.
 cp "$data/MenuInfo.xml" "$home/MenuInfo.good"

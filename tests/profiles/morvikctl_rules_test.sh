@@ -4,6 +4,9 @@
 # and that a refused change leaves the preferences file as it was.
 # usage: morvikctl_rules_test.sh MORVIKCTL
 set -euo pipefail
+# Texts are searched as here-strings, and a command's output piped into grep
+# is read to its end (no -q): with pipefail, a writer cut off by grep leaving
+# at the first match would fail the line (seen once in a few hundred runs).
 ctl=$1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -17,7 +20,7 @@ expect_fail() {
   err=$("$@" 2>&1 >/dev/null) || rc=$?
   [ "$rc" -eq "$code" ] || fail "$* exited $rc, expected $code"
   [ "$code" -ne 1 ] || [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$* printed more than one line: $err"
-  printf '%s' "$err" | grep -qF -- "$text" || fail "$* said \"$err\", expected \"$text\""
+  grep -qF -- "$text" <<<"$err" || fail "$* said \"$err\", expected \"$text\""
 }
 
 [ "$("$ctl" rules list)" = "$(printf 'default\tnone')" ] || fail "no rules at first: $("$ctl" rules list)"
