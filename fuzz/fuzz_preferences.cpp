@@ -23,6 +23,7 @@ void feed(const std::string& bytes)
     (void)prefs.fileState();
     (void)prefs.boolValue(MorvikAction::kPrefOSDTag);
     (void)prefs.boolValue("FirstUp");
+    (void)prefs.stringValue(MorvikAction::kPrefWebSite);
     // The focus rules read from any bytes are rules that add() accepts:
     // named, slots 1-5, one per application.
     const auto loaded = MorvikAction::FocusRules::load(prefs);

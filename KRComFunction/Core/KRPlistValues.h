@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include <plist/plist.h>
 
@@ -24,4 +26,18 @@ inline std::optional<bool> plistBoolValue(plist_t value)
         return v != 0;
     }
     return std::nullopt;
+}
+
+// A string node's text; none for any other kind of node, and for a string
+// holding a NUL byte, which a hand-edited or damaged file can carry: no C
+// string can, and libplist's own getter aborts the process on one.
+inline std::optional<std::string> plistStringValue(plist_t value)
+{
+    if (!value || plist_get_node_type(value) != PLIST_STRING)
+        return std::nullopt;
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(value, &length);
+    if (!text || std::strlen(text) != length)
+        return std::nullopt;
+    return std::string(text, length);
 }

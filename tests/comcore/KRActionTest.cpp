@@ -234,6 +234,17 @@ std::string xmlPlist(int depth, const std::string& inner = "<true/>")
     return xml + "</plist>\n";
 }
 
+// `open` + 70 nested arrays + `close` in a dictionary: markup that some
+// reading of `open` and `close` passes over whole, while libplist's reader
+// builds the arrays.
+std::string hiddenNesting(const std::string& open, const std::string& close)
+{
+    std::string arrays;
+    for (int i = 0; i < 70; ++i)
+        arrays = "<array>" + arrays + "</array>";
+    return "<plist><dict><key>k</key>" + open + arrays + close + "</dict></plist>";
+}
+
 } // namespace
 
 // The XML form gets the binary form's limits before the parser, which
@@ -260,9 +271,30 @@ TEST(KRXmlPlistCheck, RefusesDeepNestingManyElementsAndCutMarkup)
         {"a tag cut off", "<plist><dict><key", false},
         {"a comment cut off", "<plist><!-- <dict>", false},
         {"more closing than opening", "<plist></plist></plist>", false},
+        {"single quotes around an attribute", "<plist version='1.0'><dict/></plist>", true},
+        {"a document type with an internal subset",
+         "<!DOCTYPE plist [ <!ENTITY a \"<array>\"> ]><plist><dict/></plist>", true},
+        // The reader skips double-quoted runs only: nesting the check must not
+        // skip where the reader builds it.
+        {"nesting inside single quotes of a tag", hiddenNesting("<array x='>", "</array y='>"), false},
+        {"nesting inside brackets of a tag", hiddenNesting("<array x=[>", "</array y=]>"), false},
+        {"'?>' in double quotes does not end an instruction",
+         hiddenNesting("<? \"?> <a \"?><array>", "</array><!-- \" -->"), false},
+        {"a '<' inside a tag", "<plist><dict <array>></dict></plist>", false},
+        {"markup the reader refuses", "<plist><!ELEMENT x><dict/></plist>", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KRAction::isSafeXmlPlist(c.text), c.safe) << c.what;
+
+    // The reader does build the arrays those cases hide.
+    for (const std::string& hidden :
+         {hiddenNesting("<array x='>", "</array y='>"), hiddenNesting("<array x=[>", "</array y=]>"),
+          hiddenNesting("<? \"?> <a \"?><array>", "</array><!-- \" -->")}) {
+        plist_t built = nullptr;
+        plist_from_xml(hidden.data(), static_cast<uint32_t>(hidden.size()), &built);
+        EXPECT_TRUE(built) << hidden.substr(0, 40);
+        plist_free(built);
+    }
 
     plist_t parsed = nullptr;
     const std::string deepest = xmlPlist(KRAction::kMaxPlistDepth);

@@ -275,3 +275,34 @@ TEST_F(BackupFiles, GoIntoTheDataFolderAllOrNothing)
     EXPECT_EQ(macroListArrs()[1]->macroId, 200);
     EXPECT_EQ(macroListArrs()[1]->keyInfoArr, backup.macros[1].keyInfoArr);
 }
+
+// A backup's preferences are taken only as the preferences file's reader
+// takes them; anything else would be written, then moved aside at the next
+// start.
+TEST_F(BackupFiles, PreferencesTheirReaderRefusesAreRefused)
+{
+    std::string deep = "<plist><dict><key>k</key>";
+    for (int i = 0; i < 1000; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 1000; ++i)
+        deep += "</array>";
+    deep += "</dict></plist>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"text", "hello"},
+        {"an array", "<plist><array/></plist>"},
+        {"1000 arrays deep", deep},
+        {"the preferences file's own form", kPreferences},
+    };
+    const auto file = root / "backup.json";
+    for (const auto& [what, preferences] : cases) {
+        MouseBackup backup = sample();
+        backup.preferences = preferences;
+        writeFile(file, Backup::encode(backup).toStdString());
+        std::string why;
+        const bool taken = Backup::readBackupFile(file, &why).has_value();
+        EXPECT_EQ(taken, preferences == kPreferences) << what << ": " << why;
+        if (!taken) {
+            EXPECT_NE(why.find("the preferences are not a property list"), std::string::npos) << what << ": " << why;
+        }
+    }
+}

@@ -133,6 +133,19 @@ TEST_F(FocusRulesFile, HandEditedEntriesThatCannotBeUsedAreLeftOut)
     EXPECT_FALSE(rules.defaultSlot());
 }
 
+// libplist aborts the process when asked for a string holding a NUL byte.
+TEST_F(FocusRulesFile, StringsHoldingANulByteAreLeftOut)
+{
+    using namespace std::string_literals;
+    writePrefs("<key>WebSite</key><string>https://a\0b/</string>"
+               "<key>FocusRules</key><array>"
+               "<dict><key>Application</key><string>fire\0fox</string><key>Slot</key><integer>2</integer></dict>"
+               "<dict><key>Application</key><string>gimp</string><key>Slot</key><integer>3</integer></dict>"
+               "</array>"s);
+    EXPECT_EQ(FocusRules::load().rules(), (std::vector<FocusRule>{{"gimp", 3}}));
+    EXPECT_FALSE(MorvikAction::AppPreferences().stringValue(MorvikAction::kPrefWebSite));
+}
+
 TEST_F(FocusRulesFile, NoRulesWhenTheFileIsMissingOrUnreadable)
 {
     EXPECT_EQ(FocusRules::load(), FocusRules());

@@ -1,10 +1,7 @@
 #include "MorvikAction/AppPreferences.h"
 
-#include <cstdlib>
-
 #include "KRAction.h"
-#include "KRBinaryPlistCheck.h"
-#include "KRXmlPlistCheck.h"
+#include "KRPlistCheck.h"
 #include "KRPlistValues.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
@@ -32,15 +29,6 @@ ReadResult unreadable()
     return {nullptr, AppPreferences::FileState::Unreadable};
 }
 
-// The parser recurses once per nesting level: both forms are checked for
-// depth and size before it sees them.
-bool safeToParse(const std::string& bytes)
-{
-    if (plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size())))
-        return KRAction::isSafeBinaryPlist(bytes);
-    return KRAction::isSafeXmlPlist(bytes);
-}
-
 // The file's top dictionary, or what keeps it from being read.
 ReadResult readDictionary(const std::filesystem::path& path)
 {
@@ -52,7 +40,9 @@ ReadResult readDictionary(const std::filesystem::path& path)
     if (ec || size == 0 || size > kMaxPreferencesFileSize)
         return unreadable();
     const auto bytes = KRAction::readWholeFile(path);
-    if (!bytes || !safeToParse(*bytes))
+    // The parser recurses once per nesting level: both forms are checked
+    // for depth and size before it sees them.
+    if (!bytes || !KRAction::isSafePlist(*bytes))
         return unreadable();
     plist_t root = nullptr;
     plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
@@ -82,16 +72,7 @@ std::optional<std::string> AppPreferences::stringValue(const std::string& key) c
     const PlistPtr dict = readDictionary(m_path).dict;
     if (!dict)
         return std::nullopt;
-    const plist_t item = plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str());
-    if (!item || plist_get_node_type(item) != PLIST_STRING)
-        return std::nullopt;
-    char* text = nullptr;
-    plist_get_string_val(item, &text);
-    if (!text)
-        return std::nullopt;
-    std::string value(text);
-    std::free(text);
-    return value;
+    return plistStringValue(plist_dict_get_item(static_cast<plist_t>(dict.get()), key.c_str()));
 }
 
 AppPreferences::FileState AppPreferences::fileState() const

@@ -1,6 +1,7 @@
 #include "MorvikAction/Backup.h"
 
 #include "KRAction.h"
+#include "KRPlistCheck.h"
 #include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
@@ -60,9 +61,12 @@ std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
 }
 
 // True when `text` is a property list holding a dictionary, as the
-// preferences file is.
+// preferences file is, and one its reader takes: a list nested too deeply
+// for it would be written only to be moved aside at the next start.
 bool isPreferenceList(const std::string& text)
 {
+    if (!KRAction::isSafePlist(text))
+        return false;
     plist_t root = nullptr;
     plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
     const bool dictionary = root && plist_get_node_type(root) == PLIST_DICT;

@@ -1,9 +1,9 @@
 #include "MorvikAction/FocusRules.h"
 
+#include "KRPlistValues.h"
 #include "MorvikLog.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <plist/plist.h>
 
@@ -31,19 +31,6 @@ std::optional<int> integerOf(plist_t node)
     if (value < static_cast<uint64_t>(kFocusFirstSlot) || value > static_cast<uint64_t>(kFocusLastSlot))
         return std::nullopt;
     return static_cast<int>(value);
-}
-
-std::optional<std::string> stringOf(plist_t node)
-{
-    if (!node || plist_get_node_type(node) != PLIST_STRING)
-        return std::nullopt;
-    char* text = nullptr;
-    plist_get_string_val(node, &text);
-    if (!text)
-        return std::nullopt;
-    std::string value(text);
-    std::free(text);
-    return value;
 }
 
 char lowerAscii(char c)
@@ -85,7 +72,7 @@ FocusRules FocusRules::load(const AppPreferences& prefs)
         for (uint32_t i = 0; i < plist_array_get_size(list); ++i) {
             const plist_t entry = plist_array_get_item(list, i);
             const bool isDict = entry && plist_get_node_type(entry) == PLIST_DICT;
-            const auto name = isDict ? stringOf(plist_dict_get_item(entry, kApplicationKey)) : std::nullopt;
+            const auto name = isDict ? plistStringValue(plist_dict_get_item(entry, kApplicationKey)) : std::nullopt;
             const auto slot = isDict ? integerOf(plist_dict_get_item(entry, kSlotKey)) : std::nullopt;
             if (!name || !slot || loaded.add(*name, *slot))
                 MORVIK_WARNING("preferences: focus rule %u left out (no usable name and slot 1-5, or a second rule "
