@@ -1,7 +1,8 @@
 #include "MorvikAction/AppPreferences.h"
 
 #include "KRAction.h"
-#include "KRPlistCheck.h"
+#include "KRBinaryPlistCheck.h"
+#include "KRXmlPlistCheck.h"
 #include "KRPlistValues.h"
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
@@ -29,6 +30,28 @@ ReadResult unreadable()
     return {nullptr, AppPreferences::FileState::Unreadable};
 }
 
+// The parser recurses once per nesting level: both forms are checked for
+// depth and size before it sees them.
+bool safeToParse(std::string_view bytes)
+{
+    if (plist_is_binary(bytes.data(), static_cast<uint32_t>(bytes.size())))
+        return KRAction::isSafeBinaryPlist(bytes);
+    return KRAction::isSafeXmlPlist(bytes);
+}
+
+// The top dictionary of the file's text; null when there is none.
+PlistPtr parseDictionary(std::string_view text)
+{
+    if (text.empty() || text.size() > kMaxPreferencesFileSize || !safeToParse(text))
+        return nullptr;
+    plist_t root = nullptr;
+    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
+    PlistPtr owned(root);
+    if (!root || plist_get_node_type(root) != PLIST_DICT)
+        return nullptr;
+    return owned;
+}
+
 // The file's top dictionary, or what keeps it from being read.
 ReadResult readDictionary(const std::filesystem::path& path)
 {
@@ -40,19 +63,18 @@ ReadResult readDictionary(const std::filesystem::path& path)
     if (ec || size == 0 || size > kMaxPreferencesFileSize)
         return unreadable();
     const auto bytes = KRAction::readWholeFile(path);
-    // The parser recurses once per nesting level: both forms are checked
-    // for depth and size before it sees them.
-    if (!bytes || !KRAction::isSafePlist(*bytes))
+    PlistPtr dict = bytes ? parseDictionary(*bytes) : nullptr;
+    if (!dict)
         return unreadable();
-    plist_t root = nullptr;
-    plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
-    PlistPtr owned(root);
-    if (!root || plist_get_node_type(root) != PLIST_DICT)
-        return unreadable();
-    return {std::move(owned), AppPreferences::FileState::Readable};
+    return {std::move(dict), AppPreferences::FileState::Readable};
 }
 
 } // namespace
+
+bool AppPreferences::isReadableText(std::string_view text)
+{
+    return parseDictionary(text) != nullptr;
+}
 
 std::filesystem::path AppPreferences::defaultPath()
 {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     enum class FileState { Missing, Readable, Unreadable };
 
     static std::filesystem::path defaultPath();
+    // Whether `text` is a preferences file this class reads (a property
+    // list holding a dictionary, within the size and nesting it takes).
+    static bool isReadableText(std::string_view text);
 
     explicit AppPreferences(std::filesystem::path path = defaultPath()) : m_path(std::move(path)) {}
 

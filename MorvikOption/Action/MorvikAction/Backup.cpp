@@ -1,7 +1,6 @@
 #include "MorvikAction/Backup.h"
 
 #include "KRAction.h"
-#include "KRPlistCheck.h"
 #include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
@@ -11,8 +10,6 @@
 #include "MorvikAction/SysPreferences.h"
 #include "MorvikLog.h"
 #include "ProfieController.h"
-
-#include <plist/plist.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,21 +55,6 @@ std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
         return std::nullopt;
     }
     return bytes;
-}
-
-// True when `text` is a property list holding a dictionary, as the
-// preferences file is, and one its reader takes: a list nested too deeply
-// for it would be written only to be moved aside at the next start.
-bool isPreferenceList(const std::string& text)
-{
-    if (!KRAction::isSafePlist(text))
-        return false;
-    plist_t root = nullptr;
-    plist_from_memory(text.data(), static_cast<uint32_t>(text.size()), &root);
-    const bool dictionary = root && plist_get_node_type(root) == PLIST_DICT;
-    if (root)
-        plist_free(root);
-    return dictionary;
 }
 
 Outcome failed(std::string why)
@@ -245,7 +227,9 @@ std::optional<MouseBackup> readBackupFile(const fs::path& file, std::string* why
     auto backup = decode(QByteArray::fromStdString(*bytes), &line);
     if (!backup)
         return refuse(line);
-    if (backup->preferences && !isPreferenceList(*backup->preferences))
+    // Preferences their reader would not take would be written, then moved
+    // aside at the next start.
+    if (backup->preferences && !AppPreferences::isReadableText(*backup->preferences))
         return refuse("the preferences are not a property list");
     return backup;
 }
