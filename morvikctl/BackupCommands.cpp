@@ -6,6 +6,8 @@
 #include "TransferProgress.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace MorvikCtl {
 
@@ -16,6 +18,8 @@ using namespace MorvikAction;
 // Commands one whole profile takes either way: five per button and the
 // lights and DPI settings, without macros (the bar then stays short of the
 // end while they go).
+constexpr const char* kReplaceLibrary = "--replace-library";
+
 constexpr int kProfileCommands = Morvik::kButtonCount * 5 + Morvik::kLightZoneCount + 1 + 2 * Morvik::kDpiStageCount;
 
 std::string fileArg(Args args, const char* command)
@@ -59,7 +63,17 @@ int cmdBackup(Args args)
 
 int cmdRestore(Args args)
 {
-    const std::string file = fileArg(args, "restore");
+    bool replaceLibrary = false;
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (a == kReplaceLibrary)
+            replaceLibrary = true;
+        else if (a.starts_with("--"))
+            throw UsageError("unknown option \"" + a + "\"");
+        else
+            files.push_back(a);
+    }
+    const std::string file = fileArg(files, "restore");
     // The whole file is checked before the mouse is even looked for.
     std::string why;
     const auto backup = Backup::readBackupFile(file, &why);
@@ -69,6 +83,16 @@ int cmdRestore(Args args)
     loadDataFolder();
     if (const std::string refusal = Backup::restoreRefusal(); !refusal.empty())
         throw Failure(refusal);
+    // The library becomes the backup's: macros made since it was written
+    // go, and profile files beyond the five slots may play them. Only when
+    // asked for.
+    if (const std::string removed = Backup::removedMacrosText(Backup::macrosRemovedBy(*backup)); !removed.empty()) {
+        if (!replaceLibrary)
+            throw Failure("the restore " + removed + "; give " + kReplaceLibrary
+                          + " to restore all the same; nothing written");
+        std::printf("the restore %s\n", removed.c_str());
+        std::fflush(stdout);
+    }
     Backup::Outcome outcome;
     {
         TransferProgress progress("restore", Morvik::kProfileCount * (kProfileCommands + 3));

@@ -54,8 +54,9 @@ const Command kCommands[] = {
      "print every message on the session bus until Ctrl-C"},
     {"backup", "backup FILE", cmdBackup,
      "the whole mouse, the macro library and the preferences into one file"},
-    {"restore", "restore FILE", cmdRestore,
-     "check a backup file whole, then write it to the mouse and the data folder"},
+    {"restore", "restore FILE [--replace-library]", cmdRestore,
+     "check a backup file whole, then write it to the mouse and the data folder; "
+     "--replace-library lets it remove the library's macros that the backup lacks"},
     {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
      cmdRules, "the profile (1..5) the daemon switches to for an application"},
 };

@@ -74,10 +74,14 @@ void MainView::restorePro()
                                       .arg(QString::fromStdString(why)), window());
         return;
     }
+    // The library becomes the backup's: the question names the macros that
+    // go, and the profile files beyond the five slots that play them.
+    const std::string removed = Backup::removedMacrosText(Backup::macrosRemovedBy(*backup));
     const QString question =
         tr("Restore the mouse from %1?\n\nAll five profiles in the mouse, the macro library and the "
            "preferences are replaced by the backup's.")
             .arg(QFileInfo(*file).fileName())
+        + (removed.empty() ? QString() : tr(" The restore %1.").arg(QString::fromStdString(removed)))
         + (isNeedSave ? tr(" The changes not yet applied are lost.") : QString());
     if (!KRAction::ChooseInfoMessage(question, window()))
         return;

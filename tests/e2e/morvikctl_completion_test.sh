@@ -70,7 +70,12 @@ check "morvikctl rules "                 "list add remove default"        "show"
 check "morvikctl rules add firefox "     "1 2 3 4 5"                      "0 firefox"
 check "morvikctl rules default "         "1 5 none"                       "0 list"
 check "morvikctl peek "                  ""                               "0 status a.pro"
-check "morvikctl restore "               "a.pro b.mac c.txt sub"          "0 status"
+check "morvikctl restore "               "a.pro b.mac c.txt sub"          "0 status --replace-library"
+check "morvikctl restore c.txt "          "--replace-library"              "a.pro c.txt"
+check "morvikctl restore --"              "--replace-library"              "a.pro --json"
+check "morvikctl restore --replace-library " "a.pro b.mac c.txt sub"       "--replace-library"
+check "morvikctl restore --replace-library c.txt " ""                      "--replace-library a.pro"
+check "morvikctl profile show --json "    "a.pro sub"                      "--json b.mac"
 
 [ "$failures" -eq 0 ] || { echo "$failures completion check(s) failed" >&2; exit 1; }
 echo "all completion checks passed"

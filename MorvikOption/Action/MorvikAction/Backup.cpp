@@ -10,12 +10,15 @@
 #include "MorvikAction/SysPreferences.h"
 #include "MorvikLog.h"
 #include "ProfieController.h"
+#include "ProfileValue.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +58,37 @@ std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
         return std::nullopt;
     }
     return bytes;
+}
+
+// The profile files of the folder beyond the five slots, by name, with the
+// macros their buttons play. Files that are not whole profile files are no
+// profiles: the application never reads them either.
+std::vector<std::pair<std::string, std::set<int32_t>>> furtherProfilesPlaying()
+{
+    std::set<std::string> slotFiles;
+    for (int n = 1; n <= Morvik::kProfileCount; ++n)
+        slotFiles.insert(ProfieController::slotFileName(n));
+    std::vector<std::pair<std::string, std::set<int32_t>>> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(ProfieController::profileFolder(), ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        const std::string name = path.filename().string();
+        std::error_code fileEc;
+        if (path.extension() != ".pro" || slotFiles.contains(name) || !fs::is_regular_file(path, fileEc)
+            || fs::file_size(path, fileEc) != ProfileValue::kFileSize)
+            continue;
+        const auto profile = ProfileValue::initWithPath(path);
+        if (!profile)
+            continue;
+        std::set<int32_t> ids;
+        for (const _BTN_INFO& btn : profile->profileData().btnInfo)
+            if (const int32_t id = macroPlayedBy(btn))
+                ids.insert(id);
+        if (!ids.empty())
+            files.emplace_back(name, std::move(ids));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 Outcome failed(std::string why)
@@ -232,6 +266,42 @@ std::optional<MouseBackup> readBackupFile(const fs::path& file, std::string* why
     if (backup->preferences && !AppPreferences::isReadableText(*backup->preferences))
         return refuse("the preferences are not a property list");
     return backup;
+}
+
+std::vector<RemovedMacro> macrosRemovedBy(const MouseBackup& backup)
+{
+    std::set<std::pair<int32_t, std::string>> kept;
+    for (const MacroInfo& macro : backup.macros)
+        kept.emplace(macro.macroId, macro.nameStr);
+    std::vector<RemovedMacro> removed;
+    for (const auto& macro : macroListArrs())
+        if (macro && !kept.contains({macro->macroId, macro->nameStr}))
+            removed.push_back({macro->macroId, macro->nameStr, {}});
+    if (removed.empty())
+        return removed;
+    for (const auto& [file, ids] : furtherProfilesPlaying())
+        for (RemovedMacro& macro : removed)
+            if (ids.contains(macro.id))
+                macro.playedBy.push_back(file);
+    return removed;
+}
+
+std::string removedMacrosText(const std::vector<RemovedMacro>& removed)
+{
+    if (removed.empty())
+        return {};
+    std::string text = "removes " + std::to_string(removed.size()) + (removed.size() == 1 ? " macro" : " macros")
+                       + " from the library: ";
+    for (size_t i = 0; i < removed.size(); ++i) {
+        const RemovedMacro& macro = removed[i];
+        text += (i ? ", " : "") + std::to_string(macro.id) + " \"" + macro.name + "\"";
+        for (size_t f = 0; f < macro.playedBy.size(); ++f)
+            text += (f ? ", " : " (played by ") + macro.playedBy[f];
+        if (!macro.playedBy.empty())
+            text += ")";
+    }
+    // Names and file names come from files: the line stays one line.
+    return oneLine(text);
 }
 
 std::string restoreRefusal()

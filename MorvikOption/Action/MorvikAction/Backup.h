@@ -52,6 +52,24 @@ std::optional<MouseBackup> readBackupFile(const std::filesystem::path& file, std
 // Why the data folder, the macro library or the mouse cannot take a
 // restore now; empty when they can. Checked before anything is written.
 std::string restoreRefusal();
+
+// A macro of the library that restoring a backup takes away: the backup
+// holds no macro with its identifier and name. `playedBy` names the
+// profile files of the profile folder, beyond the five slots (which the
+// backup replaces), whose buttons play its identifier: after the restore
+// they name a macro the library does not hold, or another one.
+struct RemovedMacro {
+    int32_t id = 0;
+    std::string name;
+    std::vector<std::string> playedBy;  // file names in the profile folder, in order
+};
+// The library's macros the backup lacks, in library order; empty when the
+// restore keeps every one.
+std::vector<RemovedMacro> macrosRemovedBy(const MouseBackup& backup);
+// One line for the user: how many macros go, which, and the files that
+// play them ("removes 2 macros from the library: 5 "Jump" (played by
+// Race.pro), 9 "Fire""). Empty for none.
+std::string removedMacrosText(const std::vector<RemovedMacro>& removed);
 // The macro library, the five slot profiles and (when the backup has them)
 // the preferences into the data folder, and the profile controller and
 // library in memory reloaded from them; on the thread that owns them. The

@@ -27,9 +27,8 @@ struct Refused {
     std::string why;
 };
 
-// A reason may name texts of the file (a member's name, a device id):
-// their control characters are written as escapes, so the reason stays
-// the one line it is meant to be.
+} // namespace
+
 std::string oneLine(const std::string& text)
 {
     std::string line;
@@ -49,6 +48,8 @@ std::string oneLine(const std::string& text)
     }
     return line;
 }
+
+namespace {
 
 QString hex4(int32_t id)
 {
@@ -184,6 +185,20 @@ MacroInfo readMacro(const QJsonValue& value, size_t index, std::set<int32_t>& id
     return macro;
 }
 
+// Every macro a button plays is in the file's list. A restore writes a
+// button's macro area from the library it restores: a macro missing there
+// would leave the mouse playing whatever its area held before.
+void checkMacrosPlayed(const MouseBackup& backup, const std::set<int32_t>& ids)
+{
+    for (int s = 0; s < Morvik::kProfileCount; ++s) {
+        const _Morvik_PROFILE record = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)])->profileData();
+        for (int b = 0; b < Morvik::kButtonCount; ++b)
+            if (const int32_t id = macroPlayedBy(record.btnInfo[b]); id && !ids.contains(id))
+                throw Refused{"profile " + std::to_string(s + 1) + ": button " + std::to_string(b + 1)
+                              + " plays macro " + std::to_string(id) + ", which the file's macro list does not hold"};
+    }
+}
+
 void checkDevice(const QJsonValue& value)
 {
     const QJsonObject device = object(value, "device");
@@ -240,6 +255,7 @@ MouseBackup readBackup(const QJsonObject& root)
     std::set<int32_t> ids;
     for (qsizetype i = 0; i < macros.size(); ++i)
         backup.macros.push_back(readMacro(macros[i], static_cast<size_t>(i), ids));
+    checkMacrosPlayed(backup, ids);
     if (const QJsonValue prefs = root["preferences"]; !prefs.isNull()) {
         backup.preferences = text(prefs, "preferences");
         if (backup.preferences->size() > kMaxPreferencesFileSize)

@@ -41,6 +41,12 @@ QByteArray encode(const MouseBackup& backup);
 // not one this version restores.
 std::optional<MouseBackup> decode(const QByteArray& document, std::string* why);
 
+// `text` on one line: control characters, line breaks included, written
+// as escapes. For reasons that name texts of a file (a member's name, a
+// device id, a macro's name), so that the reason stays the one line it is
+// meant to be.
+std::string oneLine(const std::string& text);
+
 // The checksum of a document's object: SHA-256 in lower-case hex over the
 // compact JSON (keys in order, no spaces) of the object without its
 // "checksum" member.

@@ -90,12 +90,16 @@ std::optional<std::string> macroLibraryRefusal(const _Morvik_PROFILE& profile)
     if (!macroLibraryProblem())
         return std::nullopt;
     for (size_t b = 0; b < std::size(profile.btnInfo); ++b) {
-        const _BTN_INFO& btn = profile.btnInfo[b];
-        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro && btn.MacroID != 0)
-            return "button " + std::to_string(b + 1) + " plays macro " + std::to_string(btn.MacroID)
+        if (const int32_t id = macroPlayedBy(profile.btnInfo[b]))
+            return "button " + std::to_string(b + 1) + " plays macro " + std::to_string(id)
                    + ", but the macro library cannot be used (" + *macroLibraryProblem() + "); nothing was written";
     }
     return std::nullopt;
+}
+
+int32_t macroPlayedBy(const _BTN_INFO& btn)
+{
+    return static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro ? static_cast<int32_t>(btn.MacroID) : 0;
 }
 
 pugi::xml_node addElementByNode(const MacroInfo& macro, pugi::xml_node parent, const char* itemName)

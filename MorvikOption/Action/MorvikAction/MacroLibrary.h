@@ -42,6 +42,10 @@ void setMacroLibraryProblem(std::optional<std::string> why);
 // A line for the user when writing `profile`'s buttons needs the library
 // and it could not be loaded; none otherwise.
 std::optional<std::string> macroLibraryRefusal(const _Morvik_PROFILE& profile);
+// The macro the mouse plays for `btn`: its identifier when the button's
+// table code is the macro table, 0 otherwise and for a macro button
+// without a macro (T Key).
+int32_t macroPlayedBy(const _BTN_INFO& btn);
 
 // Rewrites the "MacroList" section of the menu file in sysPath from the
 // library, leaving every other section as it is on disk, indented, written
