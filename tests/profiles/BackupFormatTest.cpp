@@ -17,6 +17,8 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,18 @@ void editRecord(MouseBackup& backup, int slot, const std::function<void(_Morvik_
     change(record);
     profile->setProfileData(record);
     backup.images[static_cast<size_t>(slot)] = profile->fileBytes();
+}
+
+// Button `button` (0-based) of `record` plays macro `id`, once, as the T Key
+// dialog stores it.
+void playMacro(_Morvik_PROFILE& record, int button, uint32_t id)
+{
+    _BTN_INFO& btn = record.btnInfo[button];
+    btn.FuncID = Morvik::kFuncIdMacro;
+    btn.FuncTableId = Morvik::kTableMacro;
+    btn.KeyBit[0] = 0;
+    btn.KeyBit[1] = 1;
+    btn.MacroID = id;
 }
 
 QJsonObject documentOf(const MouseBackup& backup)
@@ -225,7 +239,127 @@ TEST(BackupFormat, FilesThatCannotBeRestoredAreRefusedWithTheirReason)
     EXPECT_TRUE(Backup::decode(goodDocument, &why)) << why;
 }
 
+// A button's macro is written from the macro list the restore brings: a
+// macro the list lacks would leave the mouse playing the macro its area
+// held before. Such a file is refused whole, naming where the macro is
+// played. (The format carries the five slot profiles only.)
+TEST(BackupFormat, EveryMacroAButtonPlaysIsInTheFile)
+{
+    struct Play {
+        int slot;
+        int button;
+        uint32_t id;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Play> plays;
+        uint32_t tableCode;  // of every played button
+        const char* line;    // nullptr: taken
+    };
+    // The sample's macros are 7 and 200.
+    const Case cases[] = {
+        {"one present", {{0, 3, 7}}, Morvik::kTableMacro, nullptr},
+        {"several present, several slots", {{0, 0, 7}, {0, 7, 200}, {2, 4, 7}, {4, 1, 200}}, Morvik::kTableMacro,
+         nullptr},
+        {"T Key: a macro button without a macro", {{1, 2, 0}}, Morvik::kTableMacro, nullptr},
+        {"an identifier on a button that plays a key", {{1, 2, 9}}, 1, nullptr},
+        {"one missing", {{1, 2, 9}}, Morvik::kTableMacro, "profile 2: button 3 plays macro 9, which the file's macro list does not hold"},
+        {"the missing one among present ones", {{0, 0, 7}, {3, 5, 200}, {3, 6, 9}, {4, 0, 7}}, Morvik::kTableMacro,
+         "profile 4: button 7 plays macro 9,"},
+        {"two missing: the first is named", {{2, 1, 12}, {4, 0, 9}}, Morvik::kTableMacro,
+         "profile 3: button 2 plays macro 12,"},
+        {"the last button of the last slot", {{4, 7, 8}}, Morvik::kTableMacro, "profile 5: button 8 plays macro 8,"},
+        // The mouse takes one byte of it: 263 would play macro 7.
+        {"an identifier beyond a byte", {{0, 1, 263}}, Morvik::kTableMacro, "profile 1: button 2 plays macro 263,"},
+    };
+    for (const Case& c : cases) {
+        MouseBackup backup = sample();
+        for (const Play& play : c.plays)
+            editRecord(backup, play.slot, [&](_Morvik_PROFILE& p) {
+                playMacro(p, play.button, play.id);
+                p.btnInfo[play.button].FuncTableId = c.tableCode;
+            });
+        std::string why;
+        const auto read = Backup::decode(Backup::encode(backup), &why);
+        if (!c.line) {
+            EXPECT_TRUE(read) << c.name << ": " << why;
+        } else {
+            EXPECT_FALSE(read) << c.name;
+            EXPECT_NE(why.find(c.line), std::string::npos) << c.name << ": " << why;
+        }
+    }
+}
+
 using BackupFiles = TestHome;
+
+// What a restore takes out of the library: the macros the backup holds no
+// macro of the same identifier and name for, with the profile files beyond
+// the five slots that play them, in one line.
+TEST_F(BackupFiles, TheMacrosARestoreRemovesAreNamedWithTheFilesThatPlayThem)
+{
+    ASSERT_TRUE(initMenuList());
+    const auto profiles = dataDir() / "Profiles";
+    std::filesystem::create_directories(profiles);
+    // Profile files playing macros: two beyond the slots, a slot file (the
+    // restore replaces it), a cut-short copy and a file of another kind.
+    const auto profilePlaying = [&](const std::string& name, std::vector<uint32_t> ids, size_t cut = 0) {
+        ProfileValue profile;
+        _Morvik_PROFILE record = profile.profileData();
+        for (size_t b = 0; b < ids.size(); ++b)
+            playMacro(record, static_cast<int>(b), ids[b]);
+        profile.setProfileData(record);
+        std::string bytes = profile.fileBytes();
+        writeFile(profiles / name, bytes.substr(0, bytes.size() - cut));
+    };
+    profilePlaying("Race.pro", {5, 9});
+    profilePlaying("Alpha.pro", {5});
+    profilePlaying("Default2.pro", {9});
+    profilePlaying("Cut.pro", {9}, 1);
+    profilePlaying("Race.pro.txt", {9});
+
+    const auto macro = [](int32_t id, const char* name) {
+        MacroInfo m;
+        m.macroId = id;
+        m.nameStr = name;
+        m.keyInfoArr = {{{4, kMacroKeyDown, 0}}};
+        return m;
+    };
+    struct Case {
+        const char* name;
+        std::vector<MacroInfo> library;
+        std::vector<MacroInfo> backup;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"the backup holds them all", {macro(5, "Jump"), macro(9, "Fire")}, {macro(9, "Fire"), macro(5, "Jump")}, ""},
+        {"the backup holds more", {macro(5, "Jump")}, {macro(5, "Jump"), macro(9, "Fire")}, ""},
+        {"an empty library", {}, {macro(9, "Fire")}, ""},
+        {"one gone, played by two files", {macro(5, "Jump"), macro(9, "Fire")}, {macro(9, "Fire")},
+         "removes 1 macro from the library: 5 \"Jump\" (played by Alpha.pro, Race.pro)"},
+        {"gone where only a slot file and a cut-short file play it", {macro(5, "Jump"), macro(9, "Fire")},
+         {macro(5, "Jump")}, "removes 1 macro from the library: 9 \"Fire\" (played by Race.pro)"},
+        {"none played", {macro(3, "Spare")}, {}, "removes 1 macro from the library: 3 \"Spare\""},
+        // The identifier comes back with another macro: the files play that one.
+        {"the identifier taken by another macro", {macro(5, "Jump"), macro(6, "Duck")},
+         {macro(5, "Sprint"), macro(6, "Duck")},
+         "removes 1 macro from the library: 5 \"Jump\" (played by Alpha.pro, Race.pro)"},
+        {"several, in library order", {macro(9, "Fire"), macro(3, "Spare"), macro(5, "Jump")}, {},
+         "removes 3 macros from the library: 9 \"Fire\" (played by Race.pro), 3 \"Spare\", 5 \"Jump\" "
+         "(played by Alpha.pro, Race.pro)"},
+        {"a name with a line break stays on the line", {macro(3, "Two\nlines")}, {},
+         "removes 1 macro from the library: 3 \"Two\\nlines\""},
+    };
+    for (const Case& c : cases) {
+        macroListArrs().clear();
+        for (const MacroInfo& m : c.library)
+            macroListArrs().push_back(std::make_shared<MacroInfo>(m));
+        MouseBackup backup;
+        backup.macros = c.backup;
+        const auto removed = Backup::macrosRemovedBy(backup);
+        EXPECT_EQ(Backup::removedMacrosText(removed), c.line) << c.name;
+        EXPECT_EQ(removed.empty(), c.line.empty()) << c.name;
+    }
+}
 
 TEST_F(BackupFiles, GoIntoTheDataFolderAllOrNothing)
 {
