@@ -4,6 +4,7 @@
 // change nothing.
 #include "MainWindowHarness.h"
 #include "MorvikAction/BackupFormat.h"
+#include "MorvikAction/MacroLibrary.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 using namespace MorvikUiTest;
 
@@ -67,6 +69,22 @@ void choose(MainWindowHarness&, const QString& file, std::vector<MorvikAction::F
         asked->push_back(c);
         return std::optional<QString>(file);
     });
+}
+
+// Button `button` of profile `slot` in `backup` plays macro `id`, once.
+void playMacro(MorvikAction::Backup::MouseBackup& backup, int slot, int button, uint32_t id)
+{
+    auto profile = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(slot)]);
+    ASSERT_TRUE(profile);
+    _Morvik_PROFILE record = profile->profileData();
+    _BTN_INFO& btn = record.btnInfo[button];
+    btn.FuncID = Morvik::kFuncIdMacro;
+    btn.FuncTableId = Morvik::kTableMacro;
+    btn.KeyBit[0] = 0;
+    btn.KeyBit[1] = 1;
+    btn.MacroID = id;
+    profile->setProfileData(record);
+    backup.images[static_cast<size_t>(slot)] = profile->fileBytes();
 }
 
 // A visible message box showing `text`, grabbed into the gallery as `name`.
@@ -178,21 +196,84 @@ TEST(MainWindowBackup, AFileThatCannotBeRestoredIsRefusedBeforeAnyQuestion)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    const std::string file = h.dataDir() + "/../cut.json";
-    std::ofstream(file) << "{\"format\": 1, \"device\": {";
+    // The profiles of the data folder, profile 2's button 4 playing macro 9
+    // of a file whose macro list is empty.
+    MorvikAction::Backup::MouseBackup lacking;
+    for (int s = 0; s < 5; ++s)
+        lacking.images[static_cast<size_t>(s)] = fileBytes(h.profileFile(s));
+    playMacro(lacking, 1, 3, 9);
+    const struct {
+        const char* name;
+        std::string document;
+        const char* line;
+    } cases[] = {
+        {"cut.json", "{\"format\": 1, \"device\": {", "not a complete backup file"},
+        {"lacking.json", MorvikAction::Backup::encode(lacking).toStdString(),
+         "profile 2: button 4 plays macro 9, which the file's macro list does not hold"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = h.dataDir() + "/../" + c.name;
+        std::ofstream(file) << c.document;
+        std::vector<MorvikAction::FileChoice> asked;
+        choose(h, QString::fromStdString(file), &asked);
+        const std::string profileBefore = fileBytes(h.profileFile(1));
+        h.messages.clear();
+        h.clearSimLog();
+        QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
+        ASSERT_NE(restore, nullptr);
+        fieldsOf(v).mainMenu->hide();
+        restore->trigger();
+        ASSERT_EQ(h.messages.size(), 1) << c.name;
+        EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("This backup cannot be restored; nothing was changed.")))
+            << h.messages[0].toStdString();
+        EXPECT_TRUE(h.messages[0].contains(QLatin1String(c.line))) << h.messages[0].toStdString();
+        EXPECT_TRUE(h.simLog().empty()) << c.name;
+        EXPECT_EQ(fileBytes(h.profileFile(1)), profileBefore) << c.name;
+        EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    }
+}
+
+// The question before a restore names the macros of the library that the
+// backup lacks, with the profile files beyond the five slots that play
+// them; a No then changes nothing.
+TEST(MainWindowBackup, TheQuestionNamesTheMacrosTheRestoreRemoves)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    MorvikAction::Backup::MouseBackup backup;
+    for (int s = 0; s < 5; ++s)
+        backup.images[static_cast<size_t>(s)] = fileBytes(h.profileFile(s));
+    const std::string file = h.dataDir() + "/../older.json";
+    std::ofstream(file) << MorvikAction::Backup::encode(backup).toStdString();
     std::vector<MorvikAction::FileChoice> asked;
     choose(h, QString::fromStdString(file), &asked);
+    // Since the backup: a macro in the library, and a profile file beyond
+    // the slots that plays it.
+    const auto jump = std::make_shared<MacroInfo>();
+    jump->macroId = 5;
+    jump->nameStr = "Jump";
+    jump->keyInfoArr = {{{4, kMacroKeyDown, 0}}};
+    MorvikAction::macroListArrs().push_back(jump);
+    MorvikAction::Backup::MouseBackup race = backup;
+    playMacro(race, 0, 2, 5);
+    const std::string raceFile = std::filesystem::path(h.profileFile(0)).parent_path() / "Race.pro";
+    std::ofstream(raceFile, std::ios::binary) << race.images[0];
+
     const std::string profileBefore = fileBytes(h.profileFile(0));
+    h.answerMessages([](const QString&) { return QMessageBox::No; });
     h.clearSimLog();
     QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
     ASSERT_NE(restore, nullptr);
     fieldsOf(v).mainMenu->hide();
     restore->trigger();
     ASSERT_EQ(h.messages.size(), 1);
-    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("This backup cannot be restored; nothing was changed.")))
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Restore the mouse from older.json?"))) << h.messages[0].toStdString();
+    EXPECT_TRUE(h.messages[0].contains(
+        QStringLiteral(" The restore removes 1 macro from the library: 5 \"Jump\" (played by Race.pro).")))
         << h.messages[0].toStdString();
-    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("not a complete backup file"))) << h.messages[0].toStdString();
     EXPECT_TRUE(h.simLog().empty());
     EXPECT_EQ(fileBytes(h.profileFile(0)), profileBefore);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    ASSERT_EQ(MorvikAction::macroListArrs().size(), 1u);
+    EXPECT_EQ(MorvikAction::macroListArrs()[0]->nameStr, "Jump");
 }
