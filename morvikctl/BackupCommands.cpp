@@ -15,11 +15,12 @@ namespace {
 
 using namespace MorvikAction;
 
+// Lets a restore take macros out of the library.
+constexpr const char* kReplaceLibrary = "--replace-library";
+
 // Commands one whole profile takes either way: five per button and the
 // lights and DPI settings, without macros (the bar then stays short of the
 // end while they go).
-constexpr const char* kReplaceLibrary = "--replace-library";
-
 constexpr int kProfileCommands = Morvik::kButtonCount * 5 + Morvik::kLightZoneCount + 1 + 2 * Morvik::kDpiStageCount;
 
 std::string fileArg(Args args, const char* command)

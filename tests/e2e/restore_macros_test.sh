@@ -94,3 +94,15 @@ expect_eq "$(md5sum <"$folder/Profiles/Race.pro")" "$race_before" "Race.pro afte
 # Nothing left to remove: restored as ever, without the flag and without a word.
 out=$("$ctl_bin" restore "$tmp/mouse.json")
 expect_eq "$out" "restored the mouse from $tmp/mouse.json" "a restore that removes no macro"
+
+# A mouse playing a macro the library no longer holds gives no backup: it
+# could not be restored.
+perl -0pi -e 's{<Item title="Reload".*?</Item>\s*}{}s' "$folder/MenuInfo.xml"
+expect_eq "$(macro_id Reload)" "" "Reload after its removal from the menu file"
+set +e
+err=$("$ctl_bin" backup "$tmp/unrestorable.json" 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "backup of a mouse playing a macro the library lacks"
+grep -qF "profile 2: button 4 plays macro $reload, which the file's macro list does not hold); no backup written" \
+  <<<"$err" || fail "backup: no reason given: $err"
+[ ! -e "$tmp/unrestorable.json" ] || fail "a backup that cannot be restored was written"
