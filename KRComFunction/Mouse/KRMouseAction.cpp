@@ -1,5 +1,8 @@
 #include "KRMouseAction.h"
 
+#include "KRAtomicFile.h"
+#include "KRLog.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +137,7 @@ void KRMouseAction::load()
     }
 }
 
-void KRMouseAction::save() const
+bool KRMouseAction::save()
 {
     std::ostringstream out;
     for (const auto& [item, value] : m_state.current)
@@ -145,15 +148,15 @@ void KRMouseAction::save() const
 
     std::error_code ec;
     std::filesystem::create_directories(m_stateFile.parent_path(), ec);
-    const std::filesystem::path tmp = m_stateFile.string() + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "w");
-    if (!f)
-        return;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0
-                         && ::fsync(fileno(f)) == 0;
-    std::fclose(f);
-    if (written)
-        std::filesystem::rename(tmp, m_stateFile, ec);
-    else
-        std::filesystem::remove(tmp, ec);
+    // Readable by others as a file made with fopen would be.
+    std::string why;
+    if (KRAction::writeFileAtomically(m_stateFile, text, &why, {.newFileMode = 0666})) {
+        m_saveError.clear();
+        return true;
+    }
+    // Values the desktop does not keep, and the committed ones, are lost at
+    // the next start: the user's settings are not what they chose.
+    m_saveError = "cannot save the pointer settings in " + m_stateFile.string() + ": " + why;
+    KRLog::write(KRLog::Level::Warning, m_saveError);
+    return false;
 }
