@@ -4,11 +4,13 @@
 #include "KRLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -117,10 +119,44 @@ void KRMouseAction::applyDefault()
     save();
 }
 
+namespace {
+
+// A few dozen bytes are written; a file far larger is not ours.
+constexpr size_t kMaxStateFileSize = 64 * 1024;
+
+// The state file's text; empty when it is missing or not a regular file.
+// Opened without waiting and read to a bound, so that a FIFO or a device in
+// its place never holds the start.
+std::string stateFileText(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(kMaxStateFileSize);
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    return text;
+}
+
+} // namespace
+
 // The state file: lines "current.<item>=<value>" and "committed.<item>=<value>".
 void KRMouseAction::load()
 {
-    std::ifstream in(m_stateFile);
+    std::istringstream in(stateFileText(m_stateFile));
     std::string line;
     while (std::getline(in, line)) {
         unsigned item = 0, value = 0;

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 using namespace MorvikUiTest;
 
@@ -194,5 +195,30 @@ TEST(MainWindowBackup, AFileThatCannotBeRestoredIsRefusedBeforeAnyQuestion)
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("not a complete backup file"))) << h.messages[0].toStdString();
     EXPECT_TRUE(h.simLog().empty());
     EXPECT_EQ(fileBytes(h.profileFile(0)), profileBefore);
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+}
+
+// The menu's Backup… into a target no backup may replace (a FIFO): one
+// message, nothing read from the mouse, the FIFO left as it is.
+TEST(MainWindowBackup, ATargetThatIsNotARegularFileIsRefusedBeforeTheMouseIsRead)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const std::string file = h.dataDir() + "/../pipe.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::vector<MorvikAction::FileChoice> asked;
+    choose(h, QString::fromStdString(file), &asked);
+    h.clearSimLog();
+    QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
+    ASSERT_NE(backup, nullptr);
+    fieldsOf(v).mainMenu->hide();
+    backup->trigger();
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("The backup was not written: cannot write ")))
+        << h.messages[0].toStdString();
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("a FIFO, not a regular file"))) << h.messages[0].toStdString();
+    EXPECT_TRUE(h.simLog().empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
     EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
 }
