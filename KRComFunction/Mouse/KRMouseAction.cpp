@@ -129,6 +129,11 @@ constexpr size_t kMaxStateFileSize = 64 * 1024;
 // its place never holds the start.
 std::string stateFileText(const std::filesystem::path& path)
 {
+    // Not even opened when it is not a regular file: opening some devices
+    // does something.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return {};
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};

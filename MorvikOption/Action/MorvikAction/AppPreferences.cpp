@@ -70,11 +70,16 @@ FileText unreadableText(std::string why)
 
 // The file's bytes, read as every reader of the file reads them: only a
 // regular file (a link to one is followed) of at most the size the parser
-// takes. Opened without waiting, so that a FIFO in its place never blocks;
-// read to one byte past the limit, so that a file growing meanwhile (or a
-// device put in its place) never fills the memory.
+// takes. Opened without waiting, so that a FIFO put in its place between
+// the check and the open never blocks; read to one byte past the limit, so
+// that a file growing meanwhile never fills the memory.
 FileText readFileText(const std::filesystem::path& path)
 {
+    // Not even opened when it is not a regular file: opening some devices
+    // does something.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return unreadableText("not a regular file");
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
