@@ -50,6 +50,10 @@ void report(const Backup::Outcome& outcome)
 int cmdBackup(Args args)
 {
     const std::string file = fileArg(args, "backup");
+    // A target no backup can go to is refused before the mouse is even
+    // looked for (reading it takes seconds).
+    if (const std::string refusal = Backup::targetRefusal(file); !refusal.empty())
+        throw Failure(refusal);
     connectMouse();
     loadDataFolder();
     Backup::Outcome outcome;

@@ -11,6 +11,9 @@
 
 #include <pugixml.hpp>
 
+// writeFileAtomically, writeAllAndSync and the rule for what a write replaces.
+#include "KRAtomicFile.h"
+
 namespace KRAction {
 
 // Creates the folder and every missing parent; an existing folder is left
@@ -59,14 +62,6 @@ bool isValidUtf8(std::string_view text);
 // `text` cut to at most `maxBytes` bytes without splitting a UTF-8 character.
 std::string cutUtf8(std::string_view text, size_t maxBytes);
 
-// Writes all of `bytes` to the open file `fd` (again after an interrupted
-// write) and flushes it to disk. False on a failure, with errno saying why;
-// the file stays open.
-bool writeAllAndSync(int fd, std::string_view bytes);
-// Writes `bytes` to `path` so that readers see either the old or the new
-// file: a temporary file in the same folder, flushed to disk, then renamed
-// over the target. False (and the target untouched) on any failure.
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 // The whole file; none when it cannot be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
 

@@ -1,11 +1,16 @@
 #include "KRMouseAction.h"
 
+#include "KRAtomicFile.h"
+#include "KRLog.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -114,10 +119,49 @@ void KRMouseAction::applyDefault()
     save();
 }
 
+namespace {
+
+// A few dozen bytes are written; a file far larger is not ours.
+constexpr size_t kMaxStateFileSize = 64 * 1024;
+
+// The state file's text; empty when it is missing or not a regular file.
+// Opened without waiting and read to a bound, so that a FIFO or a device in
+// its place never holds the start.
+std::string stateFileText(const std::filesystem::path& path)
+{
+    // Not even opened when it is not a regular file: opening some devices
+    // does something.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    std::string text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        text.resize(kMaxStateFileSize);
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        text.resize(got);
+    }
+    ::close(fd);
+    return text;
+}
+
+} // namespace
+
 // The state file: lines "current.<item>=<value>" and "committed.<item>=<value>".
 void KRMouseAction::load()
 {
-    std::ifstream in(m_stateFile);
+    std::istringstream in(stateFileText(m_stateFile));
     std::string line;
     while (std::getline(in, line)) {
         unsigned item = 0, value = 0;
@@ -134,7 +178,7 @@ void KRMouseAction::load()
     }
 }
 
-void KRMouseAction::save() const
+bool KRMouseAction::save()
 {
     std::ostringstream out;
     for (const auto& [item, value] : m_state.current)
@@ -145,15 +189,15 @@ void KRMouseAction::save() const
 
     std::error_code ec;
     std::filesystem::create_directories(m_stateFile.parent_path(), ec);
-    const std::filesystem::path tmp = m_stateFile.string() + ".tmp";
-    FILE* f = std::fopen(tmp.c_str(), "w");
-    if (!f)
-        return;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0
-                         && ::fsync(fileno(f)) == 0;
-    std::fclose(f);
-    if (written)
-        std::filesystem::rename(tmp, m_stateFile, ec);
-    else
-        std::filesystem::remove(tmp, ec);
+    // Readable by others as a file made with fopen would be.
+    std::string why;
+    if (KRAction::writeFileAtomically(m_stateFile, text, &why, {.newFileMode = 0666})) {
+        m_saveError.clear();
+        return true;
+    }
+    // Values the desktop does not keep, and the committed ones, are lost at
+    // the next start: the user's settings are not what they chose.
+    m_saveError = "cannot save the pointer settings in " + m_stateFile.string() + ": " + why;
+    KRLog::write(KRLog::Level::Warning, m_saveError);
+    return false;
 }

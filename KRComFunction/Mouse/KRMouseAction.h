@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum KRMouseItem : int32_t {
@@ -77,6 +78,10 @@ public:
 
     static std::filesystem::path defaultStateFile();
 
+    // Why the state file could not be saved the last time it was (logged
+    // as a warning as well); empty when the last save worked.
+    const std::string& saveError() const { return m_saveError; }
+
 private:
     struct State {
         std::map<int32_t, uint32_t> current;    // items the desktop does not keep
@@ -85,11 +90,12 @@ private:
     KRMouseBackend* desktop();
     bool desktopKeeps(int32_t item);
     void load();
-    void save() const;
+    bool save();
 
     std::unique_ptr<KRMouseBackend> m_desktop;
     DesktopFactory m_makeDesktop;
     std::filesystem::path m_stateFile;
     std::vector<int32_t> m_items;
     State m_state;
+    std::string m_saveError;
 };

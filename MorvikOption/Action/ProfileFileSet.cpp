@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,9 +36,24 @@ std::string failureLine(const std::string& what, int err)
     return err ? what + ": " + std::strerror(err) : what;
 }
 
+// Where a file of the set is written: through a symbolic link to the file
+// it leads to (the link stays), under the rule of every atomic write
+// (KRAtomicFile.h). A target that rule refuses is renamed over only when a
+// save cut short is finished: that save was decided before.
+fs::path targetOf(const fs::path& folder, const std::string& name)
+{
+    const auto target = KRAction::resolveWriteTarget(folder / name);
+    return target ? target->file : folder / name;
+}
+
+// The new file beside its target, so that the rename stays in one folder.
+// Fixed names, not unique ones: only the holder of the folder's lock
+// writes them, and a save cut short is settled by these names.
 fs::path newPath(const fs::path& folder, const std::string& name)
 {
-    return folder / (name + kNewSuffix);
+    fs::path staged = targetOf(folder, name);
+    staged += kNewSuffix;
+    return staged;
 }
 
 bool isPlainName(const std::string& name)
@@ -51,6 +68,17 @@ void syncFolder(const fs::path& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// The folder and every other folder a file of the set lies in (through a
+// link).
+void syncFolders(const fs::path& folder, const std::vector<std::string>& names)
+{
+    std::set<fs::path> folders{folder};
+    for (const std::string& name : names)
+        folders.insert(targetOf(folder, name).parent_path());
+    for (const fs::path& f : folders)
+        syncFolder(f);
 }
 
 // The advisory lock on the folder itself: released by the kernel when the
@@ -97,14 +125,17 @@ private:
     std::string m_why;
 };
 
-// Writes and flushes one file in place; errno says why when it failed.
-bool writeFlushed(const fs::path& path, const std::string& bytes)
+// Writes and flushes one new file, with the permissions of the file it
+// will replace (none: 0644); errno says why when it failed. A file left at
+// that name by an earlier save is one of ours (the journal named it).
+bool writeFlushed(const fs::path& path, const std::string& bytes, std::optional<mode_t> mode)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
         return false;
     errno = 0;
-    bool ok = KRAction::writeAllAndSync(fd, bytes);
+    bool ok = (!mode || ::fchmod(fd, *mode) == 0) && KRAction::writeAllAndSync(fd, bytes);
     const int err = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok && err)
@@ -157,13 +188,9 @@ void removeJournal(const fs::path& folder)
 {
     std::error_code ec;
     fs::remove(folder / kJournalName, ec);
-    // What an interrupted journal write leaves (KRAction::writeFileAtomically).
-    const std::string tempPrefix = std::string(".") + kJournalName + ".";
-    for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with(tempPrefix) && name.ends_with(".tmp"))
-            fs::remove(entry.path(), ec);
-    }
+    // What an interrupted journal write leaves (KRAction::writeFileAtomically);
+    // under the folder's lock no other save is writing one.
+    KRAction::removeStaleTemporaries(folder / kJournalName, std::chrono::seconds(0));
     syncFolder(folder);
 }
 
@@ -203,7 +230,7 @@ bool makeRoomFor(const fs::path& folder, const std::vector<File>& files, std::st
 
 bool renameInto(const fs::path& folder, const std::string& name)
 {
-    const fs::path target = folder / name;
+    const fs::path target = targetOf(folder, name);
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(target, ec)))
         fs::remove(target, ec);  // empty only; the rename below tells otherwise
@@ -221,7 +248,7 @@ std::string settleLocked(const fs::path& folder)
         for (const std::string& name : journal->names)
             if (fs::exists(fs::symlink_status(newPath(folder, name), ec)))
                 renameInto(folder, name);
-        syncFolder(folder);
+        syncFolders(folder, journal->names);
         line = "finished a save into " + folder.string() + " that was cut short between its renames";
     } else {
         dropNewFiles(folder, journal->names);
@@ -242,20 +269,33 @@ bool saveLocked(const fs::path& folder, const std::vector<File>& files, std::str
     }
     if (!makeRoomFor(folder, files, why))
         return false;
+    // Every target checked before anything is written: a device node, a
+    // FIFO or a link to nothing where a file of the set goes stops the save.
+    std::vector<std::optional<mode_t>> modes;
+    for (const File& f : files) {
+        std::string line;
+        const auto target = KRAction::resolveWriteTarget(folder / f.name, &line);
+        if (!target) {
+            why = "cannot write " + f.name + ": " + line;
+            return false;
+        }
+        modes.push_back(target->mode);
+    }
     const std::vector<std::string> names = namesOf(files);
     if (!writeJournal(folder, kPhaseWrite, files)) {
         why = failureLine("cannot write " + (folder / kJournalName).string(), errno);
         return false;
     }
-    for (const File& f : files) {
-        if (!writeFlushed(newPath(folder, f.name), f.bytes)) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        const File& f = files[i];
+        if (!writeFlushed(newPath(folder, f.name), f.bytes, modes[i])) {
             why = failureLine("cannot write " + f.name, errno);
             dropNewFiles(folder, names);
             removeJournal(folder);
             return false;
         }
     }
-    syncFolder(folder);
+    syncFolders(folder, names);
     // The turning point: from here on an interrupted save is finished, not
     // rolled back.
     if (!writeJournal(folder, kPhaseRename, files)) {
@@ -270,7 +310,7 @@ bool saveLocked(const fs::path& folder, const std::vector<File>& files, std::str
             return false;
         }
     }
-    syncFolder(folder);
+    syncFolders(folder, names);
     removeJournal(folder);
     return true;
 }

@@ -3,10 +3,14 @@
 //
 // A save first writes every file of the set beside itself, as "<name>.new",
 // and flushes it to the disk; only once all of them are there does it rename
-// them over the old files, one by one, and flush the folder. A journal in
-// the folder (".saving") names the files of the set and the phase the save
-// is in, so that a save cut short (crash, kill, power loss) is settled by
-// the next program that opens the folder:
+// them over the old files, one by one, and flush the folder. What stands
+// where a file goes follows the rule of every atomic write (KRAtomicFile.h):
+// a link to a regular file is written through (the new file goes beside the
+// file it leads to, the link stays), an empty folder is removed, and
+// anything else but a regular file stops the save before a file is
+// written. A journal in the folder (".saving") names the files of the set
+// and the phase the save is in, so that a save cut short (crash, kill,
+// power loss) is settled by the next program that opens the folder:
 //  - cut while the new files were written: the old set is complete, the
 //    new files are removed (rolled back);
 //  - cut between renames: every new file is complete, the renames are

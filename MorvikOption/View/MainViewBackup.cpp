@@ -51,6 +51,11 @@ void MainView::backupPro()
     const std::optional<QString> file = MorvikAction::chooseFile(choice);
     if (!file)
         return;
+    // Before the overlay and the seconds of reading the mouse.
+    if (const std::string refusal = Backup::targetRefusal(file->toStdString()); !refusal.empty()) {
+        showBackupOutcome({refusal, {}}, tr("The backup was not written: %1"));
+        return;
+    }
     const Backup::Sources sources = Backup::gatherSources();
     Backup::Outcome outcome;
     raiseBusy();

@@ -6,7 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 #include <plist/plist.h>
 
@@ -111,6 +126,203 @@ TEST_F(KRActionFiles, AtomicWriteCopyAndXml)
     EXPECT_TRUE(KRAction::checkAddCopyFileFromResourceWithPath(dir / "user", "f.xml", dir / "a"));
     EXPECT_EQ(KRAction::readWholeFile(dir / "user" / "f.xml"), "mine");  // the user's copy is kept
     EXPECT_FALSE(KRAction::checkAddCopyFileFromResourceWithPath(dir / "user", "g.xml", dir / "a"));
+}
+
+// What stands at a path, as a word, without following a link.
+std::string kindAt(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "nothing";
+    if (S_ISLNK(st.st_mode))
+        return "link";
+    if (S_ISREG(st.st_mode))
+        return "file";
+    if (S_ISDIR(st.st_mode))
+        return "folder";
+    if (S_ISFIFO(st.st_mode))
+        return "fifo";
+    if (S_ISSOCK(st.st_mode))
+        return "socket";
+    if (S_ISCHR(st.st_mode))
+        return "device";
+    return "other";
+}
+
+// The names in `folder` that look like an atomic write's temporary file.
+std::vector<std::string> temporariesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.ends_with(".tmp"))
+            names.push_back(name);
+    }
+    return names;
+}
+
+mode_t permissionsOf(const std::filesystem::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// Every kind of thing that can stand where a file is replaced: a regular
+// file and a link to one are written (the link stays a link, the file keeps
+// its permissions); everything else is refused with a reason and left as
+// it is; a new file needs its folder.
+TEST_F(KRActionFiles, AtomicWriteTargets)
+{
+    enum class Expect { Written, Refused };
+    struct Case {
+        const char* what;
+        std::function<bool(const std::filesystem::path& at)> make;  // false: cannot be made here
+        Expect expect;
+        const char* kind;    // what stands at the path afterwards
+        const char* reason;  // part of the refusal's line
+    };
+    const std::filesystem::path elsewhere = dir / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    const auto writeFile = [](const std::filesystem::path& p, const char* text, mode_t mode) {
+        std::ofstream(p) << text;
+        return ::chmod(p.c_str(), mode) == 0;
+    };
+    const Case cases[] = {
+        {"a regular file", [&](const auto& at) { return writeFile(at, "old", 0640); }, Expect::Written, "file", ""},
+        {"a link to a regular file",
+         [&](const auto& at) {
+             return writeFile(elsewhere / "real", "old", 0600) && ::symlink((elsewhere / "real").c_str(), at.c_str()) == 0;
+         },
+         Expect::Written, "link", ""},
+        {"a link to a link to a regular file",
+         [&](const auto& at) {
+             return writeFile(elsewhere / "real2", "old", 0644)
+                    && ::symlink((elsewhere / "real2").c_str(), (elsewhere / "hop").c_str()) == 0
+                    && ::symlink((elsewhere / "hop").c_str(), at.c_str()) == 0;
+         },
+         Expect::Written, "link", ""},
+        {"nothing", [](const auto&) { return true; }, Expect::Written, "file", ""},
+        {"a link to nothing", [&](const auto& at) { return ::symlink((elsewhere / "gone").c_str(), at.c_str()) == 0; },
+         Expect::Refused, "link", "a symbolic link to nothing"},
+        {"a FIFO", [](const auto& at) { return ::mkfifo(at.c_str(), 0600) == 0; }, Expect::Refused, "fifo", "a FIFO"},
+        {"a socket",
+         [](const auto& at) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un addr{};
+             addr.sun_family = AF_UNIX;
+             std::strncpy(addr.sun_path, at.c_str(), sizeof addr.sun_path - 1);
+             const bool bound = fd >= 0 && at.string().size() < sizeof addr.sun_path
+                                && ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+             ::close(fd);
+             return bound;
+         },
+         Expect::Refused, "socket", "a socket"},
+        {"a device node like /dev/null", [](const auto& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         Expect::Refused, "device", "a device"},
+        {"a folder", [](const auto& at) { return ::mkdir(at.c_str(), 0755) == 0; }, Expect::Refused, "folder", "a folder"},
+        {"a link to a FIFO",
+         [&](const auto& at) {
+             return ::mkfifo((elsewhere / "pipe").c_str(), 0600) == 0 && ::symlink((elsewhere / "pipe").c_str(), at.c_str()) == 0;
+         },
+         Expect::Refused, "link", "a symbolic link to a FIFO"},
+    };
+    const mode_t mask = ::umask(022);
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::filesystem::path folder = dir / ("case" + std::to_string(n++));
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path at = folder / "target";
+        if (!c.make(at)) {
+            std::printf("[  SKIPPED ] %s: cannot be made here (%s)\n", c.what, std::strerror(errno));
+            continue;
+        }
+        const mode_t before = permissionsOf(at);
+        std::string why;
+        errno = 0;
+        const bool written = KRAction::writeFileAtomically(at, "new", &why);
+        EXPECT_EQ(kindAt(at), c.kind) << c.what;
+        EXPECT_TRUE(temporariesIn(folder).empty()) << c.what;
+        if (c.expect == Expect::Written) {
+            EXPECT_TRUE(written) << c.what << ": " << why;
+            EXPECT_EQ(KRAction::readWholeFile(at), "new") << c.what;
+            EXPECT_EQ(permissionsOf(at), before ? before : 0644) << c.what;
+        } else {
+            EXPECT_FALSE(written) << c.what;
+            EXPECT_NE(errno, 0) << c.what;
+            EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+            EXPECT_NE(why.find("left as it is"), std::string::npos) << c.what << ": " << why;
+        }
+    }
+    // Where the links led: the files were replaced there, no temporary left.
+    EXPECT_EQ(KRAction::readWholeFile(elsewhere / "real"), "new");
+    EXPECT_EQ(permissionsOf(elsewhere / "real"), 0600u);
+    EXPECT_EQ(KRAction::readWholeFile(elsewhere / "real2"), "new");
+    EXPECT_TRUE(temporariesIn(elsewhere).empty());
+
+    // A new file in a folder that is not there: refused before anything.
+    std::string why;
+    EXPECT_FALSE(KRAction::writeFileAtomically(dir / "no-folder" / "f", "x", &why));
+    EXPECT_NE(why.find("does not exist"), std::string::npos) << why;
+    EXPECT_FALSE(KRAction::resolveWriteTarget(dir / "no-folder" / "f"));
+    ::umask(mask);
+}
+
+// A write that fails half way (the file size limit) leaves the target as
+// it was and no temporary file; a write with a new file's mode of its own.
+TEST_F(KRActionFiles, AFailedAtomicWriteLeavesNoTemporary)
+{
+    const auto target = dir / "f";
+    ASSERT_TRUE(KRAction::writeFileAtomically(target, "old"));
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string why;
+    const bool written = KRAction::writeFileAtomically(target, std::string(100, 'x'), &why);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(KRAction::readWholeFile(target), "old");
+    EXPECT_TRUE(temporariesIn(dir).empty());
+
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(KRAction::writeFileAtomically(dir / "private", "x", nullptr, {.newFileMode = 0600, .flush = false}));
+    ::umask(mask);
+    EXPECT_EQ(permissionsOf(dir / "private"), 0600u);
+}
+
+// Temporaries a killed writer left are removed by the next one: only of
+// that target, only old ones (a writer at work keeps its file).
+TEST_F(KRActionFiles, StaleTemporariesOfATargetAreRemoved)
+{
+    const auto target = dir / "m.mirror";
+    const auto make = [&](const std::string& name, std::chrono::seconds age) {
+        std::ofstream(dir / name) << "x";
+        const auto when = std::chrono::system_clock::now() - age;
+        const timespec times[2] = {{std::chrono::system_clock::to_time_t(when), 0},
+                                   {std::chrono::system_clock::to_time_t(when), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir / name).c_str(), times, 0), 0);
+    };
+    const std::chrono::seconds old(120), young(0);
+    make(".m.mirror.AbC123.tmp", old);       // a killed writer's
+    make(".m.mirror.123456789.tmp", old);    // an earlier version's name
+    make(".m.mirror.XyZ789.tmp", young);     // a writer at work
+    make(".other.AbC123.tmp", old);          // another target's
+    make(".m.mirror.notes", old);            // the user's
+    make(".m.mirror.a-b.tmp", old);          // not a name a write makes
+    EXPECT_EQ(KRAction::removeStaleTemporaries(target, std::chrono::seconds(60)), 2u);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".m.mirror.XyZ789.tmp", ".m.mirror.a-b.tmp", ".m.mirror.notes",
+                                              ".other.AbC123.tmp"}));
+    EXPECT_TRUE(KRAction::isTemporaryFor(".m.mirror.AbC123.tmp", "m.mirror"));
+    EXPECT_FALSE(KRAction::isTemporaryFor(".m.mirror..tmp", "m.mirror"));
+    EXPECT_FALSE(KRAction::isTemporaryFor("m.mirror.AbC123.tmp", "m.mirror"));
 }
 
 // A linked chain of objects of one class: the shape that can form cycles.

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,6 +135,35 @@ TEST(KRMouseAction, FileKeptValuesAndCommitsSurviveARestart)
     EXPECT_EQ(again.getValueByType(kScrollSpeedItem), 1u);
     again.resetDefault();
     EXPECT_EQ(again.getValueByType(kScrollSpeedItem), 6u);
+}
+
+// A state file that cannot be saved is said (the values would be lost at
+// the next start), and the next save that works clears it; a state file
+// kept as a link stays a link.
+TEST(KRMouseAction, AStateFileThatCannotBeSavedIsReported)
+{
+    const auto dir = tempStateFile("unsavable").parent_path() / "unsavable.d";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "state";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // nothing a save may replace
+    std::map<int32_t, uint32_t> desktop{{kMouseSpeedItem, 5}};
+    KRMouseAction action = makeAction(&desktop, file);
+    EXPECT_NE(action.saveError().find(file.string()), std::string::npos) << action.saveError();
+    action.setValue(7, kScrollSpeedItem);
+    EXPECT_NE(action.saveError().find("a FIFO"), std::string::npos) << action.saveError();
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+
+    std::filesystem::remove(file);
+    const auto real = dir / "kept-elsewhere";
+    std::ofstream(real) << "";
+    std::filesystem::create_symlink(real, file);
+    action.setValue(8, kScrollSpeedItem);
+    EXPECT_EQ(action.saveError(), "");
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    KRMouseAction again = makeAction(&desktop, file);
+    EXPECT_EQ(again.getValueByType(kScrollSpeedItem), 8u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(KRMouseAction, GSettingsBackendChangesTheDesktopAtOnce)

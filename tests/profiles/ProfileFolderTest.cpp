@@ -99,6 +99,68 @@ TEST_F(ProfileFolder, SaveReplacesTheSlotFilesAndLeavesEveryOtherFile)
     }
 }
 
+// A slot file kept as a link to a regular file (a dotfiles folder) is
+// written through: the link stays, the file it leads to takes the new
+// profile and keeps its permissions. Anything else where a slot file goes
+// stops the whole save before a file is written.
+TEST_F(ProfileFolder, SlotFilesAsLinksAreWrittenThroughAndOtherKindsStopTheSave)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& slot)> make;
+        bool saved;
+        const char* reason;
+    };
+    const fs::path dotfiles = root / "dotfiles";
+    const Case cases[] = {
+        {"a link to a regular file",
+         [&](const fs::path& slot) {
+             writeSlot(dotfiles / "Default2.pro", 2, 0);
+             ASSERT_EQ(::chmod((dotfiles / "Default2.pro").c_str(), 0600), 0);
+             fs::remove(slot);
+             fs::create_symlink(dotfiles / "Default2.pro", slot);
+         },
+         true, ""},
+        {"a FIFO", [](const fs::path& slot) { fs::remove(slot); ASSERT_EQ(::mkfifo(slot.c_str(), 0600), 0); }, false,
+         "cannot write Default2.pro: a FIFO, not a regular file"},
+        {"a link to nothing",
+         [&](const fs::path& slot) { fs::remove(slot); fs::create_symlink(dotfiles / "gone.pro", slot); }, false,
+         "cannot write Default2.pro: a symbolic link to nothing"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(profiles());
+        fs::remove_all(dotfiles);
+        fs::create_directories(profiles());
+        fs::create_directories(dotfiles);
+        writeSet(profiles(), 0);
+        const fs::path slot = profiles() / "Default2.pro";
+        c.make(slot);
+        const auto kindBefore = fs::symlink_status(slot).type();
+
+        ProfieController controller(factory);
+        _Morvik_PROFILE changed{};
+        changed.modeType = 1;
+        for (const auto& p : controller.profileArr())
+            p->setProfileData(changed);
+        std::string why;
+        EXPECT_EQ(controller.saveToSys(&why), c.saved) << c.what << ": " << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.what << ": " << why;
+        EXPECT_EQ(fs::symlink_status(slot).type(), kindBefore) << c.what;
+        const uint32_t expected = c.saved ? 1 : 0;
+        EXPECT_EQ(ProfileValue::initWithPath(profiles() / "Default1.pro")->profileData().modeType, expected) << c.what;
+        if (c.saved) {
+            EXPECT_EQ(ProfileValue::initWithPath(dotfiles / "Default2.pro")->profileData().modeType, 1u) << c.what;
+            EXPECT_EQ(fs::status(dotfiles / "Default2.pro").permissions() & fs::perms::mask, fs::perms(0600)) << c.what;
+        }
+        for (const fs::path& folder : {profiles(), dotfiles})
+            for (const auto& e : fs::directory_iterator(folder)) {
+                const std::string name = e.path().filename().string();
+                EXPECT_FALSE(name.ends_with(ProfileFileSet::kNewSuffix) || name == ProfileFileSet::kJournalName)
+                    << c.what << ": left behind " << name;
+            }
+    }
+}
+
 // The state a save leaves when it is cut short at each point, rebuilt on
 // disk: the old set (modeType 0), new files (modeType 1) beside the slot
 // files, some already renamed, and the journal of that moment.

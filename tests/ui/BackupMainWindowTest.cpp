@@ -25,6 +25,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace MorvikUiTest;
 
@@ -276,4 +277,29 @@ TEST(MainWindowBackup, TheQuestionNamesTheMacrosTheRestoreRemoves)
     EXPECT_EQ(fileBytes(h.profileFile(0)), profileBefore);
     ASSERT_EQ(MorvikAction::macroListArrs().size(), 1u);
     EXPECT_EQ(MorvikAction::macroListArrs()[0]->nameStr, "Jump");
+}
+
+// The menu's Backup… into a target no backup may replace (a FIFO): one
+// message, nothing read from the mouse, the FIFO left as it is.
+TEST(MainWindowBackup, ATargetThatIsNotARegularFileIsRefusedBeforeTheMouseIsRead)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const std::string file = h.dataDir() + "/../pipe.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::vector<MorvikAction::FileChoice> asked;
+    choose(h, QString::fromStdString(file), &asked);
+    h.clearSimLog();
+    QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
+    ASSERT_NE(backup, nullptr);
+    fieldsOf(v).mainMenu->hide();
+    backup->trigger();
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("The backup was not written: cannot write ")))
+        << h.messages[0].toStdString();
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("a FIFO, not a regular file"))) << h.messages[0].toStdString();
+    EXPECT_TRUE(h.simLog().empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
 }

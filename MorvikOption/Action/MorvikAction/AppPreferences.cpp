@@ -7,7 +7,12 @@
 #include "MorvikAction/SysPath.h"
 #include "MorvikLog.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <plist/plist.h>
 
@@ -52,18 +57,78 @@ PlistPtr parseDictionary(std::string_view text)
     return owned;
 }
 
+struct FileText {
+    AppPreferences::FileState state = AppPreferences::FileState::Missing;
+    std::string bytes;
+    std::string why;  // what keeps an unreadable file from being read
+};
+
+FileText unreadableText(std::string why)
+{
+    return {AppPreferences::FileState::Unreadable, {}, std::move(why)};
+}
+
+// The file's bytes, read as every reader of the file reads them: only a
+// regular file (a link to one is followed) of at most the size the parser
+// takes. Opened without waiting, so that a FIFO put in its place between
+// the check and the open never blocks; read to one byte past the limit, so
+// that a file growing meanwhile never fills the memory.
+FileText readFileText(const std::filesystem::path& path)
+{
+    // Not even opened when it is not a regular file: opening some devices
+    // does something.
+    struct stat before {};
+    if (::stat(path.c_str(), &before) == 0 && !S_ISREG(before.st_mode))
+        return unreadableText("not a regular file");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return {};
+        return unreadableText(std::strerror(errno));
+    }
+    struct stat st {};
+    std::string why;
+    std::string bytes;
+    if (::fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (st.st_size == 0) {
+        why = "empty";
+    } else if (static_cast<uintmax_t>(st.st_size) > kMaxPreferencesFileSize) {
+        why = "larger than " + std::to_string(kMaxPreferencesFileSize) + " bytes";
+    } else {
+        bytes.resize(kMaxPreferencesFileSize + 1);
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+        if (why.empty() && got > kMaxPreferencesFileSize)
+            why = "larger than " + std::to_string(kMaxPreferencesFileSize) + " bytes";
+    }
+    ::close(fd);
+    if (!why.empty())
+        return unreadableText(std::move(why));
+    return {AppPreferences::FileState::Readable, std::move(bytes), {}};
+}
+
 // The file's top dictionary, or what keeps it from being read.
 ReadResult readDictionary(const std::filesystem::path& path)
 {
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return {};
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0 || size > kMaxPreferencesFileSize)
-        return unreadable();
-    const auto bytes = KRAction::readWholeFile(path);
-    PlistPtr dict = bytes ? parseDictionary(*bytes) : nullptr;
+    FileText text = readFileText(path);
+    if (text.state != AppPreferences::FileState::Readable)
+        return {nullptr, text.state};
+    PlistPtr dict = parseDictionary(text.bytes);
     if (!dict)
         return unreadable();
     return {std::move(dict), AppPreferences::FileState::Readable};
@@ -74,6 +139,18 @@ ReadResult readDictionary(const std::filesystem::path& path)
 bool AppPreferences::isReadableText(std::string_view text)
 {
     return parseDictionary(text) != nullptr;
+}
+
+std::optional<std::string> AppPreferences::readableText(std::string* why) const
+{
+    FileText text = readFileText(m_path);
+    if (text.state == FileState::Readable && !parseDictionary(text.bytes))
+        text = unreadableText("not a property list holding a dictionary");
+    if (text.state == FileState::Readable)
+        return std::move(text.bytes);
+    if (why)
+        *why = text.why;
+    return std::nullopt;
 }
 
 std::filesystem::path AppPreferences::defaultPath()
@@ -171,8 +248,8 @@ bool AppPreferences::setItems(std::vector<std::pair<std::string, Node>> items) c
     plist_to_xml_free(xml);
     std::error_code ec;
     std::filesystem::create_directories(m_path.parent_path(), ec);
-    if (!KRAction::writeFileAtomically(m_path, text)) {
-        MORVIK_WARNING("cannot write preferences %s", m_path.c_str());
+    if (std::string why; !KRAction::writeFileAtomically(m_path, text, &why)) {
+        MORVIK_WARNING("cannot write preferences %s: %s", m_path.c_str(), why.c_str());
         return false;
     }
     return true;

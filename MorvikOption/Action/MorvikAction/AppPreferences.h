@@ -62,6 +62,11 @@ public:
     bool setItems(std::vector<std::pair<std::string, Node>> items) const;
 
     FileState fileState() const;
+    // The file's bytes when this class reads them (fileState() is
+    // Readable): the same checks and size limit as every read of the file.
+    // None otherwise, with what keeps it from being read in `why` (left
+    // empty when the file is missing).
+    std::optional<std::string> readableText(std::string* why = nullptr) const;
     // Where setBool keeps an unreadable file: beside it, "<name>.unreadable",
     // numbered when that name is taken.
     std::filesystem::path movedAsidePath() const;

@@ -46,18 +46,16 @@ ProfileValue savedProfile(int slot)
 }
 
 // The preferences file as it is; none (with a warning) when there is none
-// or it cannot be read.
+// or it cannot be read. Read as every reader of the file reads it, so that
+// a FIFO or a device in its place is refused at once.
 std::optional<std::string> preferencesText(std::vector<std::string>& warnings)
 {
     const AppPreferences prefs;
-    if (prefs.fileState() == AppPreferences::FileState::Missing)
-        return std::nullopt;
-    auto bytes = KRAction::readWholeFile(prefs.path());
-    if (prefs.fileState() != AppPreferences::FileState::Readable || !bytes || bytes->size() > kMaxPreferencesFileSize) {
-        warnings.push_back(prefs.path().string() + " cannot be read; the backup holds no preferences");
-        return std::nullopt;
-    }
-    return bytes;
+    std::string why;
+    auto text = prefs.readableText(&why);
+    if (!text && !why.empty())
+        warnings.push_back(prefs.path().string() + " cannot be read (" + why + "); the backup holds no preferences");
+    return text;
 }
 
 // The profile files of the folder beyond the five slots, by name, with the
@@ -197,10 +195,22 @@ Sources gatherSources()
     return sources;
 }
 
+std::string targetRefusal(const fs::path& file)
+{
+    std::string why;
+    if (!KRAction::resolveWriteTarget(file, &why))
+        return "cannot write " + file.string() + ": " + why + "; no backup written";
+    return {};
+}
+
 Outcome writeBackup(const Sources& sources, const fs::path& file)
 {
     if (!sources.refusal.empty())
         return failed(sources.refusal);
+    // Before the mouse is read: a target no backup can be written to is
+    // known at once.
+    if (std::string why = targetRefusal(file); !why.empty())
+        return failed(why);
     if (!checkListenDev())
         return failed(kNoMouse);
     // Each slot is read starting from its saved profile: what the mouse does
@@ -232,8 +242,8 @@ Outcome writeBackup(const Sources& sources, const fs::path& file)
     // A backup that could not be restored is worth nothing: say so now.
     if (std::string why; !decode(document, &why))
         return failed("this backup could not be restored (" + why + "); no backup written");
-    if (!KRAction::writeFileAtomically(file, document.toStdString()))
-        return failed("cannot write " + file.string() + ": " + std::strerror(errno));
+    if (std::string why; !KRAction::writeFileAtomically(file, document.toStdString(), &why))
+        return failed("cannot write " + file.string() + ": " + why + "; no backup written");
     return outcome;
 }
 

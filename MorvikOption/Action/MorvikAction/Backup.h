@@ -37,9 +37,17 @@ struct Sources {
 };
 Sources gatherSources();
 
+// Why no backup can be written to `file` (one line), checked before the
+// mouse is read; empty when one can. A regular file, or a symbolic link to
+// one (written through), is replaced; a new file goes into an existing
+// folder; anything else (a folder, a FIFO, a device node, a link to
+// nothing) is refused and left as it is.
+std::string targetRefusal(const std::filesystem::path& file);
+
 // Reads all five profiles and the active profile from the mouse and writes
 // them with `sources` to `file` (atomically: a failure leaves whatever was
-// there). Touches nothing else: may run on any thread.
+// there). Checks the target first (targetRefusal): a refused one is not
+// read into. Touches nothing else: may run on any thread.
 Outcome writeBackup(const Sources& sources, const std::filesystem::path& file);
 
 // gatherSources and writeBackup in one: nothing in the data folder changes.

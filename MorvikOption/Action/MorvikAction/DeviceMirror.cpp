@@ -1,15 +1,18 @@
 #include "MorvikAction/DeviceMirror.h"
 
+#include "KRAtomicFile.h"
 #include "KRDeviceRequester.h"
 #include "MorvikLog.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <random>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,34 +58,28 @@ std::optional<std::string> readFile(int fd, size_t limit)
     return bytes;
 }
 
-bool writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+// A temporary file older than this was left by a writer killed between
+// writing it and renaming it (a save takes microseconds). A writer only
+// stopped for that long finds its file gone: its rename fails and it drops
+// the mirror, which is safe.
+constexpr std::chrono::seconds kStaleTemporaryAge{60};
 
 // Writes the file anew and renames it into place, so that a reader sees
-// the old mirror or the new one, never half of one.
-bool save(const std::string& path, const ProfileMirror& mirror)
+// the old mirror or the new one, never half of one. Private to the user,
+// as the device is; not flushed to disk: a mirror is a cache of the mouse,
+// and one lost or cut short by a power cut reads as no mirror.
+bool save(const std::string& path, const ProfileMirror& mirror, std::string& why)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, mirror.serialize());
-    const bool closed = ::close(fd) == 0;
-    if (written && closed && ::rename(temp.c_str(), path.c_str()) == 0)
-        return true;
-    ::unlink(temp.c_str());
-    return false;
+    return KRAction::writeFileAtomically(path, mirror.serialize(), &why, {.newFileMode = 0600, .flush = false});
+}
+
+// Once per process and file: the first save clears what killed writers left.
+void removeStaleTemporaries(const std::string& path)
+{
+    static std::set<std::string> swept;
+    if (!swept.insert(path).second)
+        return;
+    KRAction::removeStaleTemporaries(path, kStaleTemporaryAge);
 }
 
 uint64_t freshLineage()
@@ -174,9 +171,9 @@ std::optional<uint8_t> known(const Place& place, uint16_t addr)
 void storeLocked(Cache& c, const Place& place, ProfileMirror next)
 {
     next.bump();
-    if (!save(place.file, next)) {
-        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(),
-                       std::strerror(errno));
+    removeStaleTemporaries(place.file);
+    if (std::string why; !save(place.file, next, why)) {
+        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(), why.c_str());
         removeLocked(c, place);
         return;
     }
