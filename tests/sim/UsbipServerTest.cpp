@@ -171,6 +171,14 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
         ASSERT_TRUE(config);
         EXPECT_EQ(config->data.size(), std::min<size_t>(length, total)) << length;
     }
+    // Never more than the host's buffer holds, whatever the setup says.
+    const uint32_t small = host->submit(0, true, 9, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255));
+    const auto cut = host->next();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->seqnum, small);
+    EXPECT_EQ(cut->actualLength, 9u);
+    EXPECT_EQ(cut->data.size(), 9u);
+
     const auto config = host->control(setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255));
     ASSERT_TRUE(config);
     struct Interface {
