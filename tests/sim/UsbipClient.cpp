@@ -229,6 +229,13 @@ std::optional<UsbipReturn> UsbipClient::next()
     return r;
 }
 
+bool UsbipClient::sync()
+{
+    const uint32_t seqnum = unlink(0xFFFFFFFF);
+    const std::optional<UsbipReturn> r = next();
+    return r && r->command == 4 && r->seqnum == seqnum && r->status == 0;
+}
+
 std::optional<UsbipReturn> UsbipClient::control(const std::array<uint8_t, 8>& setup, const Bytes& out)
 {
     const bool in = setup[0] & 0x80;

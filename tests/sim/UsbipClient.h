@@ -59,6 +59,9 @@ public:
     uint32_t unlink(uint32_t target);
     // The next RET_SUBMIT or RET_UNLINK.
     std::optional<UsbipReturn> next();
+    // Waits until the server has handled everything sent before: it
+    // answers an unlink of a transfer it never had at once and in order.
+    bool sync();
     // A control transfer on endpoint 0 and its answer.
     std::optional<UsbipReturn> control(const std::array<uint8_t, 8>& setup, const Bytes& out = {});
 

@@ -301,6 +301,8 @@ TEST_F(UsbipServerTest, TheDelayHoldsFirmwareTransfersUntilReleased)
 
     // `delay 0` lets a waiting one through.
     const uint32_t waiting = host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x00, 0x22, 0x01, 0, 0, 0, 0});
+    ASSERT_TRUE(host->sync());
+    EXPECT_EQ(ctlOk({"log"}), "") << "still waiting";
     ctlOk({"delay", "0"});
     const auto done = host->next();
     ASSERT_TRUE(done);
@@ -314,6 +316,7 @@ TEST_F(UsbipServerTest, InputReportsCompleteInterruptTransfersOfInterfaceZero)
     auto host = importedHost();
     const uint32_t keyboard = host->submit(2, true, 8);
     const uint32_t first = host->submit(1, true, 16);
+    ASSERT_TRUE(host->sync());
     ctlOk({"report", "01", "02", "03"});
     const auto r = host->next();
     ASSERT_TRUE(r);
@@ -349,13 +352,20 @@ TEST_F(UsbipServerTest, AnUnlinkedTransferGetsNoAnswerAndALateUnlinkIsTold)
     EXPECT_EQ(u->seqnum, unlink);
     EXPECT_EQ(u->status, -ECONNRESET);
 
+    // The host took back its last transfer: it stopped reading the mouse,
+    // and what the mouse sends meanwhile is lost.
+    ctlOk({"press", "profile"});
     // The next report goes to the next transfer, not the unlinked one.
     const uint32_t next = host->submit(1, true, 16);
+    ASSERT_TRUE(host->sync());
     ctlOk({"press", "rate"});
     const auto r = host->next();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->command, 3u);
     EXPECT_EQ(r->seqnum, next);
+    ASSERT_EQ(r->data.size(), 16u);
+    EXPECT_EQ(r->data[9], 0) << "not the profile press";
+    EXPECT_NE(r->data[13], 0) << "the rate press";
 
     // Unlinking what was already answered.
     const uint32_t late = host->unlink(next);
