@@ -173,8 +173,16 @@ std::optional<uint32_t> UsbipClient::import(const std::string& busId)
 uint32_t UsbipClient::submit(uint32_t endpoint, bool in, uint32_t length, const std::array<uint8_t, 8>& setup,
                              const Bytes& out)
 {
-    const uint32_t seqnum = ++m_seqnum;
     Bytes m;
+    const uint32_t seqnum = addSubmit(m, endpoint, in, length, setup, out);
+    sendBytes(m);
+    return seqnum;
+}
+
+uint32_t UsbipClient::addSubmit(Bytes& m, uint32_t endpoint, bool in, uint32_t length,
+                                const std::array<uint8_t, 8>& setup, const Bytes& out)
+{
+    const uint32_t seqnum = ++m_seqnum;
     put32(m, 1);  // USBIP_CMD_SUBMIT
     put32(m, seqnum);
     put32(m, kDevid);
@@ -189,7 +197,6 @@ uint32_t UsbipClient::submit(uint32_t endpoint, bool in, uint32_t length, const 
     if (!in)
         m.insert(m.end(), out.begin(), out.end());
     m_inBySeqnum[seqnum] = in;
-    sendBytes(m);
     return seqnum;
 }
 

@@ -52,6 +52,9 @@ public:
     std::optional<uint32_t> import(const std::string& busId = "1-1");
     const Bytes& record() const { return m_record; }
 
+    // A CMD_SUBMIT appended to `message`, to be sent later; its sequence number.
+    uint32_t addSubmit(Bytes& message, uint32_t endpoint, bool in, uint32_t length,
+                       const std::array<uint8_t, 8>& setup = {}, const Bytes& out = {});
     // CMD_SUBMIT; returns its sequence number.
     uint32_t submit(uint32_t endpoint, bool in, uint32_t length, const std::array<uint8_t, 8>& setup = {},
                     const Bytes& out = {});

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <thread>
 
 using namespace SimTest;
 
@@ -254,6 +255,39 @@ TEST_F(UsbipServerTest, FeatureReportsReachTheFirmwareAsOverTheSocket)
     EXPECT_EQ(ctlOk({"log"}), "SET de 41 5a 3b 00 00 00 00\n"
                               "SET df 41 00 3b 00 00 00 00\n"
                               "GET df 5a 00 3b 00 00 00 00\n");
+}
+
+TEST_F(UsbipServerTest, MessagesCutInPiecesOrSentTogetherAreAllAnsweredInOrder)
+{
+    auto host = importedHost();
+    // One write in three pieces: inside the header, and inside the data.
+    Bytes set;
+    const uint32_t seqnum = host->addSubmit(set, 0, false, 8, kSetFeatureReport, {0xDE, 0x05, 0x66, 0x01, 0, 0, 0, 0});
+    host->sendBytes(Bytes(set.begin(), set.begin() + 20));
+    host->sendBytes(Bytes(set.begin() + 20, set.begin() + 52));
+    host->sendBytes(Bytes(set.begin() + 52, set.end()));
+    const auto r = host->next();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->seqnum, seqnum);
+    EXPECT_EQ(r->status, 0);
+    EXPECT_EQ(ctlOk({"peek", "0x105"}), "66\n");
+
+    // Many at once, more than either side's buffers hold, while the
+    // answers are read: each is answered, in order, in full.
+    constexpr int kCount = 20000;
+    Bytes many;
+    std::vector<uint32_t> seqnums;
+    for (int i = 0; i < kCount; ++i)
+        seqnums.push_back(host->addSubmit(many, 0, true, 255, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255)));
+    std::thread writer([&] { host->sendBytes(many); });
+    int answered = 0;
+    for (; answered < kCount; ++answered) {
+        const auto a = host->next();
+        if (!a || a->seqnum != seqnums[static_cast<size_t>(answered)] || a->data.size() != 59)
+            break;
+    }
+    writer.join();
+    EXPECT_EQ(answered, kCount);
 }
 
 TEST_F(UsbipServerTest, AnInjectedFailureStallsTheTransferAndLeavesNoTrace)
