@@ -62,9 +62,11 @@ std::array<uint8_t, 8> setupPacket(uint8_t requestType, uint8_t request, uint16_
             static_cast<uint8_t>(length >> 8)};
 }
 
-UsbipClient::UsbipClient(uint16_t port)
+UsbipClient::UsbipClient(uint16_t port, int receiveBuffer)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);

@@ -31,7 +31,8 @@ struct UsbipReturn {
 
 class UsbipClient {
 public:
-    explicit UsbipClient(uint16_t port);
+    // `receiveBuffer`: a small one makes the server meet a full socket.
+    explicit UsbipClient(uint16_t port, int receiveBuffer = 0);
     ~UsbipClient();
     UsbipClient(const UsbipClient&) = delete;
     UsbipClient& operator=(const UsbipClient&) = delete;

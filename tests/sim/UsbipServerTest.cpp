@@ -272,8 +272,12 @@ TEST_F(UsbipServerTest, MessagesCutInPiecesOrSentTogetherAreAllAnsweredInOrder)
     EXPECT_EQ(r->status, 0);
     EXPECT_EQ(ctlOk({"peek", "0x105"}), "66\n");
 
-    // Many at once, more than either side's buffers hold, while the
-    // answers are read: each is answered, in order, in full.
+    // Many at once, more than either side's buffers hold, to a host with
+    // a small receive buffer that reads its answers one by one: each is
+    // answered, in order, in full.
+    host.reset();
+    host = std::make_unique<UsbipClient>(port, 4096);
+    ASSERT_EQ(host->import(), 0u);
     constexpr int kCount = 20000;
     Bytes many;
     std::vector<uint32_t> seqnums;
