@@ -96,6 +96,11 @@ void UsbipClient::sendBytes(const Bytes& bytes)
     }
 }
 
+void UsbipClient::hangUp()
+{
+    ::shutdown(m_fd, SHUT_RDWR);
+}
+
 std::optional<Bytes> UsbipClient::receive(size_t n)
 {
     Bytes out(n);

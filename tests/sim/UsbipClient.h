@@ -39,6 +39,8 @@ public:
     bool connected() const { return m_fd >= 0; }
 
     void sendBytes(const Bytes& bytes);
+    // Ends both directions; a send waiting in another thread returns.
+    void hangUp();
     // Exactly `n` bytes; none when the peer closes or the guard runs out.
     std::optional<Bytes> receive(size_t n);
     // Everything until the peer closes; none when it does not close.

@@ -257,7 +257,7 @@ TEST_F(UsbipServerTest, FeatureReportsReachTheFirmwareAsOverTheSocket)
                               "GET df 5a 00 3b 00 00 00 00\n");
 }
 
-TEST_F(UsbipServerTest, MessagesCutInPiecesOrSentTogetherAreAllAnsweredInOrder)
+TEST_F(UsbipServerTest, AMessageCutInPiecesIsAnsweredOnce)
 {
     auto host = importedHost();
     // One write in three pieces: inside the header, and inside the data.
@@ -271,14 +271,17 @@ TEST_F(UsbipServerTest, MessagesCutInPiecesOrSentTogetherAreAllAnsweredInOrder)
     EXPECT_EQ(r->seqnum, seqnum);
     EXPECT_EQ(r->status, 0);
     EXPECT_EQ(ctlOk({"peek", "0x105"}), "66\n");
+}
 
+TEST_F(UsbipServerTest, AHostSlowToReadGetsEveryAnswerInOrder)
+{
     // Many at once, more than either side's buffers hold, to a host with
     // a small receive buffer that reads its answers one by one: each is
     // answered, in order, in full.
-    host.reset();
-    host = std::make_unique<UsbipClient>(port, 4096);
+    auto host = std::make_unique<UsbipClient>(port, 4096);
     ASSERT_EQ(host->import(), 0u);
-    constexpr int kCount = 20000;
+    // 7 MB of answers: more than a socket's send buffer grows to.
+    constexpr int kCount = 65000;
     Bytes many;
     std::vector<uint32_t> seqnums;
     for (int i = 0; i < kCount; ++i)
@@ -290,6 +293,8 @@ TEST_F(UsbipServerTest, MessagesCutInPiecesOrSentTogetherAreAllAnsweredInOrder)
         if (!a || a->seqnum != seqnums[static_cast<size_t>(answered)] || a->data.size() != 59)
             break;
     }
+    if (answered < kCount)
+        host->hangUp();  // lets the writer go
     writer.join();
     EXPECT_EQ(answered, kCount);
 }
