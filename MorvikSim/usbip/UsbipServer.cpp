@@ -139,7 +139,9 @@ void UsbipServer::dispatch(std::span<const pollfd> fds, Clock::time_point now)
         const short revents = fds[i + 1].revents;
         if (!c.dead && (revents & POLLOUT))
             flush(c);
-        if (!c.dead && (revents & (POLLIN | POLLHUP | POLLERR)))
+        if (c.stage == Stage::Closing && (revents & (POLLHUP | POLLERR)))
+            c.dead = true;  // nobody left to take the reply
+        else if (!c.dead && (revents & (POLLIN | POLLHUP | POLLERR)))
             readFrom(c);
     }
     for (Connection& c : m_connections) {
