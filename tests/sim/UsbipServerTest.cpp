@@ -238,6 +238,43 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
     EXPECT_EQ(text, "Morvik Gaming Mouse");
 }
 
+TEST_F(UsbipServerTest, EnumerationAsTheKernelRunsItSucceedsAndStaysOutOfTheFirmwareLog)
+{
+    // What the USB core and usbhid send after an attach, in their order.
+    struct Step {
+        const char* name;
+        std::array<uint8_t, 8> setup;
+        Bytes out;
+        size_t answerLength;  // device to host
+    };
+    const Step steps[] = {
+        {"device descriptor, first 64 bytes", setupPacket(0x80, 6, 0x0100, 0, 64), {}, 18},
+        {"device descriptor", setupPacket(0x80, 6, 0x0100, 0, 18), {}, 18},
+        {"configuration head", setupPacket(0x80, 6, 0x0200, 0, 9), {}, 9},
+        {"configuration", setupPacket(0x80, 6, 0x0200, 0, 59), {}, 59},
+        {"languages", setupPacket(0x80, 6, 0x0300, 0, 255), {}, 4},
+        {"product", setupPacket(0x80, 6, 0x0302, 0x0409, 255), {}, 40},
+        {"manufacturer", setupPacket(0x80, 6, 0x0301, 0x0409, 255), {}, 14},
+        {"serial number", setupPacket(0x80, 6, 0x0303, 0x0409, 255), {}, 26},
+        {"set configuration", setupPacket(0x00, 9, 1, 0, 0), {}, 0},
+        {"set idle 0", setupPacket(0x21, 0x0A, 0, 0, 0), {}, 0},
+        {"report descriptor 0", setupPacket(0x81, 6, 0x2200, 0, 80), {}, 80},
+        {"set idle 1", setupPacket(0x21, 0x0A, 0, 1, 0), {}, 0},
+        {"report descriptor 1", setupPacket(0x81, 6, 0x2200, 1, 63), {}, 63},
+        {"keyboard LEDs", setupPacket(0x21, 9, 0x0200, 1, 1), {0x00}, 0},
+    };
+    auto host = importedHost();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto r = host->control(step.setup, step.out);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 0);
+        EXPECT_EQ(r->data.size(), step.answerLength);
+        EXPECT_EQ(r->actualLength, step.out.empty() ? step.answerLength : step.out.size());
+    }
+    EXPECT_EQ(ctlOk({"log"}), "") << "the firmware saw none of it";
+}
+
 TEST_F(UsbipServerTest, FeatureReportsReachTheFirmwareAsOverTheSocket)
 {
     auto host = importedHost();
