@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <memory>
 #include <thread>
+#include <unistd.h>
 
 using namespace SimTest;
 
@@ -541,4 +542,19 @@ TEST(UsbipServerStart, AnAddressThatIsNotOneIsAUsageError)
         EXPECT_EQ(f.status, 2) << bad;
         EXPECT_NE(f.err.find("--usbip"), std::string::npos) << f.err;
     }
+}
+
+TEST(UsbipServerStart, APortInUseEndsTheSimulatorWithAReason)
+{
+    TempDir dir;
+    SimServerProcess first{dir.file("a.sock"), dir.file("a.bin"), {}, {"--factory", "none", "--usbip", "0"}};
+    ASSERT_TRUE(first.start()) << first.stderrText();
+    const uint16_t port = usbipPortFrom(first.stderrText());
+    ASSERT_NE(port, 0);
+    const Finished second = runSim({"serve", "--socket", dir.file("b.sock"), "--memory", dir.file("b.bin"),
+                                    "--factory", "none", "--usbip", std::to_string(port)});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("cannot listen for USB/IP on 127.0.0.1:" + std::to_string(port)), std::string::npos)
+        << second.err;
+    EXPECT_NE(::access(dir.file("b.sock").c_str(), F_OK), 0) << "its socket file goes with it";
 }
