@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -143,6 +144,30 @@ TEST_F(UsbipServerTest, DeviceListShowsTheMouseWithItsTwoInterfacesToEveryClient
     const std::optional<Bytes> list = slow.receiveToClose();
     ASSERT_TRUE(list);
     EXPECT_EQ(list->size(), 12u + 0x138 + 2 * 4);
+}
+
+TEST_F(UsbipServerTest, TheKernelsUsbipToolListsTheMouse)
+{
+    // The usbip tools read the list with their own code: where they are
+    // installed, they must agree with this server about every field.
+    const char* tool = nullptr;
+    for (const char* path : {"/usr/sbin/usbip", "/usr/bin/usbip"})
+        if (::access(path, X_OK) == 0)
+            tool = path;
+    if (!tool)
+        GTEST_SKIP() << "the usbip tools are not installed";
+    const std::string command = std::string(tool) + " --tcp-port " + std::to_string(port) + " list -r 127.0.0.1 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        out.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+    for (const char* expected : {"1-1: ", "(12cf:0200)", "/sys/devices/pci0000:00/0000:00:01.2/usb1/1-1",
+                                 "0 - Human Interface Device / No Subclass / None (03/00/00)",
+                                 "1 - Human Interface Device / Boot Interface Subclass / Keyboard (03/01/01)"})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << " in\n" << out;
 }
 
 TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
