@@ -29,7 +29,8 @@ TEST(UsbDescriptors, TheDaemonsNodeCheckReadsTheMouseAndSkipsTheKeyboard)
 {
     const size_t lastEventByte = Morvik::InputReport::kLastEventByte;
     EXPECT_EQ(HidrawRules::longestInputReport(Usb::kMouseReportDescriptor, sizeof Usb::kMouseReportDescriptor), 16u);
-    EXPECT_TRUE(HidrawRules::reachesByte(Usb::kMouseReportDescriptor, sizeof Usb::kMouseReportDescriptor, lastEventByte));
+    EXPECT_TRUE(
+        HidrawRules::reachesByte(Usb::kMouseReportDescriptor, sizeof Usb::kMouseReportDescriptor, lastEventByte));
     EXPECT_EQ(HidrawRules::longestInputReport(Usb::kKeyboardReportDescriptor, sizeof Usb::kKeyboardReportDescriptor),
               8u);
     EXPECT_FALSE(

@@ -246,7 +246,8 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
     EXPECT_FALSE(m.reportIds);
     EXPECT_EQ(m.inputBits, 16u * 8) << "one 16-byte input report";
     EXPECT_EQ(m.featureBits, 8u * 8) << "one 8-byte feature report";
-    const auto keyboard = host->control(setupPacket(kInterfaceIn, kGetDescriptor, 0x2200, 1, interfaces[1].reportLength));
+    const auto keyboard =
+        host->control(setupPacket(kInterfaceIn, kGetDescriptor, 0x2200, 1, interfaces[1].reportLength));
     ASSERT_TRUE(keyboard);
     const ReportSizes k = readReportDescriptor(keyboard->data);
     EXPECT_EQ(k.inputBits, 8u * 8) << "the boot keyboard's 8 bytes";
@@ -348,7 +349,8 @@ TEST_F(UsbipServerTest, AHostSlowToReadGetsEveryAnswerInOrder)
     Bytes many;
     std::vector<uint32_t> seqnums;
     for (int i = 0; i < kCount; ++i)
-        seqnums.push_back(host->addSubmit(many, 0, true, 255, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255)));
+        seqnums.push_back(
+            host->addSubmit(many, 0, true, 255, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255)));
     std::thread writer([&] { host->sendBytes(many); });
     int answered = 0;
     for (; answered < kCount; ++answered) {
@@ -563,7 +565,8 @@ TEST(UsbipServerStart, AnAddressThatIsNotOneIsAUsageError)
 {
     TempDir dir;
     for (const char* bad : {"localhost:3240", "127.0.0.1:", "3240x", "127.0.0.1:70000", ":3240"}) {
-        const Finished f = runSim({"serve", "--socket", dir.file("s.sock"), "--memory", dir.file("m.bin"), "--usbip", bad});
+        const Finished f =
+            runSim({"serve", "--socket", dir.file("s.sock"), "--memory", dir.file("m.bin"), "--usbip", bad});
         EXPECT_EQ(f.status, 2) << bad;
         EXPECT_NE(f.err.find("--usbip"), std::string::npos) << f.err;
     }
