@@ -253,7 +253,7 @@ size_t UsbipServer::handleOperation(Connection& c, std::span<const uint8_t> byte
     const std::string busId = importBusId(bytes.first<kImportRequestLength>());
     uint32_t status = kStatusOk;
     if (busId != kBusId || !m_mouse.plugged())
-        status = kStatusNotAvailable;
+        status = kStatusNoDevice;
     else if (imported())
         status = kStatusBusy;  // one host drives the mouse at a time
     const DeviceRecord device = deviceRecord();

@@ -487,12 +487,14 @@ TEST_F(UsbipServerTest, UnplugTakesTheDeviceOffAndPlugBringsItBack)
 {
     auto host = importedHost();
     UsbipClient second(port);
-    EXPECT_EQ(second.import(), 2u) << "one host at a time";
+    EXPECT_EQ(second.import(), 2u) << "busy: one host at a time";
+    UsbipClient wrongBus(port);
+    EXPECT_EQ(wrongBus.import("1-2"), 4u) << "no such device";
 
     ctlOk({"unplug"});
     EXPECT_TRUE(host->closedByPeer()) << "the host sees the device disconnected";
     UsbipClient refused(port);
-    EXPECT_EQ(refused.import(), 1u);
+    EXPECT_EQ(refused.import(), 4u) << "device not found";
     EXPECT_TRUE(refused.closedByPeer());
     UsbipClient lister(port);
     const std::optional<Bytes> list = lister.devlist();
