@@ -3,6 +3,7 @@
 #include "MorvikLog.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -126,18 +127,39 @@ bool X11FocusFollower::takeEvents(bool queuedOnly)
 
 void X11FocusFollower::readEvents()
 {
-    bool changed = takeEvents(false);
-    // The round trips of a change read what the server sent meanwhile into
-    // xcb's queue, where the socket no longer tells of it: those are taken
-    // before going back to the event loop.
-    while (changed && !xcb_connection_has_error(m_connection)) {
+    if (takeEvents(false))
+        changeWaits();
+    checkConnection();
+}
+
+void X11FocusFollower::changeWaits()
+{
+    // One change a turn of the loop, however many events told of it: the
+    // loop goes back to its other sources in between (Qt's own connection
+    // to the server sees every change of the root window's properties as
+    // well, and queues them until the loop takes them).
+    if (m_changeWaiting)
+        return;
+    m_changeWaiting = true;
+    QTimer::singleShot(0, this, [this] {
+        m_changeWaiting = false;
+        if (xcb_connection_has_error(m_connection))
+            return checkConnection();
         activeWindowChanged();
-        changed = takeEvents(true);
-    }
-    if (xcb_connection_has_error(m_connection)) {
-        MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
-        m_notifier->setEnabled(false);
-    }
+        // The round trips of a change read what the server sent meanwhile
+        // into xcb's queue, where the socket no longer tells of it.
+        if (takeEvents(true))
+            changeWaits();
+        checkConnection();
+    });
+}
+
+void X11FocusFollower::checkConnection()
+{
+    if (!xcb_connection_has_error(m_connection) || !m_notifier->isEnabled())
+        return;
+    MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
+    m_notifier->setEnabled(false);
 }
 
 void X11FocusFollower::activeWindowChanged()

@@ -27,6 +27,10 @@ private:
     // Whether the events read tell of a change of the active window; with
     // `queuedOnly`, only those xcb already holds (the socket is not read).
     bool takeEvents(bool queuedOnly);
+    // A change of the active window is read at the loop's next turn; more
+    // changes meanwhile are the same one.
+    void changeWaits();
+    void checkConnection();
     void activeWindowChanged();
 
     xcb_connection_t* m_connection;
@@ -34,4 +38,5 @@ private:
     uint32_t m_activeAtom = 0;
     uint32_t m_classAtom = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_changeWaiting = false;
 };
