@@ -80,9 +80,13 @@ void FocusSwitcher::setHeld(bool held)
         return;
     m_held = held;
     emit heldChanged(held);
-    // The focus may have moved while held: its application's slot now.
-    if (!held)
+    // The focus may have moved while held, and the application may have
+    // switched the mouse itself: the focused application's slot now, even
+    // when it is the one sent last.
+    if (!held) {
+        m_lastSlot.reset();
         switchToWanted();
+    }
 }
 
 void FocusSwitcher::applicationFocused(const std::vector<std::string>& names)

@@ -11,6 +11,7 @@
 #include "KRLog.h"
 #include "KRNoTitleWindow.h"
 #include "MorvikAction/DeviceLock.h"
+#include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
 #include "ShowMsgView.h"
@@ -235,6 +236,35 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
     EXPECT_EQ(countOf(log, switchLine(2)), 2u) << log;
     EXPECT_EQ(profileStatuses(h), (std::vector<int32_t>{2, 4}))
         << "the running application is told each switch and shows the display itself";
+}
+
+// While the application held the switch, another program switched the
+// mouse (the daemon hears nothing of a commanded switch): the end of the
+// hold sends the focused application's slot even though it is the one the
+// daemon sent last.
+TEST_F(FocusProfiles, TheEndOfAHoldSendsTheFocusedSlotEvenWhenItWasSentLast)
+{
+    saveRules({{"MorvikFocusGame", 3}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    DaemonTest::OptionAppOnBus app("focus-hold-end-app");
+    ASSERT_TRUE(app.registered());
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    const bool ok = h.run({
+        {"the game's window: slot 3", [&] { desk.activate(game); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{2}; }},
+        {"held; another program switches the mouse to slot 1",
+         [&] {
+             appSaysUnapplied(app.bus(), true);
+             ASSERT_EQ(MorvikAction::trySetProfileToDevice(0), 0);
+         },
+         [&] { return focus.held(); }},
+        {"the changes are applied: slot 3 again", [&] { appSaysUnapplied(app.bus(), false); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{2, 2}; }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(simLog(), switchLine(2)), 2u) << simLog();
 }
 
 // Another program's transfer (an Apply, a read-all) holds the mouse while
