@@ -164,9 +164,10 @@ FocusSwitcher::SwitchResult DealwithMessage::switchProfileForFocus(int32_t slot)
         return Result::Failed;
     const int error = MorvikAction::trySetProfileToDevice(slot);
     if (error == -EBUSY) {
-        // Another program's transfer: the switcher tries again later.
-        MORVIK_INFO("profile %d for the focused application waits: %s", slot + 1,
-                    MorvikAction::transferErrorText(error).c_str());
+        // Another program's transfer: the switcher tries again later (and
+        // says so once).
+        MORVIK_DEBUG("profile %d for the focused application: %s", slot + 1,
+                     MorvikAction::transferErrorText(error).c_str());
         return Result::Busy;
     }
     if (error != 0) {

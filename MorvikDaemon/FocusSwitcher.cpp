@@ -141,7 +141,9 @@ void FocusSwitcher::retryLater()
     const auto wait = std::max(std::chrono::milliseconds(1),
                                std::chrono::duration_cast<std::chrono::milliseconds>(
                                    Morvik::Timing::scaled(m_retryDelay)));
-    MORVIK_DEBUG("focus: the mouse is busy; trying again in %lld ms", static_cast<long long>(wait.count()));
+    if (m_retryDelay == kFirstRetry)
+        MORVIK_INFO("focus: the mouse is busy with another program; its profile follows once it is free");
+    MORVIK_DEBUG("focus: trying again in %lld ms", static_cast<long long>(wait.count()));
     m_retry->start(wait);
     m_retryDelay = std::min(m_retryDelay * 2, kLongestRetry);
 }

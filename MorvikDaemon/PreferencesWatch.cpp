@@ -107,7 +107,7 @@ void PreferencesWatch::look()
 {
     ++m_looks;
     const Seen before = m_seen;
-    Seen now = statNow();
+    const Seen now = statNow();
     if (now.exists == before.exists && now.size == before.size && now.mtimeNs == before.mtimeNs
         && now.inode == before.inode && now.device == before.device)
         return;

@@ -51,8 +51,7 @@ private:
         int64_t mtimeNs = 0;
         uint64_t inode = 0;
         uint64_t device = 0;
-        size_t hash = 0;
-        bool operator==(const Seen&) const = default;
+        size_t hash = 0;  // of the bytes, when a regular file the reader takes
     };
     void readEvents();
     void look();
