@@ -12,6 +12,8 @@
 #include <functional>
 #include <string_view>
 
+#include <string>
+
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,7 +33,9 @@ PreferencesWatch::PreferencesWatch(std::filesystem::path file)
     std::error_code ec;
     std::filesystem::create_directories(m_file.parent_path(), ec);
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_fd >= 0 && ::inotify_add_watch(m_fd, m_file.parent_path().c_str(), kFolderEvents | IN_ONLYDIR) < 0) {
+    if (m_fd >= 0)
+        m_folderWatch = ::inotify_add_watch(m_fd, m_file.parent_path().c_str(), kFolderEvents | IN_ONLYDIR);
+    if (m_fd >= 0 && m_folderWatch < 0) {
         MORVIK_WARNING("cannot watch %s (%s); changed focus rules count from the next start",
                        m_file.parent_path().c_str(), std::strerror(errno));
         ::close(m_fd);
@@ -41,7 +45,38 @@ PreferencesWatch::PreferencesWatch(std::filesystem::path file)
         return;
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
+    followLink();
     takeCurrent();
+}
+
+void PreferencesWatch::followLink()
+{
+    // A preferences file kept as a symbolic link (a dotfiles folder) is
+    // written where the link points: that folder is watched too, for the
+    // file the link names.
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::canonical(m_file, ec);
+    const std::filesystem::path folder = std::filesystem::canonical(m_file.parent_path(), ec);
+    const bool elsewhere = !target.empty() && (target.parent_path() != folder || target.filename() != m_name);
+    const std::string name = elsewhere ? target.filename().string() : std::string();
+    if (elsewhere && target.parent_path() == m_targetFolder && name == m_targetName)
+        return;
+    if (m_targetWatch >= 0 && m_targetWatch != m_folderWatch)
+        ::inotify_rm_watch(m_fd, m_targetWatch);
+    m_targetWatch = -1;
+    m_targetFolder.clear();
+    m_targetName.clear();
+    if (!elsewhere)
+        return;
+    // The same folder as the link's gives the same watch, with both names.
+    m_targetWatch = ::inotify_add_watch(m_fd, target.parent_path().c_str(), kFolderEvents | IN_ONLYDIR | IN_MASK_ADD);
+    if (m_targetWatch < 0) {
+        MORVIK_WARNING("cannot watch %s (%s); changes made there count from the next start",
+                       target.parent_path().c_str(), std::strerror(errno));
+        return;
+    }
+    m_targetFolder = target.parent_path();
+    m_targetName = name;
 }
 
 PreferencesWatch::~PreferencesWatch()
@@ -91,7 +126,8 @@ void PreferencesWatch::readEvents()
         for (ssize_t at = 0; at < n;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             // The kernel pads the name with zero bytes.
-            if (event->len > 0 && std::string_view(event->name) == m_name)
+            const std::string_view name = event->len > 0 ? std::string_view(event->name) : std::string_view();
+            if ((event->wd == m_folderWatch && name == m_name) || (event->wd == m_targetWatch && name == m_targetName))
                 ours = true;
             // The queue ran over: the file's event may be among those lost.
             if (event->mask & IN_Q_OVERFLOW)
@@ -106,6 +142,8 @@ void PreferencesWatch::readEvents()
 void PreferencesWatch::look()
 {
     ++m_looks;
+    // The link may point elsewhere now.
+    followLink();
     const Seen before = m_seen;
     const Seen now = statNow();
     if (now.exists == before.exists && now.size == before.size && now.mtimeNs == before.mtimeNs

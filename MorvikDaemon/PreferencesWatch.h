@@ -6,7 +6,8 @@
 // names are dropped before anything is read. An event for the file is
 // checked against what was read last: the same size, modification time and
 // inode is no change; a rewrite with the same bytes (a save that changed
-// nothing) is none either.
+// nothing) is none either. A file kept as a symbolic link is watched where
+// the link points as well.
 #pragma once
 
 #include <QObject>
@@ -55,11 +56,18 @@ private:
     };
     void readEvents();
     void look();
+    // Watches the folder of the file a symbolic link in the file's place
+    // points to (or stops, when it is a link no more).
+    void followLink();
     Seen statNow() const;
 
     std::filesystem::path m_file;
     std::string m_name;
     int m_fd = -1;
+    int m_folderWatch = -1;
+    int m_targetWatch = -1;
+    std::filesystem::path m_targetFolder;
+    std::string m_targetName;
     std::unique_ptr<QSocketNotifier> m_notifier;
     Seen m_seen;
     int m_looks = 0;

@@ -436,6 +436,39 @@ TEST_F(FocusProfiles, OnlyAChangedPreferencesFileIsReadAgain)
     EXPECT_EQ(focus.rulesLoads(), loads + 1);
 }
 
+// A preferences file kept as a symbolic link into a dotfiles folder is
+// changed where the link points: the daemon reads the rules from there too.
+TEST_F(FocusProfiles, RulesChangedWhereAPreferencesLinkPointsAreRead)
+{
+    const auto prefs = MorvikAction::AppPreferences::defaultPath();
+    const auto dotfiles = std::filesystem::path(Harness::workDir()) / "dotfiles";
+    std::filesystem::create_directories(dotfiles);
+    const auto target = dotfiles / "morvik.plist";
+    saveRules({{"MorvikFocusGame", 3}}, std::nullopt);
+    std::filesystem::rename(prefs, target);
+    std::filesystem::create_symlink(target, prefs);
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    std::string changed;
+    const bool ok = h.run({
+        {"the rules read through the link", nullptr,
+         [&] { return focus.rules().slotFor({"MorvikFocusGame"}) == 3; }},
+        {"the file in the dotfiles folder is replaced with a changed rule",
+         [&] {
+             std::string bytes = fileBytes(target);
+             const auto at = bytes.find("<integer>3</integer>");
+             ASSERT_NE(at, std::string::npos) << bytes;
+             bytes.replace(at, 20, "<integer>4</integer>");
+             saveByRename(target, bytes);
+         },
+         [&] { return focus.rules().slotFor({"MorvikFocusGame"}) == 4; }},
+    });
+    std::filesystem::remove(prefs);
+    std::filesystem::remove_all(dotfiles);
+    ASSERT_TRUE(ok) << h.failure;
+}
+
 } // namespace
 
 namespace {
