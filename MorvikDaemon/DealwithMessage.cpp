@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 
@@ -156,19 +157,27 @@ void DealwithMessage::profileSwitched(int32_t slot)
         showOsd(OsdPictures::key("P", m_selProfileId + 1));
 }
 
-bool DealwithMessage::switchProfileForFocus(int32_t slot)
+FocusSwitcher::SwitchResult DealwithMessage::switchProfileForFocus(int32_t slot)
 {
+    using Result = FocusSwitcher::SwitchResult;
     if (!isOnDev())
-        return false;
+        return Result::Failed;
     const int error = MorvikAction::trySetProfileToDevice(slot);
+    if (error == -EBUSY) {
+        // Another program's transfer: the switcher tries again later (and
+        // says so once).
+        MORVIK_DEBUG("profile %d for the focused application: %s", slot + 1,
+                     MorvikAction::transferErrorText(error).c_str());
+        return Result::Busy;
+    }
     if (error != 0) {
         MORVIK_WARNING("switching to profile %d for the focused application failed: %s", slot + 1,
                        MorvikAction::transferErrorText(error).c_str());
-        return false;
+        return Result::Failed;
     }
     MORVIK_INFO("profile %d for the focused application", slot + 1);
     profileSwitched(slot);
-    return true;
+    return Result::Switched;
 }
 
 void DealwithMessage::apReportPro(const KRNotification& notification)

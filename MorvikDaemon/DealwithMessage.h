@@ -4,6 +4,7 @@
 // on-screen display and tells the application what happened.
 #pragma once
 
+#include "FocusSwitcher.h"
 #include "KRUSBDealwithObj.h"
 
 #include <cstdint>
@@ -21,8 +22,6 @@ class QObject;
 class SettingsRefresh;
 class ShowMsgView;
 struct KRNotification;
-
-class FocusSwitcher;
 
 class DealwithMessage : public KRUSBDealwithObj {
 public:
@@ -88,9 +87,9 @@ public:
     void launchAppByPath(const std::string& path);
 
     // The focused application's profile: switches the mouse to `slot`
-    // (0..4) and shows it as a switch made on the mouse; false when the
-    // mouse is absent or did not take the command.
-    bool switchProfileForFocus(int32_t slot);
+    // (0..4) and shows it as a switch made on the mouse; busy when another
+    // program's transfer holds the mouse (the daemon never waits for one).
+    FocusSwitcher::SwitchResult switchProfileForFocus(int32_t slot);
     FocusSwitcher& focusSwitcher() { return *m_focus; }
 
     uint8_t selProfileId() const { return m_selProfileId; }

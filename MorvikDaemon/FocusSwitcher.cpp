@@ -4,17 +4,19 @@
 #include "KRDistributedCenter.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
+#include "MorvikTiming.h"
 #include "FocusFollower.h"
+#include "PreferencesWatch.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
-#include <QFileSystemWatcher>
 #include <QPointer>
+#include <QTimer>
 
-#include <filesystem>
+#include <algorithm>
 
 FocusSwitcher::FocusSwitcher(Switch switchTo, std::unique_ptr<FocusFollower> follower, std::string whyNotFollowing)
-    : m_switch(std::move(switchTo)), m_follower(std::move(follower))
+    : m_switch(std::move(switchTo)), m_follower(std::move(follower)), m_retry(std::make_unique<QTimer>())
 {
     if (!m_follower) {
         MORVIK_INFO("profiles per application are off: %s", whyNotFollowing.c_str());
@@ -23,13 +25,11 @@ FocusSwitcher::FocusSwitcher(Switch switchTo, std::unique_ptr<FocusFollower> fol
     MORVIK_INFO("following the focused application (%s)", m_follower->kind());
     connect(m_follower.get(), &FocusFollower::focused, this,
             [this](const std::vector<std::string>& names) { applicationFocused(names); });
+    m_retry->setSingleShot(true);
+    connect(m_retry.get(), &QTimer::timeout, this, [this] { switchToWanted(); });
 
-    // The file is replaced by a rename on every change: its folder tells.
-    const auto prefs = MorvikAction::AppPreferences::defaultPath();
-    std::error_code ec;
-    std::filesystem::create_directories(prefs.parent_path(), ec);
-    m_watcher = std::make_unique<QFileSystemWatcher>(QStringList{QString::fromStdString(prefs.parent_path())});
-    connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, this, [this] { reloadRules(); });
+    m_prefsWatch = std::make_unique<PreferencesWatch>(MorvikAction::AppPreferences::defaultPath());
+    connect(m_prefsWatch.get(), &PreferencesWatch::changed, this, [this] { reloadRules(); });
     reloadRules();
 
     // Only the configuration application's word holds the switching, and
@@ -51,8 +51,19 @@ FocusSwitcher::FocusSwitcher(Switch switchTo, std::unique_ptr<FocusFollower> fol
 
 FocusSwitcher::~FocusSwitcher() = default;
 
+bool FocusSwitcher::retrying() const
+{
+    return m_retry->isActive();
+}
+
+int FocusSwitcher::preferencesLooks() const
+{
+    return m_prefsWatch ? m_prefsWatch->looks() : 0;
+}
+
 void FocusSwitcher::reloadRules()
 {
+    ++m_rulesLoads;
     MorvikAction::FocusRules rules = MorvikAction::FocusRules::load();
     if (!(rules == m_rules)) {
         m_rules = std::move(rules);
@@ -69,16 +80,76 @@ void FocusSwitcher::setHeld(bool held)
         return;
     m_held = held;
     emit heldChanged(held);
+    // The focus may have moved while held, and the application may have
+    // switched the mouse itself: the focused application's slot now, even
+    // when it is the one sent last.
+    if (!held) {
+        m_lastSlot.reset();
+        switchToWanted();
+    }
 }
 
 void FocusSwitcher::applicationFocused(const std::vector<std::string>& names)
 {
-    ++m_focusChanges;
-    const std::optional<int> slot = m_rules.slotFor(names);
-    if (slot && !m_held) {
-        const int32_t index = *slot - MorvikAction::kFocusFirstSlot;
-        if (index != m_lastSlot && m_switch(index))
-            m_lastSlot = index;
-    }
+    ++m_pendingCount;
+    const bool waiting = m_pending.has_value();
+    m_pending = names;
+    if (!waiting)
+        QTimer::singleShot(0, this, [this] { handlePending(); });
+}
+
+void FocusSwitcher::handlePending()
+{
+    if (!m_pending)
+        return;
+    m_focused = std::move(*m_pending);
+    m_pending.reset();
+    switchToWanted();
+    m_focusChanges += std::exchange(m_pendingCount, 0);
     emit focusHandled();
+}
+
+void FocusSwitcher::switchToWanted()
+{
+    const std::optional<int> slot = m_focused ? m_rules.slotFor(*m_focused) : std::nullopt;
+    if (!slot || m_held) {
+        // Nothing to send now; the hold's end or the next change decides.
+        stopRetrying();
+        return;
+    }
+    const int32_t index = *slot - MorvikAction::kFocusFirstSlot;
+    if (index == m_lastSlot) {
+        stopRetrying();
+        return;
+    }
+    const SwitchResult result = m_switch(index);
+    emit switchTried();
+    if (result == SwitchResult::Switched)
+        m_lastSlot = index;
+    if (result == SwitchResult::Busy)
+        retryLater();
+    else
+        stopRetrying();
+}
+
+void FocusSwitcher::retryLater()
+{
+    // A change handled while a retry waits keeps the retry's time: only
+    // the newest wanted slot is sent, once the mouse is free.
+    if (m_retry->isActive())
+        return;
+    const auto wait = std::max(std::chrono::milliseconds(1),
+                               std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   Morvik::Timing::scaled(m_retryDelay)));
+    if (m_retryDelay == kFirstRetry)
+        MORVIK_INFO("focus: the mouse is busy with another program; its profile follows once it is free");
+    MORVIK_DEBUG("focus: trying again in %lld ms", static_cast<long long>(wait.count()));
+    m_retry->start(wait);
+    m_retryDelay = std::min(m_retryDelay * 2, kLongestRetry);
+}
+
+void FocusSwitcher::stopRetrying()
+{
+    m_retry->stop();
+    m_retryDelay = kFirstRetry;
 }

@@ -40,8 +40,10 @@ int change(const std::function<std::optional<std::string>(FocusRules&)>& edit)
     FocusRules rules = loadRules();
     if (const auto refused = edit(rules))
         throw Failure(shown(*refused));
-    if (!rules.save())
-        throw Failure("cannot write the preferences file " + MorvikAction::AppPreferences().path().string());
+    const MorvikAction::AppPreferences prefs;
+    std::string why;
+    if (!rules.save(prefs, &why))
+        throw Failure(why.empty() ? "cannot write the preferences file " + prefs.path().string() : shown(why));
     return kOk;
 }
 

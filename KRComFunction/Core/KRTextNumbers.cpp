@@ -1,6 +1,7 @@
 #include "KRTextNumbers.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace KRText {
 
@@ -46,6 +47,18 @@ std::optional<long> parseNumber(std::string_view text, long min, long max)
     long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDecimal(std::string_view text)
+{
+    // from_chars takes no leading '+' (strtod did).
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -18,5 +18,10 @@ std::vector<std::string_view> splitWords(std::string_view line);
 // Decimal or 0x-hex number; none when the text is not a whole number in
 // [min, max].
 std::optional<long> parseNumber(std::string_view text, long min, long max);
+// A finite decimal number written with a point ("0.01", "2", "1e-3"),
+// whatever the process's locale says its decimal separator is (a program
+// that sets the user's locale, as Qt does, would read "0.01" as 0 under
+// de_DE or tr_TR otherwise); none when the text is not that whole.
+std::optional<double> parseDecimal(std::string_view text);
 
 } // namespace KRText

@@ -3,14 +3,16 @@
 #include "MorvikLog.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace {
 
@@ -27,23 +29,14 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// Bytes of one property, at most `longs` 32-bit units; empty when the
-// property is missing or of another type; none when the server refused the
-// request (the window is gone).
-std::optional<std::string> readProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type,
-                                        uint32_t longs)
+// What a property reply holds: its bytes, empty when the property is
+// missing or of another type.
+std::string propertyBytes(const xcb_get_property_reply_t* reply, xcb_atom_t type)
 {
-    xcb_generic_error_t* error = nullptr;
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, longs), &error));
-    if (error) {
-        std::free(error);
-        return std::nullopt;
-    }
     if (!reply || reply->type != type)
         return std::string();
-    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply.get()));
-    return std::string(bytes, static_cast<size_t>(xcb_get_property_value_length(reply.get())));
+    const auto* bytes = static_cast<const char*>(xcb_get_property_value(reply));
+    return std::string(bytes, static_cast<size_t>(xcb_get_property_value_length(reply)));
 }
 
 // WM_CLASS holds the instance name and the class, each ended by a zero byte.
@@ -110,56 +103,105 @@ X11FocusFollower::~X11FocusFollower()
     xcb_disconnect(m_connection);
 }
 
-bool X11FocusFollower::takeEvents(bool queuedOnly)
+void X11FocusFollower::readEvents()
 {
-    const auto next = queuedOnly ? xcb_poll_for_queued_event : xcb_poll_for_event;
-    bool changed = false;
-    while (xcb_generic_event_t* event = next(m_connection)) {
+    // Events are taken and let go one by one, at most a batch a turn: a
+    // flood of them stays in the server until it is read, and the loop goes
+    // back to its other sources in between.
+    int taken = 0;
+    for (; taken < kEventsPerTurn; ++taken) {
+        xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+        if (!event)
+            break;
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            changed |= notify->window == m_root && notify->atom == m_activeAtom;
+            m_changed |= notify->window == m_root && notify->atom == m_activeAtom;
         }
         std::free(event);
     }
-    return changed;
+    // xcb may hold more already, where the socket no longer tells of them.
+    if (taken == kEventsPerTurn)
+        readAgainSoon();
+    advance();
+    checkConnection();
 }
 
-void X11FocusFollower::readEvents()
+void X11FocusFollower::readAgainSoon()
 {
-    bool changed = takeEvents(false);
-    // The round trips of a change read what the server sent meanwhile into
-    // xcb's queue, where the socket no longer tells of it: those are taken
-    // before going back to the event loop.
-    while (changed && !xcb_connection_has_error(m_connection)) {
-        activeWindowChanged();
-        changed = takeEvents(true);
-    }
-    if (xcb_connection_has_error(m_connection)) {
-        MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
-        m_notifier->setEnabled(false);
+    if (m_readWaiting)
+        return;
+    m_readWaiting = true;
+    QTimer::singleShot(0, this, [this] {
+        m_readWaiting = false;
+        readEvents();
+    });
+}
+
+void X11FocusFollower::ask(Asking what, uint32_t window)
+{
+    // Asked without waiting for the answer: a reply waited for would read
+    // every event the server queued before it into memory at once.
+    const xcb_get_property_cookie_t cookie =
+        what == Asking::ActiveWindow
+            ? xcb_get_property(m_connection, 0, m_root, m_activeAtom, XCB_ATOM_WINDOW, 0, 1)
+            // A class longer than 1 KiB names no application a rule can hold.
+            : xcb_get_property(m_connection, 0, window, m_classAtom, XCB_ATOM_STRING, 0, 256);
+    m_asking = what;
+    m_request = cookie.sequence;
+    m_window = window;
+    xcb_flush(m_connection);
+}
+
+void X11FocusFollower::advance()
+{
+    while (!xcb_connection_has_error(m_connection)) {
+        if (m_asking == Asking::Nothing) {
+            if (!m_changed)
+                return;
+            m_changed = false;
+            ask(Asking::ActiveWindow);
+            continue;
+        }
+        void* answer = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (!xcb_poll_for_reply(m_connection, m_request, &answer, &error))
+            return;  // not yet: its arrival wakes the socket
+        const Reply<xcb_get_property_reply_t> reply(static_cast<xcb_get_property_reply_t*>(answer));
+        const bool refused = error != nullptr;
+        std::free(error);
+        const Asking answered = std::exchange(m_asking, Asking::Nothing);
+        // The focus moved on meanwhile: only the newest window counts.
+        if (m_changed)
+            continue;
+        if (answered == Asking::ActiveWindow) {
+            const std::string value = propertyBytes(reply.get(), XCB_ATOM_WINDOW);
+            uint32_t window = 0;
+            if (refused || value.size() != sizeof window)
+                continue;
+            std::memcpy(&window, value.data(), sizeof window);
+            // No window (the desktop, or a moment between two windows): the
+            // profile stays as it is.
+            if (window != XCB_WINDOW_NONE)
+                ask(Asking::Class, window);
+            continue;
+        }
+        // Closed before its class could be read: the change that follows
+        // (the window manager names the next window) tells where the focus
+        // went.
+        if (refused) {
+            MORVIK_INFO("focus: window 0x%x is already gone", m_window);
+            continue;
+        }
+        const std::vector<std::string> names = classNames(propertyBytes(reply.get(), XCB_ATOM_STRING));
+        MORVIK_DEBUG("focus: window 0x%x, class %s", m_window, names.empty() ? "(none)" : names.front().c_str());
+        emit focused(names);
     }
 }
 
-void X11FocusFollower::activeWindowChanged()
+void X11FocusFollower::checkConnection()
 {
-    const std::optional<std::string> value = readProperty(m_connection, m_root, m_activeAtom, XCB_ATOM_WINDOW, 1);
-    if (!value || value->size() != sizeof(uint32_t))
+    if (!xcb_connection_has_error(m_connection) || !m_notifier->isEnabled())
         return;
-    uint32_t window = 0;
-    std::memcpy(&window, value->data(), sizeof window);
-    // No window (the desktop, or a moment between two windows): the
-    // profile stays as it is.
-    if (window == XCB_WINDOW_NONE)
-        return;
-    // A class longer than 1 KiB names no application a rule can hold.
-    const std::optional<std::string> wmClass = readProperty(m_connection, window, m_classAtom, XCB_ATOM_STRING, 256);
-    // Closed before its class could be read: the change that follows (the
-    // window manager names the next window) tells where the focus went.
-    if (!wmClass) {
-        MORVIK_INFO("focus: window 0x%x is already gone", window);
-        return;
-    }
-    std::vector<std::string> names = classNames(*wmClass);
-    MORVIK_DEBUG("focus: window 0x%x, class %s", window, names.empty() ? "(none)" : names.front().c_str());
-    emit focused(names);
+    MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
+    m_notifier->setEnabled(false);
 }

@@ -1,9 +1,11 @@
 #include "MorvikTiming.h"
 
+#include "KRTextNumbers.h"
 #include "MorvikLog.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace Morvik::Timing {
@@ -14,13 +16,14 @@ double timeScale()
         const char* text = std::getenv("MORVIK_TIME_SCALE");
         if (!text || !*text)
             return 1.0;
-        char* end = nullptr;
-        const double value = std::strtod(text, &end);
-        if (end == text || *end != '\0' || !std::isfinite(value) || value < 0) {
+        // Read with a point whatever the locale: the programs that set the
+        // user's locale (Qt does) read it too.
+        const std::optional<double> value = KRText::parseDecimal(text);
+        if (!value || *value < 0) {
             MORVIK_WARNING("MORVIK_TIME_SCALE=\"%s\" is not a number >= 0; using 1", text);
             return 1.0;
         }
-        return value;
+        return *value;
     }();
     return scale;
 }

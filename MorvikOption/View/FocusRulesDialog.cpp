@@ -198,8 +198,10 @@ bool FocusRulesDialog::change(const Edit& edit)
         showStored();
         return false;
     }
-    if (!changed.save()) {
-        m_error->setText(QStringLiteral("The preferences file cannot be written."));
+    std::string why;
+    if (!changed.save(MorvikAction::AppPreferences(), &why)) {
+        m_error->setText(why.empty() ? QStringLiteral("The preferences file cannot be written.")
+                                     : QString::fromStdString(why));
         showStored();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "PanelKit/FileChooser.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroRules.h"
+#include "MorvikAction/MacroValidation.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "ProfieController.h"
 #include "RigthMouseTBView.h"
@@ -159,8 +160,9 @@ void MacroView::extentMacro()
                 this))
             return;
     }
-    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(*m_currMacroInfo), path.toStdString()))
-        KRAction::showInfoMessage(QStringLiteral("The macro could not be saved to \"%1\".").arg(path), this);
+    if (std::string why; !MorvikAction::writeMacroFile(*m_currMacroInfo, path.toStdString(), &why))
+        KRAction::showInfoMessage(
+            QStringLiteral("The macro could not be saved to \"%1\": %2.").arg(path, QString::fromStdString(why)), this);
 }
 
 void MacroView::importMacro()

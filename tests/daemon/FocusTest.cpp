@@ -10,6 +10,8 @@
 #include "HeadlessSway.h"
 #include "KRLog.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikAction/DeviceLock.h"
+#include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/FocusRules.h"
 #include "MorvikAction/NotifyNames.h"
 #include "ShowMsgView.h"
@@ -23,8 +25,16 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -197,23 +207,115 @@ TEST_F(FocusProfiles, TheRunningApplicationFollowsAndHoldsTheSwitchWhileItHasUna
              desk.activate(game);
          },
          [&] { return focus.focusChanges() > changes; }},
-        {"the changes are applied", [&] {
+        {"the changes are applied: the game's slot 3 now",
+         [&] {
              logWhileHeld = simLog();
              appSaysUnapplied(app.bus(), false);
          },
-         [&] { return !focus.held(); }},
+         [&] { return !focus.held() && profileStatuses(h) == std::vector<int32_t>{2}; }},
         {"the paint window: the application is told slot 5", [&] { desk.activate(paint); },
-         [&] { return profileStatuses(h) == std::vector<int32_t>{4}; }},
+         [&] { return profileStatuses(h) == std::vector<int32_t>{2, 4}; }},
         {"held again", [&] { appSaysUnapplied(app.bus(), true); }, [&] { return focus.held(); }},
-        {"the application ends without a word: no longer held",
-         [&] { app.quit(); }, [&] { return !focus.held(); }},
+        {"the game's window while held again is looked at",
+         [&] {
+             changes = focus.focusChanges();
+             desk.activate(game);
+         },
+         [&] { return focus.focusChanges() > changes; }},
+        {"the application ends without a word: no longer held, and the display shows the game's slot 3",
+         [&] {
+             EXPECT_EQ(countOf(simLog(), switchLine(2)), 1u) << "switched while held";
+             app.quit();
+         },
+         [&] { return !focus.held() && osdShows(h, 2); }},
     });
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(logWhileHeld, "SET c4 07"), 0u) << logWhileHeld;
     const std::string log = simLog();
     EXPECT_EQ(countOf(log, switchLine(4)), 1u) << log;
-    EXPECT_EQ(countOf(log, switchLine(2)), 0u) << log;
-    EXPECT_EQ(h.handler().showMsgFrm(), nullptr) << "the running application shows the display itself";
+    EXPECT_EQ(countOf(log, switchLine(2)), 2u) << log;
+    EXPECT_EQ(profileStatuses(h), (std::vector<int32_t>{2, 4}))
+        << "the running application is told each switch and shows the display itself";
+}
+
+// While the application held the switch, another program switched the
+// mouse (the daemon hears nothing of a commanded switch): the end of the
+// hold sends the focused application's slot even though it is the one the
+// daemon sent last.
+TEST_F(FocusProfiles, TheEndOfAHoldSendsTheFocusedSlotEvenWhenItWasSentLast)
+{
+    saveRules({{"MorvikFocusGame", 3}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    DaemonTest::OptionAppOnBus app("focus-hold-end-app");
+    ASSERT_TRUE(app.registered());
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    const bool ok = h.run({
+        {"the game's window: slot 3", [&] { desk.activate(game); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{2}; }},
+        {"held; another program switches the mouse to slot 1",
+         [&] {
+             appSaysUnapplied(app.bus(), true);
+             ASSERT_EQ(MorvikAction::trySetProfileToDevice(0), 0);
+         },
+         [&] { return focus.held(); }},
+        {"the changes are applied: slot 3 again", [&] { appSaysUnapplied(app.bus(), false); },
+         [&] { return profileStatuses(h) == std::vector<int32_t>{2, 2}; }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(simLog(), switchLine(2)), 2u) << simLog();
+}
+
+// Another program's transfer (an Apply, a read-all) holds the mouse while
+// the focus moves: the daemon does not wait for it, but the newest wanted
+// slot reaches the mouse once it is free; the older one is never sent.
+TEST_F(FocusProfiles, AFocusChangeWhileAnotherProgramHoldsTheMouseIsSentOnceItIsFree)
+{
+    saveRules({{"MorvikFocusGame", 3}, {"MorvikFocusPaint", 5}}, std::nullopt);
+    const uint32_t game = desk.window("game", "MorvikFocusGame");
+    const uint32_t paint = desk.window("paint", "MorvikFocusPaint");
+    const int lockFd = ::open((std::filesystem::canonical(Harness::socket()).string() + ".lock").c_str(),
+                              O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(lockFd, 0);
+    // The daemon's own limit: it never waits for another program.
+    const auto waitLimit = Morvik::DeviceTransferLock::waitLimit();
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
+    Harness h;
+    wake(h);
+    h.wakeOn(&h.handler().focusSwitcher(), &FocusSwitcher::switchTried);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    int changes = 0;
+    std::string logWhileBusy;
+    const bool ok = h.run({
+        {"another program holds the mouse; the game's window is refused as busy",
+         [&] {
+             ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
+             desk.activate(game);
+         },
+         [&] { return focus.retrying(); }},
+        {"the paint window, still busy",
+         [&] {
+             changes = focus.focusChanges();
+             desk.activate(paint);
+         },
+         [&] { return focus.focusChanges() > changes && focus.retrying(); }},
+        {"the other program is done: paint's slot 5 arrives",
+         [&] {
+             logWhileBusy = simLog();
+             ::flock(lockFd, LOCK_UN);
+         },
+         [&] { return osdShows(h, 4); }},
+    });
+    ::close(lockFd);
+    Morvik::DeviceTransferLock::setWaitLimit(waitLimit);
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(countOf(logWhileBusy, "SET c4 07"), 0u) << logWhileBusy;
+    const std::string log = simLog();
+    EXPECT_EQ(countOf(log, switchLine(4)), 1u) << log;
+    EXPECT_EQ(countOf(log, switchLine(2)), 0u) << "an older focus change was sent: " << log;
+    EXPECT_FALSE(focus.retrying());
+    EXPECT_EQ(h.handler().selProfileId(), 4);
 }
 
 // A switch on the mouse itself is one the daemon did not make: the next
@@ -280,6 +382,91 @@ TEST_F(FocusProfiles, ARuleAddedWithMorvikctlCountsAtOnce)
     });
     ASSERT_TRUE(ok) << h.failure;
     EXPECT_EQ(countOf(simLog(), switchLine(3)), 1u);
+}
+
+// Replaces `path` by a rename, as every program's atomic save does.
+void saveByRename(const std::filesystem::path& path, const std::string& bytes)
+{
+    const std::filesystem::path temporary = path.string() + ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        ASSERT_TRUE(out.good());
+    }
+    std::filesystem::rename(temporary, path);
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The configuration folder is everyone's: other programs' saves there, and
+// a save of the preferences that changed nothing, leave the rules as they
+// were read; a change of the rules is read at once.
+TEST_F(FocusProfiles, OnlyAChangedPreferencesFileIsReadAgain)
+{
+    saveRules({{"MorvikFocusGame", 3}}, std::nullopt);
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    const auto prefs = MorvikAction::AppPreferences::defaultPath();
+    const auto folder = prefs.parent_path();
+    const int loads = focus.rulesLoads();
+    const int looks = focus.preferencesLooks();
+    const bool ok = h.run({
+        {"other programs save their files, then the preferences are saved unchanged",
+         [&] {
+             for (int i = 0; i < 20; ++i) {
+                 saveByRename(folder / "kdeglobals", "[General]\nn=" + std::to_string(i) + "\n");
+                 std::ofstream(folder / "plasma-localerc") << i;
+             }
+             saveByRename(prefs, fileBytes(prefs));
+         },
+         [&] { return focus.preferencesLooks() > looks; }},
+        {"a rule changes", [&] {
+             EXPECT_EQ(focus.preferencesLooks(), looks + 1) << "other files were looked at";
+             EXPECT_EQ(focus.rulesLoads(), loads) << "read again without a change";
+             saveRules({{"MorvikFocusGame", 4}}, std::nullopt);
+         },
+         [&] { return focus.rules().slotFor({"MorvikFocusGame"}) == 4; }},
+    });
+    ASSERT_TRUE(ok) << h.failure;
+    EXPECT_EQ(focus.rulesLoads(), loads + 1);
+}
+
+// A preferences file kept as a symbolic link into a dotfiles folder is
+// changed where the link points: the daemon reads the rules from there too.
+TEST_F(FocusProfiles, RulesChangedWhereAPreferencesLinkPointsAreRead)
+{
+    const auto prefs = MorvikAction::AppPreferences::defaultPath();
+    const auto dotfiles = std::filesystem::path(Harness::workDir()) / "dotfiles";
+    std::filesystem::create_directories(dotfiles);
+    const auto target = dotfiles / "morvik.plist";
+    saveRules({{"MorvikFocusGame", 3}}, std::nullopt);
+    std::filesystem::rename(prefs, target);
+    std::filesystem::create_symlink(target, prefs);
+    Harness h;
+    wake(h);
+    FocusSwitcher& focus = h.handler().focusSwitcher();
+    std::string changed;
+    const bool ok = h.run({
+        {"the rules read through the link", nullptr,
+         [&] { return focus.rules().slotFor({"MorvikFocusGame"}) == 3; }},
+        {"the file in the dotfiles folder is replaced with a changed rule",
+         [&] {
+             std::string bytes = fileBytes(target);
+             const auto at = bytes.find("<integer>3</integer>");
+             ASSERT_NE(at, std::string::npos) << bytes;
+             bytes.replace(at, 20, "<integer>4</integer>");
+             saveByRename(target, bytes);
+         },
+         [&] { return focus.rules().slotFor({"MorvikFocusGame"}) == 4; }},
+    });
+    std::filesystem::remove(prefs);
+    std::filesystem::remove_all(dotfiles);
+    ASSERT_TRUE(ok) << h.failure;
 }
 
 } // namespace
@@ -400,6 +587,44 @@ TEST(FocusProfilesElsewhere, WithoutAWayToLearnTheFocusTheDaemonSaysSoOnce)
                && line.find("Wayland compositor") != std::string::npos;
     });
     EXPECT_EQ(said, 1) << "log lines seen: " << lines.size();
+}
+
+} // namespace
+
+namespace {
+
+// A follower the test speaks for.
+class ScriptedFollower : public FocusFollower {
+public:
+    const char* kind() const override { return "scripted"; }
+};
+
+// Focus changes come faster than the loop turns (a window manager's flood):
+// only the newest waits, and the loop's turn looks at it once.
+TEST(FocusFlood, OnlyTheNewestFocusChangeWaitsForTheLoop)
+{
+    saveRules({{"MorvikFocusGame", 3}, {"MorvikFocusPaint", 5}}, std::nullopt);
+    auto follower = std::make_unique<ScriptedFollower>();
+    ScriptedFollower* source = follower.get();
+    std::vector<int32_t> sent;
+    FocusSwitcher focus(
+        [&](int32_t slot) {
+            sent.push_back(slot);
+            return FocusSwitcher::SwitchResult::Switched;
+        },
+        std::move(follower));
+    constexpr int kChanges = 10000;
+    size_t mostWaiting = 0;
+    for (int i = 0; i < kChanges; ++i) {
+        emit source->focused({i % 2 ? "MorvikFocusPaint" : "MorvikFocusGame"});
+        mostWaiting = std::max(mostWaiting, focus.pendingFocusChanges());
+    }
+    EXPECT_EQ(mostWaiting, 1u);
+    EXPECT_TRUE(sent.empty()) << "switched before the loop's turn";
+    ASSERT_TRUE(waitFor([&] { return focus.focusChanges() == kChanges; }));
+    EXPECT_EQ(focus.pendingFocusChanges(), 0u);
+    // The last change was the paint window's: slot 5, sent once.
+    EXPECT_EQ(sent, std::vector<int32_t>{4});
 }
 
 } // namespace

@@ -227,6 +227,12 @@ TEST(BackupFormat, FilesThatCannotBeRestoredAreRefusedWithTheirReason)
          "the backup has no \"macros\""},
         {"preferences not text", withDocument([](QJsonObject& r) { r["preferences"] = 3; }, true),
          "preferences must be a string"},
+        // What the file reader refuses by its size is refused here too, so
+        // that the backup writer, which decodes what it is about to write,
+        // never writes it.
+        {"larger than a backup file", withBackup([](MouseBackup& b) {
+             b.macros[0].nameStr = std::string(static_cast<size_t>(Backup::kMaxFileSize), 'n');
+         }), "larger than any backup (8388608 bytes at most)"},
     };
     for (const Case& c : cases) {
         std::string why;

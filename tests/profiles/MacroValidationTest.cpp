@@ -130,4 +130,40 @@ TEST_F(MacroFileImport, SizeLimitKeepsValidMacrosAndRefusesHugeFilesUnparsed)
     }
 }
 
+// The export writes only what the import reads back: a macro whose file
+// would be larger than the import takes (a name of many kilobytes), or one
+// it would refuse for its steps, is not written.
+TEST_F(MacroFileImport, ExportWritesOnlyWhatTheImportReadsBack)
+{
+    MacroInfo longName = playable();
+    longName.nameStr = std::string(kMaxMacroFileSize, 'n');
+    MacroInfo badStep = playable();
+    badStep.keyInfoArr.push_back({0, 9, 0});
+    MacroInfo named = playable();
+    named.nameStr = std::string(4000, 'n');
+    struct Case {
+        const char* what;
+        MacroInfo macro;
+        const char* refusal;  // none: written and read back
+    };
+    const Case cases[] = {
+        {"a playable macro", playable(), nullptr},
+        {"a name of 4000 bytes", named, nullptr},
+        {"a name as long as a whole macro file", longName, "larger than a macro file can be"},
+        {"a step the mouse cannot play", badStep, "not a usable macro"},
+    };
+    for (const Case& c : cases) {
+        const auto path = root / "export.mac";
+        std::filesystem::remove(path);
+        std::string why;
+        EXPECT_EQ(MorvikAction::writeMacroFile(c.macro, path, &why), c.refusal == nullptr) << c.what << ": " << why;
+        if (c.refusal) {
+            EXPECT_NE(why.find(c.refusal), std::string::npos) << c.what << ": " << why;
+            EXPECT_FALSE(std::filesystem::exists(path)) << c.what;
+        } else {
+            EXPECT_TRUE(readMacroFile(path, &why)) << c.what << ": " << why;
+        }
+    }
+}
+
 } // namespace

@@ -53,6 +53,31 @@ CASES
 "$ctl" rules default none
 [ "$("$ctl" rules list)" = "$(printf 'steam_app_570\t3\ndefault\tnone')" ] || fail "after remove: $("$ctl" rules list)"
 
+# A rule that would take the file past the size its readers take is
+# refused, and every command still reads the file afterwards.
+filler=$(head -c 1048200 /dev/zero | tr '\0' 'x')
+printf '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict><key>WebSite</key><string>%s</string></dict></plist>\n' \
+  "$filler" > "$prefs"
+before=$(cat "$prefs")
+expect_fail 1 "past the 1048576 it can be read at; not changed" "$ctl" rules add "$(printf 'a%.0s' {1..250})" 2
+[ "$(cat "$prefs")" = "$before" ] || fail "a refused rule changed the file"
+[ "$("$ctl" rules list)" = "$(printf 'default\tnone')" ] || fail "list after a refused rule: $("$ctl" rules list)"
+
+# No more rules than the most there can be.
+{
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0"><dict><key>FocusRules</key><array>'
+  for i in $(seq 1 1000); do
+    printf '<dict><key>Application</key><string>app%d</string><key>Slot</key><integer>1</integer></dict>' "$i"
+  done
+  printf '</array></dict></plist>\n'
+} > "$prefs"
+before=$(cat "$prefs")
+expect_fail 1 "there are 1000 rules already, the most there can be" "$ctl" rules add chromium 2
+[ "$(cat "$prefs")" = "$before" ] || fail "a rule past the most changed the file"
+"$ctl" rules remove app7
+"$ctl" rules add chromium 2
+[ "$("$ctl" rules list | tail -n 2)" = "$(printf 'chromium\t2\ndefault\tnone')" ] || fail "no room after a removal"
+
 # A file that cannot be read is not written over.
 printf 'not a plist' > "$prefs"
 expect_fail 1 "cannot be read" "$ctl" rules add chromium 2

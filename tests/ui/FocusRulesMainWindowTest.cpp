@@ -30,6 +30,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+
+#include <plist/plist.h>
 
 using namespace MorvikUiTest;
 
@@ -124,6 +127,58 @@ TEST(FocusRulesWindow, TheDialogSavesEachChangeAndRefusesWhatNamesNoApplication)
     emit d->defaultChoice()->activated(0);
     EXPECT_EQ(MorvikAction::FocusRules::load().defaultSlot(), std::nullopt);
     d->close();
+}
+
+// What the file cannot take is refused with its reason, and the file stays
+// as it was: the most rules there can be, and a rule that would take the
+// file past the size its readers take.
+TEST(FocusRulesWindow, TheDialogSaysWhyTheFileCannotTakeAnotherRule)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    const auto prefsPath = MorvikAction::AppPreferences::defaultPath();
+    const auto fileBytes = [&] {
+        std::ifstream in(prefsPath, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the most rules",
+         [] {
+             MorvikAction::FocusRules full;
+             for (size_t i = 0; i < MorvikAction::kFocusMaxRules; ++i)
+                 ASSERT_FALSE(full.add("app" + std::to_string(i), 1));
+             ASSERT_TRUE(full.save());
+         },
+         "the most there can be"},
+        {"a file near its size",
+         [&] {
+             MorvikAction::FocusRules none;
+             ASSERT_TRUE(none.save());
+             ASSERT_TRUE(MorvikAction::AppPreferences().setItem(
+                 MorvikAction::kPrefWebSite,
+                 plist_new_string(std::string(MorvikAction::kMaxPreferencesFileSize - 600, 'x').c_str())));
+         },
+         "past the 1048576 it can be read at"},
+    };
+    for (const Case& c : cases) {
+        c.fill();
+        const std::string before = fileBytes();
+        FocusRulesDialog* d = openFromMenu(h.view());
+        ASSERT_NE(d, nullptr) << c.what;
+        d->nameField()->setText(QString(250, QLatin1Char('n')));
+        d->slotChoice()->setCurrentIndex(1);
+        QTest::mouseClick(d->addButton(), Qt::LeftButton);
+        EXPECT_NE(d->errorLine()->text().toStdString().find(c.refusal), std::string::npos)
+            << c.what << ": " << d->errorLine()->text().toStdString();
+        EXPECT_EQ(fileBytes(), before) << c.what;
+        d->close();
+        delete d;
+    }
 }
 
 // Rules another program (morvikctl) saves while the dialog is open stay:

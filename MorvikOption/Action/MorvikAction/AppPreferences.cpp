@@ -210,7 +210,17 @@ bool AppPreferences::setItem(const std::string& key, Node item) const
     return setItems({{key, item}});
 }
 
-bool AppPreferences::setItems(std::vector<std::pair<std::string, Node>> items) const
+std::optional<std::string> AppPreferences::writeProblem(std::string_view text)
+{
+    if (text.size() > kMaxPreferencesFileSize)
+        return "the preferences file would grow to " + std::to_string(text.size()) + " bytes, past the "
+               + std::to_string(kMaxPreferencesFileSize) + " it can be read at";
+    if (!isReadableText(text))
+        return std::string("the preferences file would be nested more deeply than it can be read at");
+    return std::nullopt;
+}
+
+bool AppPreferences::setItems(std::vector<std::pair<std::string, Node>> items, std::string* why) const
 {
     std::vector<std::pair<std::string, PlistPtr>> owned;
     for (auto& [key, item] : items)
@@ -246,6 +256,13 @@ bool AppPreferences::setItems(std::vector<std::pair<std::string, Node>> items) c
         return false;
     const std::string text(xml, length);
     plist_to_xml_free(xml);
+    // A file its own readers refuse would lose every preference at once.
+    if (const auto problem = writeProblem(text)) {
+        MORVIK_WARNING("%s; %s not changed", problem->c_str(), m_path.c_str());
+        if (why)
+            *why = *problem + "; not changed";
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(m_path.parent_path(), ec);
     if (std::string why; !KRAction::writeFileAtomically(m_path, text, &why)) {

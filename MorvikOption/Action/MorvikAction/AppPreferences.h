@@ -58,8 +58,14 @@ public:
     // Stores `item` (taken over) under `key`, or removes the key when it is
     // null, as setBool does; false when the file cannot be written.
     bool setItem(const std::string& key, Node item) const;
-    // Several keys in one write of the file (all or none).
-    bool setItems(std::vector<std::pair<std::string, Node>> items) const;
+    // Several keys in one write of the file (all or none). A change that
+    // would make a file its readers refuse (larger than
+    // kMaxPreferencesFileSize, nested too deeply) is not written: false,
+    // with the reason in `why`.
+    bool setItems(std::vector<std::pair<std::string, Node>> items, std::string* why = nullptr) const;
+    // Why `text` must not be written as the preferences file (its readers
+    // would refuse it); none when it may.
+    static std::optional<std::string> writeProblem(std::string_view text);
 
     FileState fileState() const;
     // The file's bytes when this class reads them (fileState() is

@@ -310,6 +310,13 @@ QByteArray encode(const MouseBackup& backup)
 
 std::optional<MouseBackup> decode(const QByteArray& document, std::string* why)
 {
+    // Here as well as before a file is read: a backup is checked with this
+    // before it is written, and one its reader would refuse is not.
+    if (document.size() > kMaxFileSize) {
+        if (why)
+            *why = "larger than any backup (" + std::to_string(kMaxFileSize) + " bytes at most)";
+        return std::nullopt;
+    }
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(document, &error);
     try {

@@ -38,7 +38,8 @@ struct MouseBackup {
 // The document of `backup`, checksum included.
 QByteArray encode(const MouseBackup& backup);
 // The backup a document holds; none, with one line in `why`, when it is
-// not one this version restores.
+// not one this version restores or larger than kMaxFileSize (what the file
+// reader takes; the writer decodes each backup before it writes it).
 std::optional<MouseBackup> decode(const QByteArray& document, std::string* why);
 
 // `text` on one line: control characters, line breaks included, written

@@ -4,6 +4,8 @@
 #include "MorvikLog.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 
 #include <plist/plist.h>
 
@@ -69,16 +71,32 @@ FocusRules FocusRules::load(const AppPreferences& prefs)
         const auto list = static_cast<plist_t>(node);
         if (!list || plist_get_node_type(list) != PLIST_ARRAY)
             return;
-        for (uint32_t i = 0; i < plist_array_get_size(list); ++i) {
-            const plist_t entry = plist_array_get_item(list, i);
-            const bool isDict = entry && plist_get_node_type(entry) == PLIST_DICT;
+        // Walked with an iterator: libplist finds an item by its index, and
+        // counts the items, by going along the list from its start.
+        plist_array_iter it = nullptr;
+        plist_array_new_iter(list, &it);
+        uint32_t index = 0;
+        uint32_t beyond = 0;
+        for (plist_t entry = nullptr;; ++index) {
+            plist_array_next_item(list, it, &entry);
+            if (!entry)
+                break;
+            if (loaded.m_rules.size() >= kFocusMaxRules) {
+                ++beyond;
+                continue;
+            }
+            const bool isDict = plist_get_node_type(entry) == PLIST_DICT;
             const auto name = isDict ? plistStringValue(plist_dict_get_item(entry, kApplicationKey)) : std::nullopt;
             const auto slot = isDict ? integerOf(plist_dict_get_item(entry, kSlotKey)) : std::nullopt;
             if (!name || !slot || loaded.add(*name, *slot))
                 MORVIK_WARNING("preferences: focus rule %u left out (no usable name and slot 1-5, or a second rule "
                                "for one application)",
-                               i + 1);
+                               index + 1);
         }
+        std::free(it);
+        if (beyond > 0)
+            MORVIK_WARNING("preferences: %u focus rules beyond the first %zu left out (no more are taken)", beyond,
+                           kFocusMaxRules);
     });
     prefs.readItem(kPrefFocusDefaultSlot, [&](AppPreferences::Node node) {
         loaded.m_defaultSlot = integerOf(static_cast<plist_t>(node));
@@ -88,7 +106,7 @@ FocusRules FocusRules::load(const AppPreferences& prefs)
     return loaded;
 }
 
-bool FocusRules::save(const AppPreferences& prefs) const
+bool FocusRules::save(const AppPreferences& prefs, std::string* why) const
 {
     plist_t list = plist_new_array();
     for (const FocusRule& rule : m_rules) {
@@ -98,14 +116,20 @@ bool FocusRules::save(const AppPreferences& prefs) const
         plist_array_append_item(list, entry);
     }
     plist_t defaultSlot = m_defaultSlot ? plist_new_uint(static_cast<uint64_t>(*m_defaultSlot)) : nullptr;
-    return prefs.setItems({{kPrefFocusRules, list}, {kPrefFocusDefaultSlot, defaultSlot}});
+    return prefs.setItems({{kPrefFocusRules, list}, {kPrefFocusDefaultSlot, defaultSlot}}, why);
+}
+
+std::string FocusRules::foldedName(std::string_view application)
+{
+    std::string folded(application);
+    std::transform(folded.begin(), folded.end(), folded.begin(), lowerAscii);
+    return folded;
 }
 
 const FocusRule* FocusRules::find(std::string_view application) const
 {
-    const auto it = std::find_if(m_rules.begin(), m_rules.end(),
-                                 [&](const FocusRule& r) { return sameApplication(r.application, application); });
-    return it == m_rules.end() ? nullptr : &*it;
+    const auto it = m_index.find(foldedName(application));
+    return it == m_index.end() ? nullptr : &m_rules[it->second];
 }
 
 std::optional<std::string> FocusRules::add(const std::string& application, int slot)
@@ -117,16 +141,26 @@ std::optional<std::string> FocusRules::add(const std::string& application, int s
     if (const FocusRule* taken = find(application))
         return "there is a rule for \"" + taken->application + "\" already (slot " + std::to_string(taken->slot)
                + ")";
+    if (m_rules.size() >= kFocusMaxRules)
+        return "there are " + std::to_string(m_rules.size()) + " rules already, the most there can be; remove one "
+               "first";
+    m_index.emplace(foldedName(application), m_rules.size());
     m_rules.push_back({application, slot});
     return std::nullopt;
 }
 
 std::optional<std::string> FocusRules::remove(std::string_view application)
 {
-    const FocusRule* rule = find(application);
-    if (!rule)
+    const auto it = m_index.find(foldedName(application));
+    if (it == m_index.end())
         return "there is no rule for \"" + std::string(application) + "\"";
-    m_rules.erase(m_rules.begin() + (rule - m_rules.data()));
+    const size_t at = it->second;
+    m_index.erase(it);
+    m_rules.erase(m_rules.begin() + static_cast<std::ptrdiff_t>(at));
+    // The rules after it moved up by one.
+    for (auto& [name, position] : m_index)
+        if (position > at)
+            --position;
     return std::nullopt;
 }
 

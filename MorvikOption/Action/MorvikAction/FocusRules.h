@@ -7,7 +7,8 @@
 // Kept in the preferences file: "FocusRules", an array of dictionaries
 // {"Application": string, "Slot": integer}, and "FocusDefaultSlot", an
 // integer. Entries a hand edit spoilt (no name, a slot outside 1..5, a
-// second rule for one application) are left out with a log line.
+// second rule for one application) are left out with a log line, as are
+// rules beyond kFocusMaxRules.
 #pragma once
 
 #include "MorvikAction/AppPreferences.h"
@@ -15,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace MorvikAction {
@@ -26,6 +28,10 @@ inline constexpr int kFocusFirstSlot = 1;
 inline constexpr int kFocusLastSlot = 5;
 // Longer names than any window class or app id in use.
 inline constexpr size_t kFocusMaxNameLength = 255;
+// The most rules there can be: a file of this many loads in about a
+// millisecond (bench_rules_load), and the daemon reads it on every change.
+// A reader meeting more keeps the first ones.
+inline constexpr size_t kFocusMaxRules = 1000;
 
 struct FocusRule {
     std::string application;
@@ -43,8 +49,9 @@ public:
     // The rules of the preferences file; none when the file or the keys are
     // missing or the file cannot be read.
     static FocusRules load(const AppPreferences& prefs = AppPreferences());
-    // False when the file cannot be written.
-    bool save(const AppPreferences& prefs = AppPreferences()) const;
+    // False when the file cannot be written, or would be one its readers
+    // refuse (the reason in `why`).
+    bool save(const AppPreferences& prefs = AppPreferences(), std::string* why = nullptr) const;
 
     const std::vector<FocusRule>& rules() const { return m_rules; }
     std::optional<int> defaultSlot() const { return m_defaultSlot; }
@@ -58,12 +65,21 @@ public:
     // most specific first) that has one, else the default slot.
     std::optional<int> slotFor(const std::vector<std::string>& names) const;
 
-    bool operator==(const FocusRules&) const = default;
+    bool operator==(const FocusRules& other) const
+    {
+        return m_rules == other.m_rules && m_defaultSlot == other.m_defaultSlot;
+    }
 
 private:
+    // The name as the index keeps it: ASCII letters in lower case.
+    static std::string foldedName(std::string_view application);
     const FocusRule* find(std::string_view application) const;
 
     std::vector<FocusRule> m_rules;
+    // Where each application's rule is in m_rules, by its folded name: a
+    // look-up (and the check for a second rule while loading) costs the
+    // same for any number of rules.
+    std::unordered_map<std::string, size_t> m_index;
     std::optional<int> m_defaultSlot;
 };
 

@@ -110,7 +110,16 @@ bool writeMacroFile(const MacroInfo& macro, const std::filesystem::path& path, s
     const auto status = std::filesystem::symlink_status(path, ec);
     if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return fail(why, "not a regular file; left as it is");
-    if (!KRAction::SaveObject(KRCodingRef<MacroInfo>(macro), path))
+    // What readMacroFile would refuse is not written: the file would look
+    // saved and never load again.
+    std::string problem;
+    if (!validateMacro(macro, &problem))
+        return fail(why, "not a usable macro: " + problem);
+    const std::string bytes = KRKeyedArchiver::archivedDataWithRootObject(KRCodingRef<MacroInfo>(macro));
+    if (bytes.size() > kMaxMacroFileSize)
+        return fail(why, "it would be " + std::to_string(bytes.size()) + " bytes, larger than a macro file can be ("
+                             + std::to_string(kMaxMacroFileSize) + " at most); not written");
+    if (!KRAction::writeFileAtomically(path, bytes))
         return fail(why, "cannot write it");
     return true;
 }

@@ -51,7 +51,9 @@ std::shared_ptr<MacroInfo> readMacroFile(const std::filesystem::path& path, std:
 
 // Writes a macro file for export. Only a regular file or a new path is
 // written (atomically); anything else at `path` (a FIFO, a symbolic link, a
-// device node, a folder) is left alone: false with the reason in `why`.
+// device node, a folder) is left alone: false with the reason in `why`. A
+// macro readMacroFile would refuse (validateMacro, or a file larger than
+// kMaxMacroFileSize: a name of many kilobytes) is not written either.
 bool writeMacroFile(const MacroInfo& macro, const std::filesystem::path& path, std::string* why = nullptr);
 
 } // namespace MorvikAction
