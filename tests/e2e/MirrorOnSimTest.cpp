@@ -448,16 +448,16 @@ TEST_F(MirrorOnSim, TwoWritersOfOneSlotLeaveOneOfTheirProfilesWhole)
         }
     }
 
-    // Slow transfers, so that the second program starts while the first
-    // is writing (a whole write still well within the lock's wait).
-    ASSERT_EQ(ctl(socket, {"delay", "4"}).status, 0);
-    for (int round = 0; round < 10; ++round) {
+    for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // A third profile first, so that both have most of the slot to write.
         _Morvik_PROFILE start = withMacro(profile(6));
         start.btnInfo[4].MacroID = 8;
         ASSERT_TRUE(apply(start, kSlot).ok());
         clearLog();
+        // Slow transfers, so that the second program starts while the first
+        // is writing (a whole write still well within the lock's wait).
+        ASSERT_EQ(ctl(socket, {"delay", "4"}).status, 0);
         std::vector<std::thread> running;
         for (Writer& w : writers) {
             // The second starts once the first is writing: the one with the
@@ -481,6 +481,7 @@ TEST_F(MirrorOnSim, TwoWritersOfOneSlotLeaveOneOfTheirProfilesWhole)
         }
         for (std::thread& t : running)
             t.join();
+        ASSERT_EQ(ctl(socket, {"delay", "0"}).status, 0);
         const std::vector<uint8_t> now = memoryBytes(socket);
         const bool holdsA = holds(now, writers[0].image);
         const bool holdsB = holds(now, writers[1].image);
@@ -501,7 +502,6 @@ TEST_F(MirrorOnSim, TwoWritersOfOneSlotLeaveOneOfTheirProfilesWhole)
             EXPECT_TRUE(holdsA);
         }
     }
-    ASSERT_EQ(ctl(socket, {"delay", "0"}).status, 0);
 }
 
 int main(int argc, char** argv)
