@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -314,6 +315,35 @@ TEST_F(MirrorOnSim, WithoutTheMirrorEverythingIsWritten)
     const auto lines = logLines(socket);
     // 9 button slots of 5 bytes less the unused one, 4 zones, 9 settings.
     EXPECT_EQ(countStarting(lines, "SET de"), 8 * 5 + 4 + 9);
+    EXPECT_EQ(countStarting(lines, "SET c4 00"), 3);
+}
+
+// A simulator started again on the same socket with fresh memory is
+// another mouse, whatever inode its socket file gets: nothing the mirror
+// of the one before claims is believed, the whole profile is written.
+TEST_F(MirrorOnSim, ARestartedSimulatorWithFreshMemoryGetsEverything)
+{
+    const _Morvik_PROFILE p = profile(3);
+    ASSERT_TRUE(apply(p).ok());
+    const auto waitFor = [](bool present) {
+        QElapsedTimer guard;
+        guard.start();
+        while (checkListenDev() != present) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            ASSERT_LT(guard.elapsed(), kGuardMs) << (present ? "the mouse never came back" : "the mouse never left");
+        }
+    };
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    delete sim;
+    sim = nullptr;
+    waitFor(false);
+    std::filesystem::remove(dir->file("memory.bin"));
+    sim = new SimServerProcess(socket, dir->file("memory.bin"));
+    ASSERT_TRUE(sim->start()) << sim->stderrText();
+    waitFor(true);
+    ASSERT_TRUE(apply(p).ok());
+    const auto lines = logLines(socket);
+    EXPECT_EQ(countStarting(lines, "SET de"), 8 * 5 + 4 + 9) << ::testing::PrintToString(lines);
     EXPECT_EQ(countStarting(lines, "SET c4 00"), 3);
 }
 
