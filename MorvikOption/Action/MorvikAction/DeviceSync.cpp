@@ -1,7 +1,7 @@
 #include "MorvikAction/DeviceSync.h"
 
-#include "MorvikAction/AreaCodecs.h"
 #include "KRDeviceRequester.h"
+#include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/DeviceMirror.h"
 #include "MorvikAction/DeviceProtocol.h"
