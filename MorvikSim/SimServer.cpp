@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <poll.h>
+#include <random>
 #include <stdexcept>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
@@ -89,8 +90,22 @@ void claimSocketPath(const std::string& path)
         throw systemError("cannot remove stale socket " + path, errno);
 }
 
+namespace {
+
+KRSim::OkAnswer freshBootId()
+{
+    std::random_device random;
+    KRSim::OkAnswer id;
+    for (size_t i = 0; i < KRSim::kBootIdBytes; ++i)
+        id.bytes.push_back(static_cast<uint8_t>(random()));
+    return id;
+}
+
+} // namespace
+
 SimServer::SimServer(std::string socketPath, MemoryImage& memory)
-    : m_socketPath(std::move(socketPath))
+    : m_bootId(freshBootId())
+    , m_socketPath(std::move(socketPath))
     , m_memory(memory)
     , m_mouse(memory, this)
 {
@@ -286,6 +301,8 @@ void SimServer::handleLine(Client& c, const std::string& line)
             startWatch(c, *request);
         else
             send(c, kMalformed);
+    } else if (KRSim::parseBootRequest(line)) {
+        send(c, KRSim::format(m_bootId));
     } else if (isDeviceRequest(name)) {
         if (isDeviceTransfer(name) && m_mouse.delayMs() > 0) {
             c.delayed = line;
@@ -319,6 +336,8 @@ void SimServer::handleWatcherLine(Client& c, const std::string& line)
     if (const auto request = KRSim::parseReportsRequest(line)) {
         c.reports = request->reports;
         send(c, "OK");
+    } else if (KRSim::parseBootRequest(line)) {
+        send(c, KRSim::format(m_bootId));
     } else if (!words.empty() && isDeviceRequest(words[0])) {
         if (isDeviceTransfer(words[0]) && m_mouse.delayMs() > 0) {
             c.delayed = line;

@@ -80,6 +80,9 @@ private:
     bool readable(const Client& client) const;
     int pollTimeoutMs() const;
 
+    // Drawn at start: a watcher tells this run of the simulator from one
+    // before it on the same socket (BOOT), whose mouse may hold other memory.
+    const KRSim::OkAnswer m_bootId;
     std::string m_socketPath;
     MemoryImage& m_memory;
     VirtualMouse m_mouse;

@@ -240,7 +240,7 @@ TEST(ListenSetup, ASilentSimulatorNeverHoldsUpTheLoop)
     guard.start(SimTest::kGuardMs);
     EXPECT_TRUE(listener.startListen());
     EXPECT_FALSE(guardFired) << "SIGTERM was not honoured";
-    EXPECT_EQ(asked, "WATCH reports\n");
+    EXPECT_EQ(asked, "WATCH reports\nBOOT\n");
     EXPECT_TRUE(waiting) << "the hand-shake was given up before the loop ran";
     EXPECT_TRUE(recorder->events.empty()) << "nothing is known of a mouse yet";
     ::close(server);

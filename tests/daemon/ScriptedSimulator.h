@@ -54,6 +54,15 @@ public:
         std::lock_guard lock(m_mutex);
         return m_received;
     }
+    // Ends every connection, as a simulator that stops does (the socket
+    // file stays: the next connection reaches the same one).
+    void dropClients()
+    {
+        std::lock_guard lock(m_mutex);
+        for (int fd : m_clients)
+            if (fd >= 0)
+                ::shutdown(fd, SHUT_RDWR);
+    }
     // Sends a line on the latest connection.
     void push(const std::string& line)
     {

@@ -3,14 +3,19 @@
 // the mouse's memory after any sequence of writes is what writing
 // everything would have left, whatever happened between the writes.
 #include "KRDeviceRequester.h"
+#include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/CommandReports.h"
+#include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/DeviceMirror.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/MacroLibrary.h"
+#include "MorvikAction/MacroStream.h"
 #include "MorvikAction/MemoryMap.h"
 #include "MorvikAction/MenuCatalogue.h"
+#include "MorvikAction/SysPath.h"
 #include "ProfieController.h"
+#include "ProfileValue.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -18,10 +23,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace MorvikAction;
@@ -62,6 +71,31 @@ std::string memory(const std::string& socket)
     const Finished f = ctl(socket, {"peek", "0", std::to_string(kMemoryBytes)});
     EXPECT_EQ(f.status, 0) << f.err;
     return f.out;
+}
+
+// The profile memory as bytes.
+std::vector<uint8_t> memoryBytes(const std::string& socket)
+{
+    std::vector<uint8_t> bytes;
+    std::istringstream in(memory(socket));
+    for (std::string word; in >> word;)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(word, nullptr, 16)));
+    EXPECT_EQ(bytes.size(), static_cast<size_t>(kMemoryBytes));
+    return bytes;
+}
+
+// Macro `id` of the library with `steps` presses and releases of keys from
+// `firstKey` on.
+std::shared_ptr<MacroInfo> macroOf(int32_t id, int steps, int32_t firstKey)
+{
+    auto macro = std::make_shared<MacroInfo>();
+    macro->macroId = id;
+    macro->nameStr = "macro " + std::to_string(id);
+    for (int k = 0; k < steps; ++k) {
+        macro->keyInfoArr.push_back({firstKey + k % 10, 0, 0});
+        macro->keyInfoArr.push_back({firstKey + k % 10, 1, 0});
+    }
+    return macro;
 }
 
 // A profile within what the mouse accepts: buttons on their usual mouse
@@ -284,6 +318,35 @@ TEST_F(MirrorOnSim, WithoutTheMirrorEverythingIsWritten)
     EXPECT_EQ(countStarting(lines, "SET c4 00"), 3);
 }
 
+// A simulator started again on the same socket with fresh memory is
+// another mouse, whatever inode its socket file gets: nothing the mirror
+// of the one before claims is believed, the whole profile is written.
+TEST_F(MirrorOnSim, ARestartedSimulatorWithFreshMemoryGetsEverything)
+{
+    const _Morvik_PROFILE p = profile(3);
+    ASSERT_TRUE(apply(p).ok());
+    const auto waitFor = [](bool present) {
+        QElapsedTimer guard;
+        guard.start();
+        while (checkListenDev() != present) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            ASSERT_LT(guard.elapsed(), kGuardMs) << (present ? "the mouse never came back" : "the mouse never left");
+        }
+    };
+    EXPECT_EQ(sim->stop(SIGTERM), 0);
+    delete sim;
+    sim = nullptr;
+    waitFor(false);
+    std::filesystem::remove(dir->file("memory.bin"));
+    sim = new SimServerProcess(socket, dir->file("memory.bin"));
+    ASSERT_TRUE(sim->start()) << sim->stderrText();
+    waitFor(true);
+    ASSERT_TRUE(apply(p).ok());
+    const auto lines = logLines(socket);
+    EXPECT_EQ(countStarting(lines, "SET de"), 8 * 5 + 4 + 9) << ::testing::PrintToString(lines);
+    EXPECT_EQ(countStarting(lines, "SET c4 00"), 3);
+}
+
 // After each sequence the memory must be what writing the last profile
 // whole leaves: a byte skipped on a wrong belief shows up as a difference.
 TEST_F(MirrorOnSim, TheMemoryIsWhatAFullWriteLeavesAfterAnySequence)
@@ -340,6 +403,134 @@ TEST_F(MirrorOnSim, TheMemoryIsWhatAFullWriteLeavesAfterAnySequence)
         const std::string written = memory(socket);
         ASSERT_TRUE(applyEverything(a).ok());
         EXPECT_EQ(written, memory(socket));
+    }
+}
+
+// What a whole write of `p` into `slot` leaves in the mouse: every byte of
+// its buttons with their macros (from the library of this process), lights
+// and settings.
+MM::AddrBytes imageOf(const _Morvik_PROFILE& p, int slot)
+{
+    const _Morvik_PROFILE record = Morvik::Limits::clampToDevice(p);
+    MM::AddrBytes image;
+    const auto add = [&image](const MM::AddrBytes& bytes) { image.insert(image.end(), bytes.begin(), bytes.end()); };
+    for (int b = 0; b < Morvik::kButtonCount; ++b) {
+        add(MM::encodeButton(slot, b, record.btnInfo[b]));
+        if (record.btnInfo[b].FuncTableId == Morvik::kTableMacro)
+            add(MM::encodeMacro(slot, b, record.btnInfo[b], *getMacroById(static_cast<int32_t>(record.btnInfo[b].MacroID)),
+                                macroCommandLookup()));
+    }
+    add(MM::encodeLights(record, slot));
+    add(MM::encodeSettings(record, slot));
+    return image;
+}
+
+bool holds(const std::vector<uint8_t>& memory, const MM::AddrBytes& image)
+{
+    return std::all_of(image.begin(), image.end(), [&](const auto& byte) {
+        const auto& [addr, value] = byte;
+        return memory.at(addr) == value;
+    });
+}
+
+// Two programs that apply the same slot at once, each from its own data
+// folder, must not interleave: afterwards the slot holds one of the two
+// profiles whole (not one's button codes with the other's macro header and
+// data), and each program's exit status says what became of its write.
+TEST_F(MirrorOnSim, TwoWritersOfOneSlotLeaveOneOfTheirProfilesWhole)
+{
+    constexpr int kSlot = 1;
+    // Both folders share the library: macro 7 long, macro 9 short, which
+    // button 4 plays in one profile and the other (and macro 8 in the
+    // profile each round starts from).
+    macroListArrs() = {macroOf(7, 100, 0), macroOf(9, 12, 10), macroOf(8, 100, 20)};
+    ASSERT_TRUE(saveMenuList());
+    _Morvik_PROFILE a = withMacro(profile(1));
+    _Morvik_PROFILE b = withMacro(profile(4));
+    b.btnInfo[4].MacroID = 9;
+    b.btnInfo[4].KeyBit[1] = 3;
+    // Every button on another function: whatever one writes between the
+    // other's bytes shows.
+    for (int k = 0; k < Morvik::kButtonCount; ++k)
+        if (k != 4)
+            b.btnInfo[k].KeyBit[0] = static_cast<uint32_t>(1 << ((k + 2) % 5));
+    struct Writer {
+        const char* name;
+        _Morvik_PROFILE profile;
+        std::string folder;
+        MM::AddrBytes image;
+        int status = -1;
+        std::string err;
+    };
+    Writer writers[] = {{"a", a, dir->file("data-a"), imageOf(a, kSlot), -1, {}},
+                        {"b", b, dir->file("data-b"), imageOf(b, kSlot), -1, {}}};
+    ASSERT_NE(writers[0].image, writers[1].image);
+    for (const Writer& w : writers) {
+        const std::filesystem::path data = std::filesystem::path(w.folder) / kAppIdentifier;
+        std::filesystem::create_directories(data / "Profiles");
+        std::filesystem::copy_file(sysPath() / kMenuFileName, data / kMenuFileName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        for (int n = 1; n <= Morvik::kProfileCount; ++n) {
+            ProfileValue value;
+            value.setProfileId(n - 1);
+            value.setProfileData(w.profile);
+            ASSERT_TRUE(value.saveToPath(data / "Profiles" / ProfieController::slotFileName(n)));
+        }
+    }
+
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // A third profile first, so that both have most of the slot to write.
+        _Morvik_PROFILE start = withMacro(profile(6));
+        start.btnInfo[4].MacroID = 8;
+        ASSERT_TRUE(apply(start, kSlot).ok());
+        clearLog();
+        // Slow transfers, so that the second program starts while the first
+        // is writing (a whole write still well within the lock's wait).
+        ASSERT_EQ(ctl(socket, {"delay", "4"}).status, 0);
+        std::vector<std::thread> running;
+        for (Writer& w : writers) {
+            // The second starts once the first is writing: the one with the
+            // long macro first, so that the other, left alone, would overtake
+            // it there and finish the slot's other areas before it.
+            if (!running.empty()) {
+                QElapsedTimer guard;
+                guard.start();
+                while (countStarting(logLines(socket), "SET de") == 0)
+                    ASSERT_LT(guard.elapsed(), kGuardMs) << "the first writer never wrote";
+            }
+            running.emplace_back([&w] {
+                const std::string errFile = w.folder + ".err";
+                const std::string command = "env XDG_DATA_HOME='" + w.folder + "' " + MORVIK_CTL_PATH + " apply "
+                                            + std::to_string(kSlot) + " >/dev/null 2>'" + errFile + "'";
+                const int raw = std::system(command.c_str());
+                w.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+                std::ifstream in(errFile);
+                w.err.assign(std::istreambuf_iterator<char>(in), {});
+            });
+        }
+        for (std::thread& t : running)
+            t.join();
+        ASSERT_EQ(ctl(socket, {"delay", "0"}).status, 0);
+        const std::vector<uint8_t> now = memoryBytes(socket);
+        const bool holdsA = holds(now, writers[0].image);
+        const bool holdsB = holds(now, writers[1].image);
+        EXPECT_TRUE(holdsA || holdsB) << "the slot holds neither profile whole";
+        for (const Writer& w : writers) {
+            // A writer that did not get the mouse says so; nothing else fails.
+            if (w.status != 0) {
+                EXPECT_EQ(w.status, 1) << w.name << ": " << w.err;
+                EXPECT_NE(w.err.find(kMouseBusyText), std::string::npos) << w.name << ": " << w.err;
+            }
+        }
+        ASSERT_TRUE(writers[0].status == 0 || writers[1].status == 0) << writers[0].err << writers[1].err;
+        // The one that was refused left the other's profile.
+        if (writers[0].status != 0) {
+            EXPECT_TRUE(holdsB);
+        }
+        if (writers[1].status != 0) {
+            EXPECT_TRUE(holdsA);
+        }
     }
 }
 

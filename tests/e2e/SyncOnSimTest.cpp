@@ -19,9 +19,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 using namespace MorvikAction;
 using namespace SimTest;
@@ -182,6 +185,71 @@ TEST_F(SyncOnSim, AHeldLockMakesTransfersFailAsBusy)
 
     ::close(holder);
     EXPECT_EQ(tryGetAdrrData(0x3b00, value), 0);
+    Morvik::DeviceTransferLock::setWaitLimit(Morvik::DeviceTransferLock::kDefaultWait);
+}
+
+// A write procedure holds the mouse from its first command to its last:
+// the holding thread's own transactions and procedures pass (a restore's
+// procedures inside the restore), every other thread's wait like another
+// program's, and get the mouse once the procedure ends.
+TEST_F(SyncOnSim, AWriteProcedureHoldsTheMouseForOthersButNotForItself)
+{
+    Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
+    const auto otherThreadReads = [] {
+        int error = 1;
+        std::thread([&error] {
+            uint8_t value = 0;
+            error = tryGetAdrrData(0x3b00, value);
+        }).join();
+        return error;
+    };
+    {
+        const auto record = holdTransferRecord();
+        const WriteHold outer;
+        ASSERT_FALSE(outer.busy());
+        EXPECT_EQ(otherThreadReads(), -EBUSY);
+        uint8_t value = 0;
+        EXPECT_EQ(tryGetAdrrData(0x3b00, value), 0);
+        const WriteHold inner;
+        EXPECT_FALSE(inner.busy());
+        currSetProfileID = 2;
+        currSetProfile = {};
+        EXPECT_TRUE(setColorToDevice().ok());
+        EXPECT_EQ(otherThreadReads(), -EBUSY) << "let go before the outermost hold ended";
+    }
+    EXPECT_EQ(otherThreadReads(), 0);
+    // A procedure that cannot have the mouse sends nothing and says so.
+    {
+        std::thread holder;
+        std::mutex m;
+        std::condition_variable cv;
+        bool held = false, done = false;
+        holder = std::thread([&] {
+            const WriteHold hold;
+            std::unique_lock lock(m);
+            held = true;
+            cv.notify_all();
+            cv.wait(lock, [&] { return done; });
+        });
+        {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return held; });
+        }
+        ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0);
+        const auto record = holdTransferRecord();
+        currSetProfileID = 2;
+        const SyncResult result = setSettingToDev();
+        EXPECT_TRUE(result.deviceBusy);
+        EXPECT_EQ(result.error, -EBUSY);
+        EXPECT_EQ(result.failureText(), "1 transfer failed; the mouse is busy with another program");
+        EXPECT_TRUE(logLines(socket).empty());
+        {
+            std::lock_guard lock(m);
+            done = true;
+        }
+        cv.notify_all();
+        holder.join();
+    }
     Morvik::DeviceTransferLock::setWaitLimit(Morvik::DeviceTransferLock::kDefaultWait);
 }
 

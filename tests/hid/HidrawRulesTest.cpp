@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,8 +93,7 @@ TEST(HidrawRules, TheLongestInputReportOfADescriptor)
 } // namespace
 
 // What the suite keeps about a mouse on hidraw lives in the user's runtime
-// folder under a name made from the device's place on the bus; a replug
-// (a new device number on the bus) is another arrival.
+// folder under a name made from the device's place on the bus.
 TEST(HidrawRules, StateIsKeptPerDeviceAndArrival)
 {
     const std::string usb = "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2";
@@ -113,10 +113,68 @@ TEST(HidrawRules, StateIsKeptPerDeviceAndArrival)
     for (const Case& c : cases)
         EXPECT_EQ(HidrawRules::stateFileBase(c.runtimeDir, c.syspath), c.file) << c.syspath;
 
-    const std::string first = HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/004");
-    EXPECT_FALSE(first.empty());
-    EXPECT_EQ(first, HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/004"));
-    EXPECT_NE(first, HidrawRules::arrivalKey(usb, "/dev/bus/usb/001/005"));
-    EXPECT_NE(first, HidrawRules::arrivalKey(usb + ".1", "/dev/bus/usb/001/004"));
-    EXPECT_EQ(HidrawRules::arrivalKey(usb, ""), "");
+}
+
+// An arrival is named by everything the kernel changes at each connect and
+// by the machine's sleep: the same device number on the same port is
+// another arrival when it was connected at another time, in another run of
+// the kernel, or the machine slept in between (a mouse unplugged during a
+// suspend can come back as the same device). Without every fact no arrival
+// is named.
+TEST(HidrawRules, AnArrivalIsNamedByWhatEachConnectAndEachSleepChanges)
+{
+    const HidrawRules::ArrivalFacts first{"/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2", "/dev/bus/usb/001/004",
+                                          "5123456789", "d4a061f1-b93a-4ab5-b601-c6e89a174c29"};
+    constexpr int64_t kSlept = 73000;
+    const std::string key = HidrawRules::arrivalKey(first, kSlept);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(key, HidrawRules::arrivalKey(first, kSlept)) << "one arrival, one name";
+    struct Case {
+        const char* what;
+        std::function<void(HidrawRules::ArrivalFacts&)> change;
+        int64_t slept;
+        bool named;  // false: no name at all
+    };
+    const Case cases[] = {
+        {"another device number", [](auto& f) { f.usbNode = "/dev/bus/usb/001/005"; }, kSlept, true},
+        {"another port", [](auto& f) { f.syspath += ".1"; }, kSlept, true},
+        {"the same number again, connected later", [](auto& f) { f.initialized = "9123456789"; }, kSlept, true},
+        {"the same connect time in another run of the kernel",
+         [](auto& f) { f.kernelBoot = "0b6f7c2e-1111-4ab5-b601-c6e89a174c29"; }, kSlept, true},
+        {"the same device after a suspend", [](auto&) {}, kSlept + 4200, true},
+        {"no device node", [](auto& f) { f.usbNode.clear(); }, kSlept, false},
+        {"no connect time (no udev database)", [](auto& f) { f.initialized.clear(); }, kSlept, false},
+        {"no kernel boot id", [](auto& f) { f.kernelBoot.clear(); }, kSlept, false},
+        {"no place on the bus", [](auto& f) { f.syspath.clear(); }, kSlept, false},
+    };
+    for (const Case& c : cases) {
+        HidrawRules::ArrivalFacts facts = first;
+        c.change(facts);
+        const std::string other = HidrawRules::arrivalKey(facts, c.slept);
+        if (c.named) {
+            EXPECT_NE(other, key) << c.what;
+        }
+        EXPECT_EQ(other.empty(), !c.named) << c.what << ": " << other;
+    }
+}
+
+// The sleep since boot is the gap between the two clocks, in milliseconds;
+// reading them a moment apart does not move it.
+TEST(HidrawRules, TheSleepSinceBootIsTheGapBetweenTheClocks)
+{
+    struct Case {
+        int64_t boottimeNs;
+        int64_t monotonicNs;
+        int64_t sleptMs;
+    };
+    const Case cases[] = {
+        {5'000'000'000, 5'000'000'000, 0},              // never slept
+        {5'000'000'000, 4'999'999'800, 0},              // read 200 ns apart
+        {9'200'000'000, 5'000'000'000, 4200},           // slept 4.2 s
+        {9'200'000'100, 5'000'000'000, 4200},
+        {9'199'999'900, 5'000'000'000, 4200},
+        {86'400'000'000'000 + 7, 7, 86'400'000},        // a day asleep
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HidrawRules::sleptMs(c.boottimeNs, c.monotonicNs), c.sleptMs) << c.boottimeNs << " " << c.monotonicNs;
 }

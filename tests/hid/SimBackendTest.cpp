@@ -2,6 +2,7 @@
 // unplugging, plugging and the simulator itself going away and coming back,
 // without any further call.
 #include "KRDeviceRequester.h"
+#include "ScriptedSimulator.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 using namespace SimTest;
@@ -36,6 +38,57 @@ KRServiceHandle selectedService(const KRDeviceRequester& req)
 }
 
 } // namespace
+
+// A simulator started again on the same socket path, with fresh memory,
+// whose socket file got the old one's inode back and whose mouse has the
+// old handle, is a new arrival all the same: here the same socket file
+// answers each new connection as another start would, with its own boot
+// id. A simulator that announces none names no arrival, so nothing is
+// kept about its mouse.
+TEST(SimBackend, ARestartedSimulatorIsANewArrivalOnTheSameSocketFile)
+{
+    TempDir dir;
+    const std::string path = dir.file("scripted.sock");
+    // What each start answers to BOOT, in order: two boot ids, then a
+    // simulator from before the request.
+    const auto bootOf = [](uint8_t fill) {
+        std::string line = "OK";
+        for (int i = 0; i < 16; ++i)
+            line += " " + KRSim::formatHex(&fill, 1);
+        return line;
+    };
+    const std::vector<std::string> boots = {bootOf(0x11), bootOf(0x22), "ERR 22"};
+    std::atomic<int> starts{0};
+    ScriptedSimulator sim(path, [&](const std::string& line) -> std::vector<std::string> {
+        if (line.starts_with("WATCH")) {
+            ++starts;
+            return {"OK", "ADD 1 12cf 0200 Morvik Gaming Mouse", "SYNC"};
+        }
+        if (line == "BOOT")
+            return {boots.at(static_cast<size_t>(std::min(starts.load(), 3) - 1))};
+        return {"ERR 22"};
+    });
+    ASSERT_TRUE(sim.ok());
+    KRDeviceRequester req(KRDeviceBackend::create("sim:" + path));
+    ASSERT_TRUE(req.listenDevWithVid(0x12CF, 0x0200));
+
+    std::vector<std::optional<KRDeviceRequester::DeviceState>> states;
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        if (start > 1) {
+            sim.dropClients();
+            ASSERT_TRUE(runUntil([&] { return !req.isDevOn(); }));
+        }
+        ASSERT_TRUE(runUntil([&] { return req.isDevOn() && starts.load() == start; }));
+        EXPECT_EQ(selectedService(req), 1u);
+        states.push_back(req.currentDeviceState());
+    }
+    ASSERT_TRUE(states[0].has_value());
+    ASSERT_TRUE(states[1].has_value());
+    EXPECT_EQ(states[0]->fileBase, states[1]->fileBase) << "one socket, one place for what is kept";
+    EXPECT_NE(states[0]->arrival, states[1]->arrival) << "a restart taken for the simulator before it";
+    EXPECT_FALSE(states[2].has_value()) << "an arrival named without a boot id: " << states[2]->arrival;
+}
 
 TEST(SimBackend, RequesterFollowsTheVirtualMouse)
 {

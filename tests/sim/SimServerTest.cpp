@@ -78,6 +78,33 @@ TEST_F(SimServerTest, MemorySurvivesARestartWithTheSameFile)
     EXPECT_EQ(again.stop(SIGTERM), 0);
 }
 
+// Each start draws its own boot id, told to requesters and watchers alike
+// (after a watch's hand-shake, in order), the same for the whole run.
+TEST(SimServerBoot, EachStartAnnouncesItsOwnBootId)
+{
+    TempDir dir;
+    const std::string socket = dir.file("sim.sock");
+    std::vector<std::string> ids;
+    for (int start = 0; start < 2; ++start) {
+        SimServerProcess sim{socket, dir.file("memory.bin")};
+        ASSERT_TRUE(sim.start()) << sim.stderrText();
+        WireConnection host(socket), watcher(socket);
+        const std::string id = host.request("BOOT");
+        const auto answer = KRSim::parseOkAnswer(id);
+        ASSERT_TRUE(answer.has_value()) << id;
+        EXPECT_EQ(answer->bytes.size(), KRSim::kBootIdBytes);
+        EXPECT_EQ(host.request("BOOT"), id);
+        watcher.send("WATCH");
+        watcher.send("BOOT");
+        for (const char* line : {"OK", "ADD 1 12cf 0200 Morvik Gaming Mouse", "SYNC"})
+            EXPECT_EQ(watcher.next(), line);
+        EXPECT_EQ(watcher.next(), id);
+        ids.push_back(id);
+        EXPECT_EQ(sim.stop(SIGTERM), 0);
+    }
+    EXPECT_NE(ids[0], ids[1]);
+}
+
 TEST(SimServerFactory, ANewMemoryFileStartsFromTheFactoryImageOnly)
 {
     TempDir dir;

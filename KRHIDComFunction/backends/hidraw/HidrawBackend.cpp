@@ -8,8 +8,10 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <linux/hidraw.h>
 #include <linux/usbdevice_fs.h>
@@ -61,6 +63,41 @@ std::vector<uint8_t> reportDescriptor(int fd)
     return std::vector<uint8_t>(desc.value, desc.value + size);
 }
 
+// The kernel's run: its boot id, read once; empty when it cannot be read.
+const std::string& kernelBootId()
+{
+    static const std::string id = [] {
+        std::string text;
+        if (FILE* f = std::fopen("/proc/sys/kernel/random/boot_id", "re")) {
+            char line[64] = {};
+            if (std::fgets(line, sizeof line, f))
+                text = line;
+            std::fclose(f);
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    }();
+    return id;
+}
+
+int64_t nanosecondsOf(clockid_t clock)
+{
+    timespec ts{};
+    ::clock_gettime(clock, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// How long the machine has slept since it booted, from the two clocks read
+// around each other.
+int64_t sleptSinceBoot()
+{
+    const int64_t before = nanosecondsOf(CLOCK_MONOTONIC);
+    const int64_t boot = nanosecondsOf(CLOCK_BOOTTIME);
+    const int64_t after = nanosecondsOf(CLOCK_MONOTONIC);
+    return HidrawRules::sleptMs(boot, before + (after - before) / 2);
+}
+
 } // namespace
 
 // One USB device. Its hidraw node for requests is found and opened on the
@@ -69,7 +106,8 @@ std::vector<uint8_t> reportDescriptor(int fd)
 // next one looks again.
 class HidrawDevice final : public KRDeviceHandle, public std::enable_shared_from_this<HidrawDevice> {
 public:
-    HidrawDevice(std::string syspath, std::string usbNode) : m_syspath(std::move(syspath)), m_usbNode(std::move(usbNode))
+    HidrawDevice(std::string syspath, std::string usbNode, std::string initialized)
+        : m_syspath(std::move(syspath)), m_usbNode(std::move(usbNode)), m_initialized(std::move(initialized))
     {
     }
 
@@ -140,7 +178,12 @@ public:
     {
         return HidrawRules::stateFileBase(std::getenv("XDG_RUNTIME_DIR"), m_syspath);
     }
-    std::string arrivalKey() const override { return HidrawRules::arrivalKey(m_syspath, m_usbNode); }
+    // Read at each use: a resume from a suspend in between names another
+    // arrival, whatever the kernel kept of the device.
+    std::string arrivalKey() const override
+    {
+        return HidrawRules::arrivalKey({m_syspath, m_usbNode, m_initialized, kernelBootId()}, sleptSinceBoot());
+    }
 
     std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink) override;
 
@@ -169,6 +212,7 @@ private:
 
     const std::string m_syspath;
     const std::string m_usbNode;
+    const std::string m_initialized;  // udev's USEC_INITIALIZED of this connect
     mutable std::mutex m_mutex;
     mutable std::string m_node;  // hidraw node of interface 0, once found
     FileDescriptor m_fd;
@@ -255,7 +299,8 @@ KRUsbDevice HidrawBackend::describe(struct udev_device* device)
 {
     const std::string syspath = udev_device_get_syspath(device);
     const char* node = udev_device_get_devnode(device);
-    auto dev = std::make_shared<HidrawDevice>(syspath, node ? node : "");
+    const char* initialized = udev_device_get_property_value(device, "USEC_INITIALIZED");
+    auto dev = std::make_shared<HidrawDevice>(syspath, node ? node : "", initialized ? initialized : "");
     auto [it, inserted] = m_listed.try_emplace(syspath, Listed{m_nextHandle, dev});
     if (inserted)
         ++m_nextHandle;

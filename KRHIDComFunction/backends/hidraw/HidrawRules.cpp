@@ -128,11 +128,20 @@ std::string stateFileBase(const char* runtimeDir, const std::string& syspath)
     return std::string(runtimeDir) + "/morvik-device" + name;
 }
 
-std::string arrivalKey(const std::string& syspath, const std::string& usbNode)
+std::string arrivalKey(const ArrivalFacts& facts, int64_t slept)
 {
-    if (syspath.empty() || usbNode.empty())
-        return {};
-    return syspath + " " + usbNode;
+    for (const std::string* fact : {&facts.syspath, &facts.usbNode, &facts.initialized, &facts.kernelBoot})
+        if (fact->empty())
+            return {};
+    return facts.syspath + " " + facts.usbNode + " connected " + facts.initialized + " boot " + facts.kernelBoot
+           + " slept " + std::to_string(slept);
+}
+
+int64_t sleptMs(int64_t boottimeNs, int64_t monotonicNs)
+{
+    constexpr int64_t kNsPerMs = 1000000;
+    // To the nearest millisecond: the two clocks are read a moment apart.
+    return (boottimeNs - monotonicNs + kNsPerMs / 2) / kNsPerMs;
 }
 
 } // namespace HidrawRules

@@ -39,9 +39,26 @@ bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte);
 // character but letters, digits, '-' and '.' becomes '_'). Empty without a
 // runtime folder: there is no private place to keep it.
 std::string stateFileBase(const char* runtimeDir, const std::string& syspath);
-// One arrival of the device: its place on the bus and its device number
-// there (`usbNode`, /dev/bus/usb/BUS/NUMBER), which the kernel gives anew
-// at each arrival. Empty when the node is not known.
-std::string arrivalKey(const std::string& syspath, const std::string& usbNode);
+// What tells one connect of the USB device from every other. The place on
+// the bus and the device number there repeat: the number goes round, and
+// a mouse unplugged during a suspend (and changed on another computer) can
+// come back under both, even as the same device to the kernel.
+struct ArrivalFacts {
+    std::string syspath;      // its place on the bus
+    std::string usbNode;      // /dev/bus/usb/BUS/NUMBER: its device number
+    std::string initialized;  // udev's USEC_INITIALIZED: when this connect
+                              // was first seen (µs of the kernel's run)
+    std::string kernelBoot;   // /proc/sys/kernel/random/boot_id: that run
+};
+// One arrival of the device, as seen by a program awake all along: the
+// facts of the connect and how long the machine has slept since it booted
+// (sleptMs), so that a resume from a suspend, during which the mouse was
+// out of everyone's sight, names another arrival. Empty when a fact is not
+// known: nothing is then kept about the device.
+std::string arrivalKey(const ArrivalFacts& facts, int64_t sleptMs);
+// How long the machine has been suspended since it booted, in whole
+// milliseconds: CLOCK_BOOTTIME counts on through a suspend, CLOCK_MONOTONIC
+// stands still (nanoseconds of each, read together).
+int64_t sleptMs(int64_t boottimeNs, int64_t monotonicNs);
 
 } // namespace HidrawRules

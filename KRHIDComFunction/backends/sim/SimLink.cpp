@@ -36,14 +36,15 @@ std::string lockPathFor(const std::string& socketPath)
     return realSocketPath(socketPath) + ".lock";
 }
 
-// A restarted simulator hands out handle 1 again, but on a new socket file.
-std::string arrivalKeyFor(const std::string& socketPath, KRServiceHandle handle)
+// A restarted simulator hands out handle 1 again, and its new socket file
+// may get the old one's inode back: only the boot id it draws at start
+// tells it from the one before. Without one (a simulator that announces
+// none) no arrival is named, and nothing is kept about it.
+std::string arrivalKeyFor(const std::string& realSocket, const std::string& bootId, KRServiceHandle handle)
 {
-    struct stat st {};
-    const std::string real = realSocketPath(socketPath);
-    if (::stat(real.c_str(), &st) != 0)
+    if (bootId.empty())
         return {};
-    return "sim " + real + " inode " + std::to_string(st.st_ino) + " handle " + std::to_string(handle);
+    return "sim " + realSocket + " boot " + bootId + " handle " + std::to_string(handle);
 }
 
 KRSim::ReportChoice choiceOf(const KRReportInterest& interest)
@@ -68,7 +69,7 @@ class SimDevice final : public KRDeviceHandle {
 public:
     SimDevice(std::shared_ptr<SimLink> link, KRServiceHandle handle, uint64_t generation)
         : m_link(std::move(link)), m_handle(handle), m_generation(generation), m_lockPath(lockPathFor(m_link->path())),
-          m_stateBase(realSocketPath(m_link->path())), m_arrival(arrivalKeyFor(m_link->path(), handle))
+          m_stateBase(realSocketPath(m_link->path()))
     {
         // The lock file is made here, once, so that taking the lock never
         // creates files; a symbolic link in its place is not followed.
@@ -117,7 +118,10 @@ public:
     // reaches its folder.
     std::string lockPath() const override { return m_lockPath; }
     std::string stateFileBase() const override { return m_stateBase; }
-    std::string arrivalKey() const override { return m_arrival; }
+    std::string arrivalKey() const override
+    {
+        return arrivalKeyFor(m_stateBase, m_link->bootId(m_generation), m_handle);
+    }
 
     std::unique_ptr<KRReportReader> readReports(const KRReportInterest& interest, KRReportSink sink) override
     {
@@ -129,8 +133,7 @@ private:
     const KRServiceHandle m_handle;
     const uint64_t m_generation;
     const std::string m_lockPath;
-    const std::string m_stateBase;
-    const std::string m_arrival;
+    const std::string m_stateBase;  // the socket's real path
 };
 
 } // namespace
@@ -263,12 +266,18 @@ bool SimLink::connectLocked()
     // Connected without waiting; from here the socket blocks, so that a
     // request line always goes out whole.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!KRSim::writeLine(fd, KRSim::format(KRSim::WatchRequest{choiceLocked()}))) {
+    // The boot id is asked right behind the watch: its answer comes first
+    // after the hand-shake, before any request's.
+    if (!KRSim::writeLine(fd, KRSim::format(KRSim::WatchRequest{choiceLocked()}))
+        || !KRSim::writeLine(fd, KRSim::format(KRSim::BootRequest{}))) {
         ::close(fd);
         return false;
     }
     m_fd = fd;
     ++m_generation;
+    m_bootId.clear();
+    m_bootPending = true;
+    m_expected.push_back({0, true, true});
     m_phase = Phase::ExpectOk;
     m_handshakeList.clear();
     m_handshakeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandshakeTimeoutMs);
@@ -370,6 +379,17 @@ void SimLink::handleEvent(const KRSim::WatchLine& message)
             return;  // not an answer to anything asked
         const Expected expected = m_expected.front();
         m_expected.pop_front();
+        if (expected.boot) {
+            // An older simulator answers ERR: it has no boot id to give.
+            const auto* ok = std::get_if<KRSim::OkAnswer>(&message);
+            if (ok && ok->bytes.size() == KRSim::kBootIdBytes) {
+                m_bootId = KRSim::formatHex(ok->bytes.data(), ok->bytes.size());
+                std::erase(m_bootId, ' ');
+            }
+            m_bootPending = false;
+            m_changed.notify_all();
+            return;
+        }
         if (!expected.discard) {
             std::visit([&](const auto& m) { m_answers[expected.id] = KRSim::format(m); }, message);
             m_changed.notify_all();
@@ -516,6 +536,17 @@ int SimLink::transact(uint64_t generation, const std::string& request, std::stri
         if (e.id == id)
             e.discard = true;  // its late answer is dropped
     return -ETIMEDOUT;
+}
+
+std::string SimLink::bootId(uint64_t generation) const
+{
+    // Asked right behind the watch, so the answer is in (or on its way)
+    // by the time a device of the connection is used: no transfer may go
+    // out unnamed and leave a mirror believed that it changed.
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, std::chrono::milliseconds(kAnswerTimeoutMs),
+                       [&] { return !m_bootPending || generation != m_generation || m_fd < 0; });
+    return generation == m_generation && m_fd >= 0 ? m_bootId : std::string();
 }
 
 std::unique_ptr<KRReportReader> SimLink::readReports(KRServiceHandle handle, uint64_t generation,

@@ -41,6 +41,10 @@ public:
     int transact(uint64_t generation, const std::string& request, std::string& answer);
     std::unique_ptr<KRReportReader> readReports(KRServiceHandle handle, uint64_t generation,
                                                 const KRReportInterest& interest, KRReportSink sink);
+    // The boot id the simulator of connection `generation` announced, as
+    // hex digits (waiting for its answer, bounded); empty for a simulator
+    // that announces none, or a connection that is gone.
+    std::string bootId(uint64_t generation) const;
 
 private:
     struct Reader;
@@ -49,6 +53,7 @@ private:
     struct Expected {
         uint64_t id = 0;
         bool discard = false;  // nobody waits for this answer any more
+        bool boot = false;     // the answer to BOOT, asked with WATCH
     };
 
     // Connects and sends the watch request; false when the simulator is not there.
@@ -80,7 +85,7 @@ private:
     bool m_live = false;                     // an event loop follows the bus
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    mutable std::condition_variable m_changed;
     int m_fd = -1;
     int m_wake = -1;  // eventfd: stop
     bool m_stopping = false;
@@ -96,6 +101,8 @@ private:
     KRReportInterest m_interest{false};  // what the connection asks for; none by default
     bool m_interestSet = false;
     std::deque<Expected> m_expected;
+    std::string m_bootId;  // of the connection m_generation
+    bool m_bootPending = false;  // its answer has not come yet
     uint64_t m_nextRequest = 1;
     std::map<uint64_t, std::string> m_answers;
     std::map<KRServiceHandle, std::shared_ptr<Reader>> m_readers;

@@ -102,6 +102,13 @@ Outcome restoreMouse(const MouseBackup& backup)
 {
     Outcome outcome;
     const auto hold = holdTransferRecord();
+    // The whole restore as one write: no other program's write between its
+    // profiles, nor between the last profile and the switch.
+    const WriteHold mouse;
+    if (mouse.busy()) {
+        outcome.error = "writing profile 1 to the mouse: " + busyResult().failureText();
+        return outcome;
+    }
     for (int s = 0; s < Morvik::kProfileCount; ++s) {
         currSetProfileID = s;
         currSetProfile = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)])->profileData();

@@ -2,6 +2,7 @@
 
 #include "MorvikLog.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace Morvik {
 
@@ -23,6 +25,20 @@ void warnOnce(const std::string& path, int err)
     if (!warned.exchange(true))
         MORVIK_WARNING("cannot lock %s (%s); transfers of other programs may interleave", path.c_str(),
                        std::strerror(err));
+}
+
+// The files whose lock this thread holds for a procedure, with how many
+// procedures hold each (nested ones count).
+struct HeldByThread {
+    std::string path;
+    int depth = 0;
+};
+thread_local std::vector<HeldByThread> tHeld;
+
+HeldByThread* heldByThread(const std::string& path)
+{
+    const auto it = std::find_if(tHeld.begin(), tHeld.end(), [&](const HeldByThread& h) { return h.path == path; });
+    return it == tHeld.end() ? nullptr : &*it;
 }
 
 } // namespace
@@ -41,6 +57,12 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
 {
     if (!path)
         return;
+    // The procedure this transaction belongs to holds the lock already: a
+    // second lock of this thread would wait for the first.
+    if (heldByThread(*path)) {
+        m_locked = true;
+        return;
+    }
     // Each transaction opens its own file description, so the lock also
     // keeps apart threads of one process. Nothing is created here (a device
     // node that vanished must not come back as a file), and a symbolic link
@@ -54,6 +76,7 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             m_fd = fd;
+            m_locked = true;
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR) {
@@ -73,6 +96,27 @@ DeviceTransferLock::~DeviceTransferLock()
 {
     if (m_fd >= 0)
         ::close(m_fd);  // closing the last descriptor releases the lock
+}
+
+DeviceProcedureLock::DeviceProcedureLock(const std::optional<std::string>& path) : m_lock(path)
+{
+    if (!path || !m_lock.locked())
+        return;
+    m_path = *path;
+    if (HeldByThread* held = heldByThread(*path))
+        ++held->depth;  // within a procedure of this thread
+    else
+        tHeld.push_back({*path, 1});
+}
+
+DeviceProcedureLock::~DeviceProcedureLock()
+{
+    if (m_path.empty())
+        return;
+    // Let go of the thread's hold before the descriptor closes: from then on
+    // a transaction of this thread locks for itself again.
+    if (HeldByThread* held = heldByThread(m_path); held && --held->depth == 0)
+        std::erase_if(tHeld, [&](const HeldByThread& h) { return h.depth == 0; });
 }
 
 } // namespace Morvik

@@ -1,4 +1,4 @@
-// One transfer at a time per mouse, across every process and thread. A read
+// One writer at a time per mouse, across every process and thread. A read
 // is two transfers with a pause between them; the firmware answers whichever
 // read request came last, so a second program's request in that pause would
 // hand this one the wrong byte. Each transaction (a command and its pause,
@@ -6,6 +6,15 @@
 // device itself (the requester's lock path: the hidraw node, or a file
 // beside the virtual mouse's socket), so every program that can reach the
 // mouse meets the same lock whatever its environment.
+//
+// A write procedure (buttons with their macros, a whole profile, a restore)
+// holds the same lock from its first command to its take-over
+// (DeviceProcedureLock): two writers interleaving byte by byte would leave
+// a slot that is neither one's profile (one's button codes with the other's
+// macro header), and each would decide what to send from a mirror the
+// other is changing under it. The transactions of the holding thread pass
+// through its lock; those of every other thread and program wait for the
+// whole procedure.
 #pragma once
 
 #include <chrono>
@@ -28,20 +37,49 @@ public:
     // Takes the lock of the existing file at `path`, waiting at most waitLimit();
     // without a path (no mouse selected) nothing is locked. When the file
     // cannot be opened the transaction goes ahead unlocked (with a warning,
-    // once).
+    // once). Within a procedure this thread holds on the same file, the
+    // transaction is locked already.
     explicit DeviceTransferLock(const std::optional<std::string>& path);
     ~DeviceTransferLock();
     DeviceTransferLock(const DeviceTransferLock&) = delete;
     DeviceTransferLock& operator=(const DeviceTransferLock&) = delete;
 
-    bool locked() const { return m_fd >= 0; }
+    bool locked() const { return m_locked; }
+    // Whether this lock took the file itself (not through a procedure of
+    // this thread that holds it).
+    bool owned() const { return m_fd >= 0; }
     // Another program held the lock longer than the wait: the transaction
     // must not go ahead.
     bool busy() const { return m_busy; }
 
 private:
-    int m_fd = -1;
+    int m_fd = -1;  // owned: closed (and so unlocked) at the end
+    bool m_locked = false;
     bool m_busy = false;
+};
+
+// The lock held by one thread for a whole write procedure. Nested holds on
+// the same file (a restore's procedures inside the restore) take nothing
+// more; the lock is let go when the outermost ends.
+class DeviceProcedureLock {
+public:
+    // Waits as a transaction does (waitLimit()); without a path nothing is
+    // held and nothing is busy.
+    explicit DeviceProcedureLock(const std::optional<std::string>& path);
+    ~DeviceProcedureLock();
+    DeviceProcedureLock(const DeviceProcedureLock&) = delete;
+    DeviceProcedureLock& operator=(const DeviceProcedureLock&) = delete;
+
+    // Another program held the mouse longer than the wait: the procedure
+    // must not start.
+    bool busy() const { return m_lock.busy(); }
+    bool locked() const { return m_lock.locked(); }
+    // The outermost hold of this thread: the one that took the lock.
+    bool outermost() const { return m_lock.owned(); }
+
+private:
+    DeviceTransferLock m_lock;
+    std::string m_path;  // the file this thread holds, while it holds it
 };
 
 } // namespace Morvik

@@ -4,6 +4,7 @@
 #include "KRDeviceRequester.h"
 #include "MorvikLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -88,11 +89,14 @@ uint64_t freshLineage()
     return (static_cast<uint64_t>(random()) << 32) ^ random();
 }
 
-// The last mirror this process loaded or saved, by file.
+// The last mirror this process loaded or saved, by file; the files it
+// could not keep; what is still to be told about them.
 struct Cache {
     std::mutex mutex;
     std::string file;
     std::optional<ProfileMirror> mirror;
+    std::set<std::string> broken;
+    std::vector<std::string> warnings;
 };
 
 Cache& cache()
@@ -104,6 +108,10 @@ Cache& cache()
 // The file's mirror, through the cache; call with the cache's mutex held.
 const ProfileMirror* loadLocked(Cache& c, const Place& place)
 {
+    if (c.broken.contains(place.file)) {
+        c.mirror.reset();
+        return nullptr;
+    }
     const int fd = openOwnFile(place.file);
     if (fd < 0) {
         c.mirror.reset();
@@ -125,12 +133,44 @@ const ProfileMirror* loadLocked(Cache& c, const Place& place)
     return c.mirror ? &*c.mirror : nullptr;
 }
 
-void removeLocked(Cache& c, const Place& place)
+// A line for the log now and for the user with the procedure's result.
+void tell(Cache& c, std::string line)
+{
+    MORVIK_WARNING("%s", line.c_str());
+    if (std::find(c.warnings.begin(), c.warnings.end(), line) == c.warnings.end())
+        c.warnings.push_back(std::move(line));
+}
+
+// Empties the user's own file in place: where a new file cannot be made nor
+// the name removed (a read-only folder), an existing file can often still
+// be cut short, and an empty file claims nothing. False when it cannot.
+bool emptyInPlace(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat st {};
+    const bool emptied = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+                         && ::ftruncate(fd, 0) == 0;
+    ::close(fd);
+    return emptied;
+}
+
+// Makes the file claim nothing: removed, else emptied. When neither works
+// it stays as it is, and this process never uses it again (others do not
+// either: their first save of it fails). Call with the cache's mutex held.
+bool removeLocked(Cache& c, const Place& place)
 {
     c.mirror.reset();
-    if (::unlink(place.file.c_str()) != 0 && errno != ENOENT)
-        MORVIK_WARNING("cannot remove %s (%s): the next writes may skip bytes", place.file.c_str(),
-                       std::strerror(errno));
+    if (::unlink(place.file.c_str()) == 0 || errno == ENOENT)
+        return true;
+    const int error = errno;
+    if (emptyInPlace(place.file))
+        return true;
+    c.broken.insert(place.file);
+    tell(c, "cannot remove " + place.file + " (" + std::strerror(error)
+                + "): the mouse's mirror is no longer used, every byte is written");
+    return false;
 }
 
 } // namespace
@@ -173,8 +213,11 @@ void storeLocked(Cache& c, const Place& place, ProfileMirror next)
     next.bump();
     removeStaleTemporaries(place.file);
     if (std::string why; !save(place.file, next, why)) {
-        MORVIK_WARNING("cannot save %s (%s); the next writes send every byte", place.file.c_str(), why.c_str());
+        // Until the next procedure starts afresh, this process leaves the
+        // file alone: each further save would fail the same way.
+        tell(c, "cannot save " + place.file + " (" + why + "): the mouse's mirror is dropped, every byte is written");
         removeLocked(c, place);
+        c.broken.insert(place.file);
         return;
     }
     c.file = place.file;
@@ -185,6 +228,8 @@ void beginWrite(const Place& place, uint16_t addr)
 {
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
+    if (c.broken.contains(place.file))
+        return;  // not kept any more, nor started afresh
     const ProfileMirror* loaded = loadLocked(c, place);
     if (loaded && loaded->takeOverOwed() && !loaded->known(addr))
         return;  // nothing new
@@ -200,6 +245,8 @@ void record(const Place& place, uint16_t addr, uint8_t value)
         return;
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
+    if (c.broken.contains(place.file))
+        return;
     const ProfileMirror* loaded = loadLocked(c, place);
     if (loaded && loaded->known(addr) == value)
         return;  // nothing new
@@ -232,7 +279,33 @@ void invalidate(const Place& place)
 {
     Cache& c = cache();
     std::lock_guard lock(c.mutex);
-    removeLocked(c, place);
+    if (!c.broken.contains(place.file))
+        removeLocked(c, place);
+}
+
+void beginProcedure(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    if (c.broken.contains(place.file)) {
+        // Believed again only from nothing: once the old file is gone.
+        if (removeLocked(c, place))
+            c.broken.erase(place.file);
+        return;
+    }
+    // A file that can no longer be replaced must not be believed: what it
+    // claims may be what another program could not take back.
+    if (const ProfileMirror* loaded = loadLocked(c, place))
+        storeLocked(c, place, *loaded);
+}
+
+std::vector<std::string> takeWarnings()
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    std::vector<std::string> lines;
+    lines.swap(c.warnings);
+    return lines;
 }
 
 } // namespace MorvikAction::Mirror

@@ -11,7 +11,16 @@
 //
 // A file that is missing, damaged, of another arrival of the mouse (it was
 // unplugged meanwhile), or not the user's own means "no mirror": everything
-// is written as it stands. Setting MORVIK_NO_MIRROR (to anything but "0")
+// is written as it stands.
+//
+// A mirror is believed only while it can be kept: a file that cannot be
+// saved (a full disk, a folder or file system turned read-only) would go on
+// claiming bytes that the writes after it changed. Each write procedure
+// saves the mirror once before it sends anything (beginProcedure), so a
+// program that cannot replace the file never believes it; a save that
+// fails later drops the file (removed, else emptied in place), and a file
+// this process could neither save nor drop is not used by it again until
+// it is gone. Every such failure is told (takeWarnings). Setting MORVIK_NO_MIRROR (to anything but "0")
 // turns the mirror off: every byte is written, and each write removes the
 // file so that no other program trusts it.
 #pragma once
@@ -21,6 +30,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class KRDeviceRequester;
 
@@ -55,5 +65,14 @@ bool takeOverOwed(const Place& place);
 void tookOver(const Place& place);
 // Nothing is known any more: the file is removed.
 void invalidate(const Place& place);
+
+// A write procedure starts (its outermost hold of the device lock): the
+// mirror is saved again, or, when this process could not keep it before,
+// dropped, before anything is sent. Whatever fails leaves the mirror
+// unused by this process.
+void beginProcedure(const Place& place);
+// What the user should know about mirrors that could not be kept, since the
+// last call: one line per file and failure.
+std::vector<std::string> takeWarnings();
 
 } // namespace MorvikAction::Mirror

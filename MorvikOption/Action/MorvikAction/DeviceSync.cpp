@@ -1,7 +1,9 @@
 #include "MorvikAction/DeviceSync.h"
 
+#include "KRDeviceRequester.h"
 #include "MorvikAction/AreaCodecs.h"
 #include "MorvikAction/DeviceLimits.h"
+#include "MorvikAction/DeviceMirror.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroStream.h"
@@ -14,6 +16,7 @@
 #include "MorvikTiming.h"
 #include "ProfieController.h"
 
+#include <cerrno>
 
 namespace MorvikAction {
 
@@ -24,6 +27,34 @@ std::unique_lock<std::recursive_mutex> holdTransferRecord()
 {
     static std::recursive_mutex owner;
     return std::unique_lock(owner);
+}
+
+namespace {
+
+std::optional<std::string> selectedLockPath()
+{
+    const KRDeviceRequester* req = sysDeviceReq.load();
+    return req ? req->currentLockPath() : std::nullopt;
+}
+
+} // namespace
+
+WriteHold::WriteHold() : m_lock(selectedLockPath())
+{
+    // Once per procedure, under the lock: a mirror this program cannot keep
+    // up to date is not believed by it (nor, through the file, by others).
+    if (m_lock.outermost() && Mirror::enabled())
+        if (const auto place = Mirror::placeFor(sysDeviceReq.load()))
+            Mirror::beginProcedure(*place);
+}
+
+SyncResult busyResult()
+{
+    SyncResult result;
+    result.failures = 1;
+    result.deviceBusy = true;
+    result.error = -EBUSY;
+    return result;
 }
 
 namespace {
@@ -195,13 +226,31 @@ std::optional<SyncResult> refusedWithoutLibrary()
     return result;
 }
 
+// What the mirror could not keep, told with the procedure's result.
+SyncResult& withMirrorWarnings(SyncResult& result)
+{
+    for (std::string& line : Mirror::takeWarnings())
+        result.warnings.push_back(std::move(line));
+    return result;
+}
+
 // One procedure on a run of its own.
 SyncResult runAlone(void (*procedure)(TransferRun&))
 {
     const auto hold = holdTransferRecord();
     TransferRun run;
     procedure(run);
-    return run.result();
+    return withMirrorWarnings(run.result());
+}
+
+// One write procedure on a run of its own, holding the mouse throughout.
+SyncResult writeAlone(void (*procedure)(TransferRun&))
+{
+    const auto record = holdTransferRecord();
+    const WriteHold mouse;
+    if (mouse.busy())
+        return busyResult();
+    return runAlone(procedure);
 }
 
 } // namespace
@@ -213,7 +262,7 @@ SyncResult setBtnInfoToDevice()
     const auto hold = holdTransferRecord();
     if (auto refused = refusedWithoutLibrary())
         return *refused;
-    return runAlone(writeButtons);
+    return writeAlone(writeButtons);
 }
 
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
@@ -221,24 +270,27 @@ SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PR
     const auto hold = holdTransferRecord();
     if (auto refused = refusedWithoutLibrary())
         return *refused;
+    const WriteHold mouse;
+    if (mouse.busy())
+        return busyResult();
     TransferRun run;
     writeMacro(run, slot, btnIndex);
-    return run.result();
+    return withMirrorWarnings(run.result());
 }
 
 SyncResult setColorToDevice()
 {
-    return runAlone(writeColors);
+    return writeAlone(writeColors);
 }
 
 SyncResult setSettingToDev()
 {
-    return runAlone(writeSettings);
+    return writeAlone(writeSettings);
 }
 
 SyncResult setDPILevelToDev()
 {
-    return runAlone([](TransferRun& run) {
+    return writeAlone([](TransferRun& run) {
         writeAll(run, encodeDpiLevel(deviceRecord(), currSetProfileID));
         run.takeOver();
     });
@@ -283,7 +335,7 @@ SyncResult applyFWData()
         return *refused;
     }
     // One run: once the mouse is gone the remaining areas are not tried.
-    const SyncResult result = runAlone([](TransferRun& run) {
+    const SyncResult result = writeAlone([](TransferRun& run) {
         writeButtons(run);
         writeColors(run);
         writeSettings(run);
@@ -304,7 +356,7 @@ SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_
     const auto hold = holdTransferRecord();
     TransferRun run;
     readMacroHeaderInto(run, slot, btnIndex);
-    return run.result();
+    return withMirrorWarnings(run.result());
 }
 
 SyncResult getColorFromDevice()
@@ -347,7 +399,7 @@ SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount
         }
         out[static_cast<size_t>(s)] = currSetProfile;
     }
-    return run.result();
+    return withMirrorWarnings(run.result());
 }
 
 bool storeReadProfiles(const ReadProfiles& read, std::string* why)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "DeviceRecords.h"
+#include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/SyncResult.h"
 
 #include <array>
@@ -30,6 +31,25 @@ extern int32_t currSetProfileID;
 // Ownership of the transfer record: a second thread waits until the holder
 // is done; the holding thread may take it again.
 [[nodiscard]] std::unique_lock<std::recursive_mutex> holdTransferRecord();
+
+// The selected mouse for one write procedure, from its first command to its
+// last take-over (DeviceLock.h): another program's writes and reads wait
+// until it ends, the calling thread's own transactions pass. The outermost
+// hold readies the mouse's mirror for writing (DeviceMirror.h). Every write
+// procedure below holds it itself; a caller running several of them as one
+// (a whole profile in steps, a restore) holds it around them all.
+class WriteHold {
+public:
+    WriteHold();
+    // Another program kept the mouse longer than the wait: nothing may be sent.
+    bool busy() const { return m_lock.busy(); }
+
+private:
+    Morvik::DeviceProcedureLock m_lock;
+};
+// What a write procedure that could not have the mouse tells: like a first
+// transaction refused as busy, with nothing sent.
+SyncResult busyResult();
 
 // The mouse's settle time before all profiles are read.
 inline constexpr std::chrono::seconds kReadAllWait{5};

@@ -103,6 +103,12 @@ bool applyFWDataPro()
         return false;
     return start(Morvik::Notify::kHideLoadWrite, [snapshot = WriteSnapshot()](TransferOutcome& o) {
         const auto hold = snapshot.install();
+        // The three areas as one write: no other program's write between them.
+        const WriteHold mouse;
+        if (mouse.busy()) {
+            o.result += busyResult();
+            return;
+        }
         o.result += setBtnInfoToDevice();
         // A mouse that has gone, or buttons that were refused, take nothing
         // more: the profile goes to the mouse whole or not at all.

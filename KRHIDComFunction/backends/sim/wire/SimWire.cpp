@@ -205,6 +205,13 @@ std::optional<ReportsRequest> parseReportsRequest(std::string_view rest)
     return ReportsRequest{*choice};
 }
 
+std::optional<BootRequest> parseBootRequest(std::string_view rest)
+{
+    if (nextWord(rest) != "BOOT" || !atEnd(rest))
+        return std::nullopt;
+    return BootRequest{};
+}
+
 std::optional<OkAnswer> parseOkAnswer(std::string_view rest)
 {
     OkAnswer m;
@@ -328,6 +335,10 @@ std::string format(const WatchRequest& m)
 std::string format(const ReportsRequest& m)
 {
     return "REPORTS " + formatChoice(m.reports);
+}
+std::string format(const BootRequest&)
+{
+    return "BOOT";
 }
 std::string format(const OkAnswer& m)
 {

@@ -26,6 +26,13 @@
 //   REPORTS off | all | <first> <last>
 //                             -> OK    (on a watch connection: which reports it
 //                                       receives from now on)
+//   BOOT                      -> OK b0 .. b15  (the simulator's boot id: 16
+//                                random bytes drawn when it starts, so that a
+//                                restarted simulator, whose memory may be
+//                                fresh, is never taken for the one before it,
+//                                whatever its socket file and handles repeat.
+//                                A simulator from before the request answers
+//                                ERR like any unknown line)
 // A handle is a decimal number that the simulator gives the mouse each time it
 // is plugged in (1 on start), so a request for a mouse that has since been
 // unplugged fails with ENODEV even when it is back. A transfer that the
@@ -103,6 +110,10 @@ struct ReportsRequest {
     ReportChoice reports;
     bool operator==(const ReportsRequest&) const = default;
 };
+struct BootRequest {
+    bool operator==(const BootRequest&) const = default;
+};
+inline constexpr size_t kBootIdBytes = 16;
 // "OK" with the bytes a GET answers, if any.
 struct OkAnswer {
     std::vector<uint8_t> bytes;
@@ -151,6 +162,7 @@ std::optional<GetRequest> parseGetRequest(std::string_view line);
 std::optional<ResetPortRequest> parseResetPortRequest(std::string_view line);
 std::optional<WatchRequest> parseWatchRequest(std::string_view line);
 std::optional<ReportsRequest> parseReportsRequest(std::string_view line);
+std::optional<BootRequest> parseBootRequest(std::string_view line);
 std::optional<OkAnswer> parseOkAnswer(std::string_view line);
 std::optional<ErrAnswer> parseErrAnswer(std::string_view line);
 std::optional<AddEvent> parseAddEvent(std::string_view line);
@@ -168,6 +180,7 @@ std::string format(const GetRequest& m);
 std::string format(const ResetPortRequest& m);
 std::string format(const WatchRequest& m);
 std::string format(const ReportsRequest& m);
+std::string format(const BootRequest& m);
 std::string format(const OkAnswer& m);
 std::string format(const ErrAnswer& m);
 std::string format(const AddEvent& m);
