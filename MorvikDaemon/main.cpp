@@ -4,9 +4,9 @@
 // arguments but --version and --help.
 #include "DealwithMessage.h"
 #include "KRUSBListen.h"
-#include "MorvikAction/CommandReports.h"
+#include "MorvikConstants/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
-#include "MorvikAction/InputReport.h"
+#include "MorvikConstants/InputReport.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikLog.h"
 #include "ProgramInfo.h"

@@ -1,9 +1,9 @@
 #include "Firmware.h"
 
-#include "MorvikAction/CommandReports.h"
-#include "MorvikAction/DeviceCounts.h"
-#include "MorvikAction/InputReport.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/CommandReports.h"
+#include "MorvikConstants/DeviceCounts.h"
+#include "MorvikConstants/InputReport.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "MorvikLog.h"
 
 #include <SimWire.h>

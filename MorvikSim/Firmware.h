@@ -4,9 +4,9 @@
 #pragma once
 
 #include "MemoryImage.h"
-#include "MorvikAction/CommandReports.h"
-#include "MorvikAction/DeviceCounts.h"
-#include "MorvikAction/InputReport.h"
+#include "MorvikConstants/CommandReports.h"
+#include "MorvikConstants/DeviceCounts.h"
+#include "MorvikConstants/InputReport.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "DeviceCommands.h"
 
 #include "KRDeviceRequester.h"
-#include "MorvikAction/AreaCodecs.h"
-#include "MorvikAction/CommandReports.h"
+#include "MorvikCodecs/AreaCodecs.h"
+#include "MorvikConstants/CommandReports.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "KRTextNumbers.h"
 

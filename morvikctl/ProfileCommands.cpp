@@ -1,6 +1,6 @@
 #include "ProfileCommands.h"
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/SysPath.h"

@@ -5,9 +5,9 @@
 // written by ProfileValue and the image by the memory map encoders.
 //
 // usage: morvik-factory-gen TABLE MENUINFO.xml OUTDIR
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "KRAction.h"
-#include "MorvikAction/AreaCodecs.h"
+#include "MorvikCodecs/AreaCodecs.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "ProfileValue.h"
 

@@ -5,7 +5,7 @@
 // that the panels edit, and the on-screen-display preference.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "KRMenuData.h"
 #include "ProfileValue.h"
 

@@ -4,7 +4,7 @@
 // alignment gaps) are kept from the file it was read from.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 
 #include <array>
 #include <cstdint>

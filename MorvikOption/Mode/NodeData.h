@@ -7,7 +7,7 @@
 
 #include "KRKeyedArchive.h"
 #include "KRMenuData.h"
-#include "MorvikAction/MacroSteps.h"
+#include "MorvikCodecs/MacroSteps.h"
 
 #include <array>
 #include <cstdint>

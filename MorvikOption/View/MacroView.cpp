@@ -12,7 +12,7 @@
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
 #include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "PanelKit/Pictures.h"
 #include "RigthMouseTBView.h"

@@ -8,7 +8,7 @@
 #include "KRActionUI.h"
 #include "KRButton.h"
 #include "KRLinuxKey.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/KeyCodes.h"
 #include "MacroStepModel.h"
 #include "MorvikAction/MacroRules.h"
 #include "MorvikAction/MenuCatalogue.h"

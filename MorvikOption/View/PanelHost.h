@@ -21,7 +21,7 @@
 // the host window comes back to the front, and the window is deleted later.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "KRNoTitleWindow.h"
 #include "LumoImageView.h"
 

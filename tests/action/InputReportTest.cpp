@@ -1,7 +1,7 @@
 // Bytes 9 to 14 of the mouse's input report: what each value announces, and
 // the bytes a press of the mouse's own buttons puts there. Expected values
 // are the device's documented bytes, written out.
-#include "MorvikAction/InputReport.h"
+#include "MorvikConstants/InputReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Macro byte streams: what the firmware plays, and that the header's length
 // always matches the bytes written.
-#include "MorvikAction/MacroStream.h"
+#include "MorvikCodecs/MacroStream.h"
 #include "NodeData.h"
 
 #include <gtest/gtest.h>

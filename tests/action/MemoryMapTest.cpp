@@ -1,9 +1,9 @@
 // Field and area encodings of the mouse's memory, checked against the
 // firmware's documented examples.
-#include "MorvikAction/AreaCodecs.h"
+#include "MorvikCodecs/AreaCodecs.h"
 #include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/FieldCodecs.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/FieldCodecs.h"
+#include "MorvikCodecs/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

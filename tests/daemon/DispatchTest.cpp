@@ -6,7 +6,7 @@
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
 #include "MorvikAction/DeviceLock.h"
-#include "MorvikAction/FieldCodecs.h"
+#include "MorvikCodecs/FieldCodecs.h"
 #include "MorvikAction/NotifyNames.h"
 #include "MorvikAction/SysPath.h"
 #include "OptionAppStarter.h"

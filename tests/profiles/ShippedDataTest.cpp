@@ -2,7 +2,7 @@
 // file has no duplicate identifiers, and the factory profiles and memory
 // image agree with the catalogue.
 #include "KRAction.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/KeyCodes.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "MorvikAction/Resources.h"
 #include "ProfileValue.h"

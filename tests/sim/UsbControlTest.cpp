@@ -3,7 +3,7 @@
 // and the --usbip address.
 #include "HidrawRules.h"
 #include "MemoryImage.h"
-#include "MorvikAction/InputReport.h"
+#include "MorvikConstants/InputReport.h"
 #include "VirtualMouse.h"
 #include "usbip/UsbControl.h"
 #include "usbip/UsbDescriptors.h"

@@ -2,7 +2,7 @@
 // the mouse's key table can play is reachable from its Linux key, and each
 // row agrees with that table.
 #include "KRLinuxKey.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/KeyCodes.h"
 
 #include <gtest/gtest.h>
 

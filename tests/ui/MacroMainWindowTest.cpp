@@ -13,7 +13,7 @@
 #include "MainWindowHarness.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
 #include "ProfieController.h"

@@ -4,7 +4,7 @@
 #include "MacroPanelFixture.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceSync.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "ProfieController.h"
 #include "SimProcess.h"
 

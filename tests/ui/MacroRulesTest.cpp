@@ -4,7 +4,7 @@
 #include "KRKeyedArchive.h"
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MacroStream.h"
+#include "MorvikCodecs/MacroStream.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "../profiles/TestHome.h"
 

@@ -9,7 +9,7 @@
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
-#include "MorvikAction/AreaCodecs.h"
+#include "MorvikCodecs/AreaCodecs.h"
 #include "MorvikAction/DeviceProtocol.h"
 #include "MorvikAction/DeviceWorker.h"
 #include "PanelKit/EndCleanup.h"

@@ -1,6 +1,6 @@
 #include "MorvikAction/BackupFormat.h"
 
-#include "MorvikAction/CommandReports.h"
+#include "MorvikConstants/CommandReports.h"
 #include "MorvikAction/AppPreferences.h"
 #include "MorvikAction/DeviceLimits.h"
 #include "MorvikAction/MacroLibrary.h"

@@ -7,7 +7,7 @@
 // field the mouse cannot take) is refused with one line saying why.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "NodeData.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 // code 0, a sixth report rate, a colour code past 7).
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "MorvikAction/DeviceProtocol.h"
 
 #include "KRDeviceRequester.h"
-#include "MorvikAction/AreaCodecs.h"
-#include "MorvikAction/CommandReports.h"
+#include "MorvikCodecs/AreaCodecs.h"
+#include "MorvikConstants/CommandReports.h"
 #include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/DeviceMirror.h"
 #include "MorvikLog.h"

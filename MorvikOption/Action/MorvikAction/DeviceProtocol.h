@@ -13,7 +13,7 @@
 // A transaction of several requests answers the first failure.
 #pragma once
 
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/MemoryMap.h"
 
 #include <atomic>
 #include <chrono>

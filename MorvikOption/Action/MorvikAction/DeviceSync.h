@@ -10,7 +10,7 @@
 // the end of the procedures that use it.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "MorvikAction/DeviceLock.h"
 #include "MorvikAction/SyncResult.h"
 

@@ -15,7 +15,7 @@
 // under it.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "MorvikAction/DeviceSync.h"
 #include "MorvikAction/SyncResult.h"
 

@@ -4,7 +4,7 @@
 // at most 100 macros are created, but a file holding more keeps them all.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "NodeData.h"
 
 #include <memory>

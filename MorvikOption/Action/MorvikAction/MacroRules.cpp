@@ -4,7 +4,7 @@
 
 #include "MorvikAction/MacroLibrary.h"
 #include "MorvikAction/MacroValidation.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "MorvikAction/MenuCatalogue.h"
 #include "ProfieController.h"
 

@@ -2,7 +2,7 @@
 
 #include "KRAction.h"
 #include "KRKeyedArchive.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/KeyCodes.h"
 
 #include <system_error>
 

@@ -6,7 +6,7 @@
 // library. Look-ups answer none before loading and for unknown entries.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 #include "KRTreeNode.h"
 #include "NodeData.h"
 

@@ -1,7 +1,7 @@
 #include "MorvikAction/ProfileMirror.h"
 
-#include "MorvikAction/DeviceCounts.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikConstants/DeviceCounts.h"
+#include "MorvikConstants/MemoryMap.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // very first start the system's values are copied into every profile.
 #pragma once
 
-#include "DeviceRecords.h"
+#include "MorvikCodecs/DeviceRecords.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "MorvikAction/TransferRun.h"
 
-#include "MorvikAction/CommandReports.h"
+#include "MorvikConstants/CommandReports.h"
 #include "MorvikAction/DeviceProtocol.h"
 
 #include <cerrno>

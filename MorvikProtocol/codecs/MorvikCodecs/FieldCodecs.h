@@ -2,8 +2,8 @@
 // back. Pure functions: no device, no global state.
 #pragma once
 
-#include "DeviceRecords.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikCodecs/DeviceRecords.h"
+#include "MorvikConstants/MemoryMap.h"
 
 #include <array>
 #include <cstdint>

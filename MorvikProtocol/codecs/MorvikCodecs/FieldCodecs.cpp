@@ -1,4 +1,4 @@
-#include "MorvikAction/FieldCodecs.h"
+#include "MorvikCodecs/FieldCodecs.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // the same order through a byte source and decode them into the record.
 #pragma once
 
-#include "DeviceRecords.h"
-#include "MorvikAction/FieldCodecs.h"
-#include "MorvikAction/MemoryMap.h"
+#include "MorvikCodecs/DeviceRecords.h"
+#include "MorvikCodecs/FieldCodecs.h"
+#include "MorvikConstants/MemoryMap.h"
 
 #include <cstdint>
 #include <functional>

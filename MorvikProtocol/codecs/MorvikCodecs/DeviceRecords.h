@@ -6,7 +6,7 @@
 // that would break existing profile files fails to compile.
 #pragma once
 
-#include "MorvikAction/DeviceCounts.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/KeyCodes.h"
 
 namespace MorvikAction {
 

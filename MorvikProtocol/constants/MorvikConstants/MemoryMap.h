@@ -6,7 +6,7 @@
 // all compute addresses from these tables.
 #pragma once
 
-#include "MorvikAction/DeviceCounts.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "MorvikAction/MacroStream.h"
+#include "MorvikCodecs/MacroStream.h"
 
-#include "MorvikAction/FieldCodecs.h"
-#include "MorvikAction/KeyCodes.h"
+#include "MorvikCodecs/FieldCodecs.h"
+#include "MorvikCodecs/KeyCodes.h"
 
 #include <algorithm>
 

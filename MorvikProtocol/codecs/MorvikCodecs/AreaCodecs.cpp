@@ -1,4 +1,4 @@
-#include "MorvikAction/AreaCodecs.h"
+#include "MorvikCodecs/AreaCodecs.h"
 
 namespace Morvik::MemoryMap {
 

@@ -2,9 +2,9 @@
 // button, written from the start of the button's 256-byte macro area.
 #pragma once
 
-#include "DeviceRecords.h"
-#include "MorvikAction/MemoryMap.h"
-#include "MorvikAction/MacroSteps.h"
+#include "MorvikCodecs/DeviceRecords.h"
+#include "MorvikConstants/MemoryMap.h"
+#include "MorvikCodecs/MacroSteps.h"
 
 #include <cstdint>
 #include <span>

@@ -4,7 +4,7 @@
 // bytes and the virtual mouse writes them; both go through this one table.
 #pragma once
 
-#include "MorvikAction/DeviceCounts.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <cstddef>
 #include <cstdint>
