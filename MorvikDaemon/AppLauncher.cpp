@@ -1,7 +1,7 @@
 #include "AppLauncher.h"
 
 #include "KRActionUI.h"
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

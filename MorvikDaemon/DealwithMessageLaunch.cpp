@@ -2,8 +2,8 @@
 #include "AppLauncher.h"
 #include "DealwithMessage.h"
 #include "KRAction.h"
-#include "MorvikLog.h"
-#include "ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikProfiles/ProfieController.h"
 
 namespace {
 constexpr int32_t kSlots = 5;

@@ -2,9 +2,9 @@
 
 #include "AppLauncher.h"
 #include "KRDistributedCenter.h"
-#include "MorvikAction/NotifyNames.h"
-#include "MorvikLog.h"
-#include "MorvikTiming.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikTransport/MorvikTiming.h"
 #include "FocusFollower.h"
 #include "PreferencesWatch.h"
 

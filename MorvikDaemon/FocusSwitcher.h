@@ -17,7 +17,7 @@
 // then.
 #pragma once
 
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/FocusRules.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "OptionAppStarter.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 OptionAppStarter::OptionAppStarter(Hooks hooks, std::chrono::milliseconds delay) : m_hooks(std::move(hooks))
 {

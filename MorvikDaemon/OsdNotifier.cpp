@@ -1,6 +1,6 @@
 #include "OsdNotifier.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "OsdPictures.h"
 
 #include <QDBusMessage>

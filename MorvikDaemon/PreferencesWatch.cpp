@@ -1,8 +1,8 @@
 #include "PreferencesWatch.h"
 
 #include "KRAction.h"
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikLog.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <QSocketNotifier>
 

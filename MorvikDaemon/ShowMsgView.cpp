@@ -2,9 +2,9 @@
 
 #include "KRActionUI.h"
 #include "KRCoords.h"
-#include "MorvikAction/Resources.h"
-#include "MorvikLog.h"
-#include "MorvikTiming.h"
+#include "MorvikRuntime/Resources.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikTransport/MorvikTiming.h"
 #include "OsdPictures.h"
 
 #include <QFontMetricsF>

@@ -5,10 +5,10 @@
 #include "DealwithMessage.h"
 #include "KRUSBListen.h"
 #include "MorvikConstants/CommandReports.h"
-#include "MorvikAction/DeviceLock.h"
+#include "MorvikTransport/DeviceLock.h"
 #include "MorvikConstants/InputReport.h"
-#include "MorvikAction/NotifyNames.h"
-#include "MorvikLog.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "ProgramInfo.h"
 
 #include <QApplication>

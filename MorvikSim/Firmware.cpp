@@ -4,7 +4,7 @@
 #include "MorvikConstants/DeviceCounts.h"
 #include "MorvikConstants/InputReport.h"
 #include "MorvikConstants/MemoryMap.h"
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <SimWire.h>
 

@@ -1,6 +1,6 @@
 #include "MemoryImage.h"
 
-#include "MorvikAction/Resources.h"
+#include "MorvikRuntime/Resources.h"
 
 #include <filesystem>
 #include <fstream>

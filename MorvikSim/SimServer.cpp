@@ -2,7 +2,7 @@
 
 #include "ControlCommands.h"
 #include "DeviceRequests.h"
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <SimWire.h>
 

@@ -5,7 +5,7 @@
 #include "SimServer.h"
 #include "usbip/UsbipServer.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "ProgramInfo.h"
 
 #include <cstdio>

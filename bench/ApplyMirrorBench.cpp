@@ -5,11 +5,11 @@
 // log, and the seconds each Apply takes.
 //
 //   MORVIK_TIME_SCALE=1 build/bench/bench_apply_mirror
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/DeviceSync.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfieController.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "SimProcess.h"
 
 #include <benchmark/benchmark.h>

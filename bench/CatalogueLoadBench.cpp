@@ -3,11 +3,11 @@
 // loaded the way the main view loads them: tooltips first, then the menu
 // file with its titles localised.
 #include "KRAction.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/Resources.h"
-#include "MorvikAction/SysPath.h"
-#include "TooltipManager.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikRuntime/Resources.h"
+#include "MorvikPrefs/SysPath.h"
+#include "MorvikCatalogues/TooltipManager.h"
 
 #include <benchmark/benchmark.h>
 

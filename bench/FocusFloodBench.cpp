@@ -9,8 +9,8 @@
 // no growth that stays (the old follower grew from 30 to 166 MB for 1.66
 // million changes). MORVIK_BENCH_DAEMON and MORVIK_BENCH_SIM run other
 // builds of the two programs.
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikPrefs/FocusRules.h"
 #include "SimWire.h"
 
 #include "BenchProcess.h"

@@ -6,8 +6,8 @@
 // milliseconds; the larger counts show how the cost grows beyond it (the
 // reader keeps only the first kFocusMaxRules of them). Short names and no
 // indentation, so that 9,500 rules fit in the file size the reader takes.
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikPrefs/FocusRules.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // take a path.
 #pragma once
 
-#include "MorvikAction/SysPath.h"
+#include "MorvikPrefs/SysPath.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Backup files: any bytes read, as they come and once more with their
 // checksum made to match (so that the reader gets past it). Whatever is
 // accepted is written and read again to the same backup.
-#include "MorvikAction/BackupFormat.h"
+#include "MorvikBackup/BackupFormat.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,7 +4,7 @@
 #include "DealwithMessage.h"
 #include "FuzzHome.h"
 #include "KRDistributedCenter.h"
-#include "MorvikAction/AppPreferences.h"
+#include "MorvikPrefs/AppPreferences.h"
 
 #include <QApplication>
 #include <QVariant>

@@ -5,7 +5,7 @@
 #include "DealwithMessage.h"
 #include "FuzzHome.h"
 #include "KRDeviceBackend.h"
-#include "MorvikAction/AppPreferences.h"
+#include "MorvikPrefs/AppPreferences.h"
 #include "SimWire.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The menu file: catalogues and macro library loaded from any bytes, looked
 // up, counted and saved again.
 #include "FuzzHome.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

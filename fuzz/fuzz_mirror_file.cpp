@@ -1,7 +1,7 @@
 // The mirror file of the mouse's memory, as a program finds it beside the
 // mouse's lock: whatever it holds is refused or read in whole, and what is
 // read in saves and reads back the same.
-#include "MorvikAction/ProfileMirror.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <cstdint>
 #include <cstdlib>

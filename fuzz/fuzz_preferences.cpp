@@ -4,8 +4,8 @@
 // bytes say (up to 65 535 levels, past any stack the parser has), and, for
 // odd first bytes, padded past the reader's size limit.
 #include "FuzzHome.h"
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikPrefs/FocusRules.h"
 
 #include <algorithm>
 #include <string>

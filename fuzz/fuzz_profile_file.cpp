@@ -1,6 +1,6 @@
 // Profile files: any bytes read, then written back unchanged.
 #include "FuzzHome.h"
-#include "ProfileValue.h"
+#include "MorvikProfiles/ProfileValue.h"
 
 #include <cstring>
 

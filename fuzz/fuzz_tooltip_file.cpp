@@ -1,6 +1,6 @@
 // The tooltip file: any bytes read, then looked up.
 #include "FuzzHome.h"
-#include "TooltipManager.h"
+#include "MorvikCatalogues/TooltipManager.h"
 
 namespace {
 std::filesystem::path g_home;

@@ -1,8 +1,8 @@
 #include "BackupCommands.h"
 
-#include "MorvikAction/Backup.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfieController.h"
+#include "MorvikBackup/Backup.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "TransferProgress.h"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include "KRAction.h"
 #include "KRDistributedCenter.h"
 
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "KRTextNumbers.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "KRDeviceRequester.h"
 #include "MorvikCodecs/AreaCodecs.h"
 #include "MorvikConstants/CommandReports.h"
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "KRTextNumbers.h"
 
 #include <cstdio>

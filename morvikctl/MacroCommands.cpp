@@ -2,11 +2,11 @@
 
 #include "KRAction.h"
 #include "KRKeyedArchive.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MacroValidation.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/SysPath.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MacroValidation.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikPrefs/SysPath.h"
 
 #include <cstdio>
 

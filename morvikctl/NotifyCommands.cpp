@@ -1,8 +1,8 @@
 #include "NotifyCommands.h"
 
 #include "KRDistributedCenter.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

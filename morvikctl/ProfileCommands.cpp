@@ -1,11 +1,11 @@
 #include "ProfileCommands.h"
 
 #include "MorvikCodecs/DeviceRecords.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/SysPath.h"
-#include "ProfieController.h"
-#include "ProfileValue.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikPrefs/SysPath.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikProfiles/ProfileValue.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "RuleCommands.h"
 
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/FocusRules.h"
 
 #include <cstdio>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "SyncCommands.h"
 
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/DeviceSync.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfieController.h"
-#include "MorvikTiming.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikTransport/MorvikTiming.h"
 #include "TransferProgress.h"
 
 #include <cstdio>

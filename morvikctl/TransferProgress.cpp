@@ -1,6 +1,6 @@
 #include "TransferProgress.h"
 
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 
 #include <algorithm>
 #include <cstdio>

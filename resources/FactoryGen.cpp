@@ -8,8 +8,8 @@
 #include "MorvikCodecs/DeviceRecords.h"
 #include "KRAction.h"
 #include "MorvikCodecs/AreaCodecs.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfileValue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfileValue.h"
 
 #include <array>
 #include <cstdio>

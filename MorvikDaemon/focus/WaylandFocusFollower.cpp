@@ -1,6 +1,6 @@
 #include "WaylandFocusFollower.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "wlr-foreign-toplevel-management-unstable-v1-client-protocol.h"
 
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
 #include "X11FocusFollower.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <QSocketNotifier>
 #include <QTimer>

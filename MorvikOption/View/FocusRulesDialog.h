@@ -6,7 +6,7 @@
 // application has the focus, the dialog says so.
 #pragma once
 
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/FocusRules.h"
 
 #include <QDialog>
 #include <QString>

@@ -4,13 +4,13 @@
 #include "KRCoords.h"
 #include "KRImageView.h"
 #include "KRLogger.h"
-#include "MorvikAction/DeviceSync.h"
+#include "MorvikSync/DeviceSync.h"
 #include "PanelKit/Geometry.h"
 #include "PanelKit/Pictures.h"
-#include "MorvikAction/SyncResult.h"
+#include "MorvikTransport/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #include "MacroStepModel.h"
 
 #include "KRKey.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/Pictures.h"
 #include "MorvikPalette.h"
 

@@ -11,12 +11,12 @@
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikAction/MacroRules.h"
+#include "MorvikCatalogues/MacroRules.h"
 #include "MorvikConstants/MemoryMap.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/Pictures.h"
 #include "RigthMouseTBView.h"
-#include "TooltipManager.h"
+#include "MorvikCatalogues/TooltipManager.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,11 +8,11 @@
 #include "KRKeyedArchive.h"
 #include "MacroStepModel.h"
 #include "PanelKit/FileChooser.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MacroValidation.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfieController.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MacroValidation.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "RigthMouseTBView.h"
 
 #include <QDir>

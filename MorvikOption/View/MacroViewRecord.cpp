@@ -10,8 +10,8 @@
 #include "KRLinuxKey.h"
 #include "MorvikCodecs/KeyCodes.h"
 #include "MacroStepModel.h"
-#include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "RigthMouseTBView.h"
 
 #include <QKeyEvent>

@@ -6,8 +6,8 @@
 #include "KRButton.h"
 #include "KRNumberTextField.h"
 #include "MacroStepModel.h"
-#include "MorvikAction/MacroRules.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "RigthMouseTBView.h"
 
 void MacroView::stepsChanged(std::optional<int> select)

@@ -4,14 +4,14 @@
 #include "MainView.h"
 
 #include "KRActionUI.h"
-#include "MorvikAction/Backup.h"
-#include "MorvikAction/DeviceWorker.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikBackup/Backup.h"
+#include "MorvikSync/DeviceWorker.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/BehindOverlay.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/NeedSave.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QDir>
 #include <QFileInfo>

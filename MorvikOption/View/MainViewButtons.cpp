@@ -8,12 +8,12 @@
 #include "KRTextField.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/Pictures.h"
 #include "PanelKit/PopView.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QDir>
 #include <QFileInfo>

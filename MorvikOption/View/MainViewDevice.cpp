@@ -4,17 +4,17 @@
 
 #include "KRActionUI.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/DeviceSync.h"
-#include "MorvikAction/DeviceWorker.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/PopView.h"
-#include "MorvikLog.h"
-#include "ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikProfiles/ProfieController.h"
 
 using namespace Morvik::Notify;
 

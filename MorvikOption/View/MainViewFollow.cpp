@@ -5,13 +5,13 @@
 
 #include "KRActionUI.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikLog.h"
-#include "MorvikTiming.h"
-#include "ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikTransport/MorvikTiming.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

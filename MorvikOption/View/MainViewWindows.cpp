@@ -10,8 +10,8 @@
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/PopView.h"
-#include "MorvikLog.h"
-#include "ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QMenu>
 

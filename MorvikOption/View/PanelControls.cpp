@@ -6,8 +6,8 @@
 #include "KRTextField.h"
 #include "LumoImageView.h"
 #include "PanelKit/ControlFactory.h"
-#include "MorvikAction/SyncResult.h"
-#include "MorvikLog.h"
+#include "MorvikTransport/SyncResult.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 namespace MorvikAction {
 

@@ -1,7 +1,7 @@
 #include "SingleKeyView.h"
 
 #include "PanelKit/Geometry.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/MenuListUI.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelControls.h"

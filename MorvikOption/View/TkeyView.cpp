@@ -2,8 +2,8 @@
 
 #include "KRNoTitleWindow.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/WindowTitle.h"
 #include "KRTextAlignment.h"

@@ -2,7 +2,7 @@
 
 #include "UsbDescriptors.h"
 
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

@@ -2,7 +2,7 @@
 // report bytes of every primitive.
 #include "FakeBackend.h"
 #include "KRDeviceRequester.h"
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Field and area encodings of the mouse's memory, checked against the
 // firmware's documented examples.
 #include "MorvikCodecs/AreaCodecs.h"
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikCodecs/FieldCodecs.h"
 #include "MorvikCodecs/KeyCodes.h"
 

@@ -1,6 +1,6 @@
 // The mirror of the mouse's profile memory and its file: what it knows,
 // and which files it refuses.
-#include "MorvikAction/ProfileMirror.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <gtest/gtest.h>
 

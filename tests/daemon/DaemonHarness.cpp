@@ -1,7 +1,7 @@
 #include "DaemonHarness.h"
 
 #include "KRDistributedCenter.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,12 +5,12 @@
 
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/DeviceLock.h"
+#include "MorvikTransport/DeviceLock.h"
 #include "MorvikCodecs/FieldCodecs.h"
-#include "MorvikAction/NotifyNames.h"
-#include "MorvikAction/SysPath.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikPrefs/SysPath.h"
 #include "OptionAppStarter.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "SettingsRefresh.h"
 #include "ShowMsgView.h"
 

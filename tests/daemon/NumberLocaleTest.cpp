@@ -4,7 +4,7 @@
 // MORVIK_TIME_SCALE=0.01 must still mean 0.01. Each test runs in a process
 // of its own (ctest), so the time scale is read here for the first time.
 #include "KRTextNumbers.h"
-#include "MorvikTiming.h"
+#include "MorvikTransport/MorvikTiming.h"
 
 #include <QCoreApplication>
 

@@ -5,7 +5,7 @@
 #include "DaemonHarness.h"
 #include "FakeNotificationServer.h"
 #include "KRLog.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "OsdNotifier.h"
 
 #include <QDBusConnection>

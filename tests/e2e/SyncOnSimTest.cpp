@@ -2,14 +2,14 @@
 // mouse, checked from the simulator's own command log.
 #include "KRDeviceRequester.h"
 #include "KRNotificationCenter.h"
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/DeviceLock.h"
-#include "MorvikAction/DeviceSync.h"
-#include "MorvikAction/TransferRun.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/NotifyNames.h"
-#include "ProfieController.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikTransport/DeviceLock.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikTransport/TransferRun.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>

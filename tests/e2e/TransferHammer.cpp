@@ -2,7 +2,7 @@
 // every answer: run several at once to show that no process ever receives
 // the answer to another one's request.
 //   transfer_hammer ADDR ITERATIONS CONST_ADDR CONST_VALUE
-#include "MorvikAction/DeviceProtocol.h"
+#include "MorvikTransport/DeviceProtocol.h"
 
 #include <cstdio>
 #include <cstdlib>

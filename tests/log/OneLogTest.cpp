@@ -5,7 +5,7 @@
 #include "KRLog.h"
 #include "KRLogger.h"
 #include "KRUSBListen.h"
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // an observer with the agreed keys and types, and malformed signals from
 // the bus never reach observers as anything but absent values.
 #include "KRDistributedCenter.h"
-#include "MorvikAction/NotifyDaemon.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -2,14 +2,14 @@
 // of file that cannot be restored is refused with the line that says why.
 // Its files land in the data folder whole, or not at all.
 #include "KRAction.h"
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/Backup.h"
-#include "MorvikAction/BackupFormat.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/Resources.h"
-#include "ProfieController.h"
-#include "ProfileValue.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikBackup/Backup.h"
+#include "MorvikBackup/BackupFormat.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikRuntime/Resources.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikProfiles/ProfileValue.h"
 #include "TestHome.h"
 
 #include <QJsonArray>

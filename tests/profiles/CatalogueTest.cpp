@@ -1,10 +1,10 @@
 // The function menu catalogue and the macro library, read from and written
 // to MenuInfo.xml in the data folder, with titles from the tooltip catalogue.
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/Resources.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikRuntime/Resources.h"
 #include "TestHome.h"
-#include "TooltipManager.h"
+#include "MorvikCatalogues/TooltipManager.h"
 
 #include <set>
 #include <sstream>

@@ -2,7 +2,7 @@
 // slot accept, what a hand-edited file yields, and which slot an
 // application's names find.
 #include "KRLog.h"
-#include "MorvikAction/FocusRules.h"
+#include "MorvikPrefs/FocusRules.h"
 #include "TestHome.h"
 
 #include <functional>

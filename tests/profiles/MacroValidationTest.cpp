@@ -1,6 +1,6 @@
 // The checks every macro import runs: steps the mouse can play, and macro
 // files refused by size before their archive is parsed.
-#include "MorvikAction/MacroValidation.h"
+#include "MorvikCatalogues/MacroValidation.h"
 #include "TestHome.h"
 
 namespace {

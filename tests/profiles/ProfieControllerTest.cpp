@@ -1,8 +1,8 @@
 // The profile controller: slot profiles, working copy, factory defaults,
 // saving, and the on-screen-display preference.
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/DaemonOsd.h"
-#include "ProfieController.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikDaemonLink/DaemonOsd.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "TestHome.h"
 
 #include <csignal>

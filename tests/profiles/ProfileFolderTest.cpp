@@ -3,8 +3,8 @@
 // that cannot take a save says why, and the data folder never lands below
 // the current directory.
 #include "KRMouseAction.h"
-#include "ProfieController.h"
-#include "ProfileFileSet.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikProfiles/ProfileFileSet.h"
 #include "TestHome.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 // Profile files: the 2776-byte image, read and written to the byte.
-#include "ProfileValue.h"
+#include "MorvikProfiles/ProfileValue.h"
 #include "TestHome.h"
 
 #include <cstring>

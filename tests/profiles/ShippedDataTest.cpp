@@ -3,9 +3,9 @@
 // image agree with the catalogue.
 #include "KRAction.h"
 #include "MorvikCodecs/KeyCodes.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "MorvikAction/Resources.h"
-#include "ProfileValue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikRuntime/Resources.h"
+#include "MorvikProfiles/ProfileValue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "KRAction.h"
-#include "MorvikAction/SysPath.h"
+#include "MorvikPrefs/SysPath.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The tooltip catalogue: language from the locale, fallback per text.
 #include "TestHome.h"
-#include "TooltipManager.h"
+#include "MorvikCatalogues/TooltipManager.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // later starts leave the profiles alone.
 #include "KRAction.h"
 #include "KRMouseAction.h"
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/SysPreferences.h"
-#include "ProfieController.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikProfiles/SysPreferences.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // and that the window follows; a cancelled restore and a refused file that
 // change nothing.
 #include "MainWindowHarness.h"
-#include "MorvikAction/BackupFormat.h"
-#include "MorvikAction/MacroLibrary.h"
+#include "MorvikBackup/BackupFormat.h"
+#include "MorvikCatalogues/MacroLibrary.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>

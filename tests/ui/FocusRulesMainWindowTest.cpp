@@ -6,11 +6,11 @@
 // per test.
 #include "FocusRulesDialog.h"
 #include "MainWindowHarness.h"
-#include "MorvikAction/AppPreferences.h"
-#include "MorvikAction/FocusRules.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikPrefs/AppPreferences.h"
+#include "MorvikPrefs/FocusRules.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/NeedSave.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "KeyPanelsSupport.h"
 
-#include "MorvikAction/DeviceProtocol.h"
-#include "MorvikAction/MenuCatalogue.h"
-#include "ProfieController.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "KeyPanelsSupport.h"
 #include "LightOptionView.h"
 #include "PanelKit/Pictures.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>

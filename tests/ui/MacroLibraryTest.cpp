@@ -3,8 +3,8 @@
 #include "KRKeyedArchive.h"
 #include "MacroPanelFixture.h"
 #include "PanelKit/FileChooser.h"
-#include "MorvikAction/MacroRules.h"
-#include "ProfieController.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikProfiles/ProfieController.h"
 
 #include <QDir>
 

@@ -2,10 +2,10 @@
 // macro area, identifiers that fit a byte and are not taken from buttons,
 // and the checks of a macro file import.
 #include "KRKeyedArchive.h"
-#include "MorvikAction/MacroLibrary.h"
-#include "MorvikAction/MacroRules.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MacroRules.h"
 #include "MorvikCodecs/MacroStream.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "../profiles/TestHome.h"
 
 #include <gtest/gtest.h>

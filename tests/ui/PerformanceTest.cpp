@@ -10,15 +10,15 @@
 #include "KRProgressBar.h"
 #include "KRTextField.h"
 #include "KeyPanelsSupport.h"
-#include "MorvikAction/NotifyNames.h"
-#include "MorvikAction/SysPreferences.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/SysPreferences.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
 #include "PerformanceView.h"
-#include "ProfieController.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/NeedSave.h"
 
-#include "MorvikAction/DeviceWorker.h"
-#include "MorvikAction/NotifyDaemon.h"
+#include "MorvikSync/DeviceWorker.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
 
 #include <QCoreApplication>
 

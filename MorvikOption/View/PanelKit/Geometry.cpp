@@ -1,7 +1,7 @@
 #include "PanelKit/Geometry.h"
 
 #include "PanelKit/Pictures.h"
-#include "MorvikLog.h"
+#include "MorvikRuntime/MorvikLog.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "KRFont.h"
 #include "MorvikPalette.h"
 #include "NodeData.h"
-#include "MorvikAction/MenuCatalogue.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 
 #include <QGuiApplication>
 #include <QPointer>

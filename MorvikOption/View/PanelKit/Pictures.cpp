@@ -1,6 +1,6 @@
 #include "PanelKit/Pictures.h"
 
-#include "MorvikAction/Resources.h"
+#include "MorvikRuntime/Resources.h"
 
 #include <QCache>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikAction/DeviceWorker.h"
-#include "MorvikAction/NotifyNames.h"
+#include "MorvikSync/DeviceWorker.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/PopView.h"
 #include "PopDialogView.h"
 #include "testing/MainViewTesting.h"

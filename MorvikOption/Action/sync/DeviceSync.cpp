@@ -1,0 +1,441 @@
+#include "MorvikSync/DeviceSync.h"
+
+#include "KRDeviceRequester.h"
+#include "MorvikCodecs/AreaCodecs.h"
+#include "MorvikProfiles/DeviceLimits.h"
+#include "MorvikTransport/DeviceMirror.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCodecs/MacroStream.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/SysPreferences.h"
+#include "MorvikTransport/TransferRun.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikTransport/MorvikTiming.h"
+#include "MorvikProfiles/ProfieController.h"
+
+#include <cerrno>
+
+namespace MorvikAction {
+
+_Morvik_PROFILE currSetProfile{};
+int32_t currSetProfileID = 0;
+
+std::unique_lock<std::recursive_mutex> holdTransferRecord()
+{
+    static std::recursive_mutex owner;
+    return std::unique_lock(owner);
+}
+
+namespace {
+
+std::optional<std::string> selectedLockPath()
+{
+    const KRDeviceRequester* req = sysDeviceReq.load();
+    return req ? req->currentLockPath() : std::nullopt;
+}
+
+} // namespace
+
+WriteHold::WriteHold() : m_lock(selectedLockPath())
+{
+    // Once per procedure, under the lock: a mirror this program cannot keep
+    // up to date is not believed by it (nor, through the file, by others).
+    if (m_lock.outermost() && Mirror::enabled())
+        if (const auto place = Mirror::placeFor(sysDeviceReq.load()))
+            Mirror::beginProcedure(*place);
+}
+
+SyncResult busyResult()
+{
+    SyncResult result;
+    result.failures = 1;
+    result.deviceBusy = true;
+    result.error = -EBUSY;
+    return result;
+}
+
+namespace {
+
+using namespace Morvik::MemoryMap;
+
+void writeAll(TransferRun& run, const AddrBytes& bytes)
+{
+    for (const auto& [addr, value] : bytes)
+        run.write(value, addr);
+}
+
+// A macro the mouse holds already sends nothing; a changed one sends its
+// header whole (the firmware takes the macro in from it) and the data bytes
+// that differ.
+void writeMacroBytes(TransferRun& run, const AddrBytes& bytes)
+{
+    if (mirrorHolds(bytes))
+        return;
+    for (const auto& [addr, value] : bytes) {
+        if (kMacroHeader.contains(addr))
+            run.writeAlways(value, addr);
+        else
+            run.write(value, addr);
+    }
+}
+
+// Bytes the run did not get read as 0; the caller looks at the run's count.
+ByteSource reader(TransferRun& run)
+{
+    return [&run](uint16_t addr) { return run.read(addr).value_or(0); };
+}
+
+void loadTransferRecord()
+{
+    currSetProfile = selProfile();
+    currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
+}
+
+// ---- the procedures, on one run of transfers ----
+
+// The write procedures send every field within what the mouse accepts.
+_Morvik_PROFILE deviceRecord()
+{
+    return Morvik::Limits::clampToDevice(currSetProfile);
+}
+
+void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
+{
+    const _BTN_INFO btn = Morvik::Limits::clampButton(currSetProfile.btnInfo[btnIndex]);
+    const auto macro = getMacroById(static_cast<int32_t>(btn.MacroID));
+    if (!macro)
+        return;  // a macro that is not in the library writes neither header nor data
+    MacroStream stream;
+    writeMacroBytes(run, encodeMacro(slot, getBtnIndexBy(btnIndex), btn, *macro, macroCommandLookup(), &stream));
+    if (stream.truncated) {
+        const std::string text = "macro " + std::to_string(macro->macroId) + " \"" + macro->nameStr
+                                 + "\" does not fit the mouse's " + std::to_string(kMacroAreaSize)
+                                 + " bytes: steps " + std::to_string(stream.stepsKept + 1) + " to "
+                                 + std::to_string(macro->keyInfoArr.size()) + " were left out";
+        MORVIK_WARNING("%s", text.c_str());
+        run.result().warnings.push_back(text);
+    }
+}
+
+void writeButtons(TransferRun& run)
+{
+    const int32_t s = currSetProfileID;
+    const _Morvik_PROFILE record = deviceRecord();
+    for (int b = 0; b < Morvik::kButtonCount; ++b) {
+        const _BTN_INFO& btn = record.btnInfo[b];
+        writeAll(run, encodeButton(s, getBtnIndexBy(b), btn));
+        // The macro goes right after its button, before the next button.
+        if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
+            writeMacro(run, s, b);
+    }
+    run.takeOver();
+}
+
+void writeColors(TransferRun& run)
+{
+    writeAll(run, encodeLights(deviceRecord(), currSetProfileID));
+    run.takeOver();
+}
+
+void writeSettings(TransferRun& run)
+{
+    const AddrBytes bytes = encodeSettings(deviceRecord(), currSetProfileID);
+    for (const auto& [addr, value] : bytes) {
+        if (addr >= kDpiX.at(currSetProfileID) && addr < kDpiY.at(currSetProfileID))
+            MORVIK_DEBUG("%d", value);
+        run.write(value, addr);
+    }
+    run.takeOver();
+}
+
+void readMacroHeaderInto(TransferRun& run, int32_t slot, int32_t btnIndex)
+{
+    const MacroHeader header = readMacroHeader(slot, getBtnIndexBy(btnIndex), reader(run));
+    // The reader of the buttons stores its own copy of the button afterwards,
+    // so the parameter bytes of the profile block, which carry the same play
+    // mode and repeat count, are what remains.
+    currSetProfile.btnInfo[btnIndex].KeyBit[0] = header.playMode;
+    currSetProfile.btnInfo[btnIndex].KeyBit[1] = header.repeat;
+}
+
+void readButtons(TransferRun& run)
+{
+    const int32_t s = currSetProfileID;
+    const ByteSource read = reader(run);
+    for (int b = 0; b < Morvik::kButtonCount; ++b) {
+        // Fields the mouse does not hold keep what the record had.
+        _BTN_INFO btn = currSetProfile.btnInfo[b];
+        const int slotB = getBtnIndexBy(b);
+        MORVIK_DEBUG("currBtnIndex %d", b);
+        MORVIK_DEBUG("%0x", kTableCode.at(s, slotB));
+        const ButtonBytes bytes = readButton(s, slotB, read);
+        decodeButtonBytes(bytes, btn);
+        MORVIK_DEBUG("FuncTableId %d", btn.FuncTableId);
+        const uint32_t t = btn.FuncTableId;
+        btn.btnType = getBtnTypePro(t);
+
+        if (t == Morvik::kTableMacro) {
+            readMacroHeaderInto(run, s, b);
+            btn.MacroID = btn.KeyBit[2];
+            btn.FuncID = btn.MacroID >= 1 ? Morvik::kFuncIdMacro : Morvik::kFuncIdTKey;
+        } else if (t == Morvik::kTableLauncher) {
+            btn.FuncID = Morvik::kFuncIdLauncher;
+        } else {
+            if (btn.FuncTableId > Morvik::kTableMaxRead)
+                btn.FuncTableId = Morvik::kTableMaxRead;
+            const bool mouseTable = btn.FuncTableId == Morvik::kTableMouseButton;
+            if (mouseTable && btn.KeyBit[0] == 16) {
+                btn.FuncID = Morvik::kFuncIdPageDownWin;
+            } else {
+                if (mouseTable && btn.KeyBit[0] == 8)
+                    btn.FuncID = Morvik::kFuncIdPageUpWin;
+                if (const auto entry = getSingleByBtnInfo(btn))
+                    btn.FuncID = static_cast<uint32_t>(entry->functionID());
+            }
+        }
+        currSetProfile.btnInfo[b] = btn;
+    }
+}
+
+void readColors(TransferRun& run)
+{
+    const int32_t s = currSetProfileID;
+    const ByteSource read = reader(run);
+    readLights(s, [&](uint16_t addr) {
+        const uint8_t b = read(addr);
+        if (b & 0x30)
+            MORVIK_DEBUG("Profile=%d  Color=%d", s, b & 0x07);
+        return b;
+    }, currSetProfile);
+}
+
+// A profile whose buttons play macros is not written while the library
+// cannot be used: the buttons would name macros whose steps never reach
+// the mouse. Checked before the first transfer.
+std::optional<SyncResult> refusedWithoutLibrary()
+{
+    auto why = macroLibraryRefusal(currSetProfile);
+    if (!why)
+        return std::nullopt;
+    MORVIK_WARNING("%s", why->c_str());
+    SyncResult result;
+    result.refused = std::move(*why);
+    return result;
+}
+
+// What the mirror could not keep, told with the procedure's result.
+SyncResult& withMirrorWarnings(SyncResult& result)
+{
+    for (std::string& line : Mirror::takeWarnings())
+        result.warnings.push_back(std::move(line));
+    return result;
+}
+
+// One procedure on a run of its own.
+SyncResult runAlone(void (*procedure)(TransferRun&))
+{
+    const auto hold = holdTransferRecord();
+    TransferRun run;
+    procedure(run);
+    return withMirrorWarnings(run.result());
+}
+
+// One write procedure on a run of its own, holding the mouse throughout.
+SyncResult writeAlone(void (*procedure)(TransferRun&))
+{
+    const auto record = holdTransferRecord();
+    const WriteHold mouse;
+    if (mouse.busy())
+        return busyResult();
+    return runAlone(procedure);
+}
+
+} // namespace
+
+// ---- writing ----
+
+SyncResult setBtnInfoToDevice()
+{
+    const auto hold = holdTransferRecord();
+    if (auto refused = refusedWithoutLibrary())
+        return *refused;
+    return writeAlone(writeButtons);
+}
+
+SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
+{
+    const auto hold = holdTransferRecord();
+    if (auto refused = refusedWithoutLibrary())
+        return *refused;
+    const WriteHold mouse;
+    if (mouse.busy())
+        return busyResult();
+    TransferRun run;
+    writeMacro(run, slot, btnIndex);
+    return withMirrorWarnings(run.result());
+}
+
+SyncResult setColorToDevice()
+{
+    return writeAlone(writeColors);
+}
+
+SyncResult setSettingToDev()
+{
+    return writeAlone(writeSettings);
+}
+
+SyncResult setDPILevelToDev()
+{
+    return writeAlone([](TransferRun& run) {
+        writeAll(run, encodeDpiLevel(deviceRecord(), currSetProfileID));
+        run.takeOver();
+    });
+}
+
+SyncResult setCurrBtnInfoToDevice()
+{
+    const auto hold = holdTransferRecord();
+    loadTransferRecord();
+    const SyncResult result = setBtnInfoToDevice();
+    sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
+    return result;
+}
+
+SyncResult setCurrColorToDev()
+{
+    const auto hold = holdTransferRecord();
+    loadTransferRecord();
+    return setColorToDevice();
+}
+
+SyncResult setCurrSettingToDev()
+{
+    const auto hold = holdTransferRecord();
+    loadTransferRecord();
+    return setSettingToDev();
+}
+
+SyncResult setCurrDPILevelToDev()
+{
+    const auto hold = holdTransferRecord();
+    loadTransferRecord();
+    return setDPILevelToDev();
+}
+
+SyncResult applyFWData()
+{
+    const auto hold = holdTransferRecord();
+    loadTransferRecord();
+    if (auto refused = refusedWithoutLibrary()) {
+        sendHideLoadView(Morvik::Notify::kHideLoadWrite, *refused);
+        return *refused;
+    }
+    // One run: once the mouse is gone the remaining areas are not tried.
+    const SyncResult result = writeAlone([](TransferRun& run) {
+        writeButtons(run);
+        writeColors(run);
+        writeSettings(run);
+    });
+    sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
+    return result;
+}
+
+// ---- reading ----
+
+SyncResult getBtnInfoFromDevice()
+{
+    return runAlone(readButtons);
+}
+
+SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
+{
+    const auto hold = holdTransferRecord();
+    TransferRun run;
+    readMacroHeaderInto(run, slot, btnIndex);
+    return withMirrorWarnings(run.result());
+}
+
+SyncResult getColorFromDevice()
+{
+    return runAlone(readColors);
+}
+
+SyncResult getSettingFromDev()
+{
+    return runAlone([](TransferRun& run) { readSettings(currSetProfileID, reader(run), currSetProfile); });
+}
+
+std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
+{
+    std::array<_Morvik_PROFILE, Morvik::kProfileCount> records{};
+    const auto& profiles = ProfieController::getShareProCon().profileArr();
+    for (size_t s = 0; s < records.size() && s < profiles.size(); ++s)
+        if (profiles[s])
+            records[s] = profiles[s]->profileData();
+    return records;
+}
+
+SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+{
+    out = {};
+    const auto hold = holdTransferRecord();
+    TransferRun run;  // one run: once the mouse is gone the other slots are not tried
+    for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
+        currSetProfileID = s;
+        currSetProfile = start[static_cast<size_t>(s)];
+        const int failedBefore = run.result().failures;
+        readButtons(run);
+        readColors(run);
+        readSettings(s, reader(run), currSetProfile);
+        // Bytes the mouse did not answer would read as zeros: keep the
+        // profile as it was rather than store them.
+        if (run.result().failures != failedBefore || run.gone()) {
+            MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
+            continue;
+        }
+        out[static_cast<size_t>(s)] = currSetProfile;
+    }
+    return withMirrorWarnings(run.result());
+}
+
+bool storeReadProfiles(const ReadProfiles& read, std::string* why)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const auto& profiles = controller.profileArr();
+    if (profiles.size() < read.size()) {
+        // The folder could not be read: there is nowhere to keep a profile.
+        if (why) {
+            const std::string problem = controller.folderProblem();
+            *why = "profiles not saved: "
+                   + (problem.empty() ? "no profiles were loaded from " + controller.sysProPath().string() : problem);
+        }
+        return false;
+    }
+    bool anyRead = false;
+    for (size_t s = 0; s < read.size(); ++s) {
+        if (!read[s] || !profiles[s])
+            continue;
+        _Morvik_PROFILE record = *read[s];
+        fillSysPreSettings(record);
+        profiles[s]->setProfileData(record);
+        anyRead = true;
+    }
+    controller.refreshSelProfileFromData();
+    return !anyRead || controller.saveToSys(why);
+}
+
+SyncResult getAllFWData()
+{
+    Morvik::Timing::pause(kReadAllWait);
+    ReadProfiles read;
+    SyncResult result = readAllFWData(slotRecords(), read);
+    storeReadProfiles(read, &result.saveError);
+    sendHideLoadView(Morvik::Notify::kHideLoadReadAll, result);
+    return result;
+}
+
+} // namespace MorvikAction
