@@ -129,6 +129,12 @@ void SimServer::run()
             fds.push_back({c.fd, events, 0});
             polled.push_back(&c);
         }
+        std::vector<size_t> partFds;  // where each part's entries begin
+        for (LoopPart* part : m_parts) {
+            partFds.push_back(fds.size());
+            part->addPollFds(fds);
+        }
+        partFds.push_back(fds.size());
         if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0) {
             if (errno == EINTR)
                 continue;
@@ -156,6 +162,8 @@ void SimServer::run()
         for (Client& c : m_clients)
             if (!c.dead && c.delayed && deadline(c) <= now)
                 runDelayed(c);
+        for (size_t i = 0; i < m_parts.size(); ++i)
+            m_parts[i]->dispatch(std::span(fds).subspan(partFds[i], partFds[i + 1] - partFds[i]), now);
         for (Client& c : m_clients) {
             if (!c.dead && !c.out.empty())
                 flush(c);
@@ -192,6 +200,9 @@ int SimServer::pollTimeoutMs() const
     for (const Client& c : m_clients)
         if (c.delayed && (!next || deadline(c) < *next))
             next = deadline(c);
+    for (const LoopPart* part : m_parts)
+        if (const auto due = part->nextDeadline(); due && (!next || *due < *next))
+            next = due;
     if (!next)
         return -1;
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count();
@@ -369,16 +380,22 @@ KRSim::AddEvent SimServer::addEvent(long handle)
 
 void SimServer::deviceAdded(long handle)
 {
+    for (LoopPart* part : m_parts)
+        part->deviceAdded(handle);
     broadcast(KRSim::format(addEvent(handle)));
 }
 
 void SimServer::deviceRemoved(long handle)
 {
+    for (LoopPart* part : m_parts)
+        part->deviceRemoved(handle);
     broadcast(KRSim::format(KRSim::RemoveEvent{handle}));
 }
 
 void SimServer::inputReport(long handle, const InputReport& report)
 {
+    for (LoopPart* part : m_parts)
+        part->inputReport(handle, report);
     if (std::none_of(m_clients.begin(), m_clients.end(), [&](const Client& c) {
             return !c.dead && c.mode == Mode::Watch && c.reports.wants(report.data(), report.size());
         }))

@@ -6,6 +6,7 @@
 // DELAY waits in its client while every other client is served.
 #pragma once
 
+#include "LoopPart.h"
 #include "VirtualMouse.h"
 
 #include <SimWire.h>
@@ -16,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace MorvikSim {
 
@@ -37,6 +39,8 @@ public:
     void run();
 
     VirtualMouse& mouse() { return m_mouse; }
+    // Serves `part` on the same loop (it must outlive run()).
+    void addPart(LoopPart& part) { m_parts.push_back(&part); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -82,6 +86,7 @@ private:
     int m_listenFd = -1;
     int m_signalFd = -1;
     std::list<Client> m_clients;
+    std::vector<LoopPart*> m_parts;
 };
 
 } // namespace MorvikSim

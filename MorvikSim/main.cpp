@@ -3,12 +3,14 @@
 #include "MemoryImage.h"
 #include "SimCtl.h"
 #include "SimServer.h"
+#include "usbip/UsbipServer.h"
 
 #include "MorvikLog.h"
 #include "ProgramInfo.h"
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ constexpr int kExitUsage = 2;
 void printUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "Usage: morvik-sim serve --socket PATH [--memory FILE] [--factory FILE|none] [--quiet]\n"
+                 "Usage: morvik-sim serve --socket PATH [--memory FILE] [--factory FILE|none]\n"
+                 "                        [--usbip [ADDR:]PORT] [--quiet]\n"
                  "  or:  morvik-sim ctl --socket PATH COMMAND [ARGS...]\n"
                  "  or:  morvik-sim --version | --help\n"
                  "\n"
@@ -30,6 +33,8 @@ void printUsage(std::FILE* out)
                  "A new memory file starts as a mouse leaves the factory: from the shipped\n"
                  "factory-memory.bin, or from --factory FILE (--factory none: all zero).\n"
                  "Programs reach it with MORVIK_DEVICE=sim:PATH, which also stands in for --socket.\n"
+                 "--usbip also exports it as USB device 1-1 over USB/IP on ADDR (default\n"
+                 "127.0.0.1) and PORT (0: any free one, told in the ready line).\n"
                  "\n"
                  "Ctl commands (bytes are hex, addresses decimal or 0x-hex):\n%s",
                  MorvikSim::ctlCommandHelp().c_str());
@@ -48,6 +53,7 @@ int serve(std::vector<std::string> args)
     const std::optional<std::string> socketPath = MorvikSim::socketPathFrom(line);
     const std::optional<std::string> memoryPath = line.takeValue("--memory");
     const std::optional<std::string> factoryPath = line.takeValue("--factory");
+    const std::optional<std::string> usbipText = line.takeValue("--usbip");
     const bool quiet = line.takeFlag("--quiet");
     if (!line.error().empty())
         return usageError(line.error());
@@ -55,6 +61,9 @@ int serve(std::vector<std::string> args)
         return usageError("serve needs --socket PATH");
     if (!line.rest().empty())
         return usageError("unexpected argument '" + line.rest().front() + "'");
+    std::optional<MorvikSim::Usbip::ListenAddress> usbipAddress;
+    if (usbipText && !(usbipAddress = MorvikSim::Usbip::parseListenAddress(*usbipText)))
+        return usageError("--usbip takes [ADDR:]PORT with an IPv4 ADDR, not '" + *usbipText + "'");
 
     try {
         // Before the memory file, so that a second simulator on the same
@@ -64,8 +73,15 @@ int serve(std::vector<std::string> args)
         const std::vector<uint8_t> factory = MorvikSim::loadFactoryImage(factoryPath);
         MorvikSim::MemoryImage memory = MorvikSim::MemoryImage::openFile(file, factory);
         MorvikSim::SimServer server(*socketPath, memory);
+        std::optional<MorvikSim::Usbip::UsbipServer> usbip;
+        std::string usbipNote;
+        if (usbipAddress) {
+            usbip.emplace(*usbipAddress, server.mouse());
+            server.addPart(*usbip);
+            usbipNote = ", USB/IP " + usbip->address();
+        }
         if (!quiet)
-            MORVIK_INFO("morvik-sim ready on %s (memory %s)", socketPath->c_str(), file.c_str());
+            MORVIK_INFO("morvik-sim ready on %s (memory %s%s)", socketPath->c_str(), file.c_str(), usbipNote.c_str());
         server.run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "morvik-sim: %s\n", e.what());
