@@ -165,7 +165,9 @@ void KRUSBListen::deviceAdded(const KRUsbDevice& device)
             // A node that fails (ENODEV once the mouse has been pulled) may
             // come before udev's removal: the mouse is gone either way.
             [this, handle](int) { deviceRemoved(handle); },
-            [this](const std::string& line) { print("%s\n", line.c_str()); },
+            // A node that cannot be read (no access): the mouse's reports
+            // never reach the handler, which the user must hear of.
+            [](const std::string& line) { KRLog::writef(KRLog::Level::Warning, "%s\n", line.c_str()); },
         };
         mouse.reader = device.dev->readReports(m_interest, std::move(sink));
     }
