@@ -12,7 +12,10 @@ ctl_bin=$build/morvikctl/morvikctl
 daemon_bin=$build/MorvikDaemon/morvik-daemon
 reset_bin=$build/tests/kernel/kernel_port_reset
 bus_name_bin=$build/tests/kernel/kernel_bus_name
-replugs=${MORVIK_VM_REPLUGS:-70}
+replugs=70
+for word in $(cat /proc/cmdline); do
+  case $word in morvik.replugs=*) replugs=${word#morvik.replugs=} ;; esac
+done
 results_dir=$(dirname "$out")
 d=/tmp/morvik
 mkdir -p "$d"
@@ -58,6 +61,8 @@ node_of() {
   done
   return 1
 }
+# The mouse's nodes now (they change with each plug-in).
+nodes() { node0=$(node_of 0) node1=$(node_of 1); }
 both_nodes() { node_of 0 >/dev/null && node_of 1 >/dev/null; }
 gone() { ! usb_dir >/dev/null; }
 attach() {
@@ -88,7 +93,7 @@ mouse_attached() {
   start_sim usb --usbip 127.0.0.1:3240 || { why="the USB/IP virtual mouse did not start"; return 1; }
   start_sim ref || { why="the reference virtual mouse did not start"; return 1; }
   attach || return 1
-  node0=$(node_of 0) node1=$(node_of 1)
+  nodes
   echo "interface 0: $node0, interface 1: $node1"
 }
 check mouse-attached mouse_attached
@@ -244,7 +249,7 @@ replugs_followed() {
       why="after replug $i the daemon holds a pulled node: $(daemon_nodes | tr '\n' ' ')"; return 1
     fi
   done
-  node0=$(node_of 0) node1=$(node_of 1)
+  nodes
   local count
   count=$(grep -c "type=2 " "$d/watch")
   usb press dpi-up
@@ -255,25 +260,32 @@ replugs_followed() {
 check "replugs-$replugs-no-pulled-node-kept" replugs_followed
 
 # An unplug while Apply writes (at the device's real pace): morvikctl ends
-# with a failure soon after, and the mouse comes back.
+# with one failure line (besides its progress) soon after, and the mouse
+# comes back. A transfer the virtual mouse holds when it leaves is given up
+# only at the kernel's control timeout (5 s): usbhid's unbind waits for it.
 unplug_during_apply() {
-  local rc t0 t1
+  local rc t0 t1 ms
   usb log --clear
   MORVIK_TIME_SCALE=1 MORVIK_NO_MIRROR=1 XDG_DATA_HOME="$d/home-usb/data" XDG_CONFIG_HOME="$d/home-usb/config" \
     "$ctl_bin" apply 1 > "$d/apply.out" 2> "$d/apply.err" &
   local pid=$!
-  until_true 400 eval '[ "$(usb log | wc -l)" -ge 10 ]' || { why="apply never started writing"; return 1; }
+  until_true 400 eval '[ "$(usb log | wc -l)" -ge 10 ]' || { why="apply never started writing"; kill $pid; }
   t0=$(date +%s%N)
   usb unplug
   wait "$pid"; rc=$?
   t1=$(date +%s%N)
-  echo "apply ended $(( (t1 - t0) / 1000000 )) ms after the unplug: $(cat "$d/apply.err")"
-  [ "$rc" -eq 1 ] || { why="apply ended with $rc"; return 1; }
-  [ "$(wc -l < "$d/apply.err")" -eq 1 ] || { why="not one line: $(tr '\n' '|' < "$d/apply.err")"; return 1; }
-  [ $(( (t1 - t0) / 1000000 )) -lt 3000 ] || { why="apply took $(( (t1 - t0) / 1000000 )) ms to fail"; return 1; }
+  ms=$(( (t1 - t0) / 1000000 ))
   until_true 600 gone
   usb plug
-  attach
+  attach || return 1
+  [ -z "$why" ] || return 1
+  local failure
+  failure=$(grep -Ev '^apply: [0-9]+%$' "$d/apply.err")
+  echo "apply ended $ms ms after the unplug: $failure"
+  [ "$rc" -eq 1 ] || { why="apply ended with $rc"; return 1; }
+  [ "$(wc -l <<<"$failure")" -eq 1 ] || { why="not one line: $(tr '\n' '|' <<<"$failure")"; return 1; }
+  grep -q "No such device" <<<"$failure" || { why="no reason given: $failure"; return 1; }
+  [ "$ms" -lt 8000 ] || { why="apply took $ms ms to fail"; return 1; }
 }
 check unplug-during-apply unplug_during_apply
 
@@ -281,6 +293,7 @@ check unplug-during-apply unplug_during_apply
 # interfaces through a reset), requests still reach it, the daemon still
 # shows presses.
 port_reset() {
+  nodes
   local t count
   t=$("$reset_bin" 2>&1) || { why="reset failed: $t"; return 1; }
   udevadm settle -t 30
@@ -306,6 +319,7 @@ as_user() {
 }
 
 without_access_refused() {
+  nodes
   local t rc
   t=$(as_user 65534 65534 "" "$ctl_bin" status 2>&1); rc=$?
   echo "morvikctl status without access ($rc): $t"
@@ -327,6 +341,7 @@ without_access_refused() {
 check user-without-access-refused without_access_refused
 
 with_acl_works() {
+  nodes
   local t
   setfacl -m u:4242:rw "$node0" "$node1" || { why="setfacl failed"; return 1; }
   t=$(as_user 4242 4242 "" "$ctl_bin" status 2>&1) || { why="status with the ACL: $t"; return 1; }
@@ -337,6 +352,7 @@ with_acl_works() {
 check user-with-acl-works with_acl_works
 
 plugdev_rule() {
+  nodes
   local t
   cp "$src/MorvikDriver/71-morvik-plugdev.rules" /run/udev/rules.d/
   udevadm control --reload
@@ -357,7 +373,7 @@ plugdev_rule() {
   rm /run/udev/rules.d/71-morvik-plugdev.rules
   udevadm control --reload
   replug || return 1
-  node0=$(node_of 0)
+  nodes
   [ "$(stat -c '%G %a' "$node0")" = "root 600" ] || { why="without the rule $node0 is $(stat -c '%G %a' "$node0")"; return 1; }
 }
 check plugdev-rule plugdev_rule
@@ -366,4 +382,18 @@ if [ -n "$daemon_pid" ]; then
   kill -TERM "$daemon_pid"; wait "$daemon_pid"
 fi
 cp "$d/watch" "$d/daemon.err" "$results_dir/" 2>/dev/null
+
+# The daemon's CPU time on hidraw against a minimal reader of the same node
+# (bench/HidrawDaemonCpuBench.cpp), when the host asked for it and the
+# benchmarks are built.
+if grep -qw "morvik.bench=1" /proc/cmdline; then
+  bench_bin=$build/bench/bench_hidraw_daemon_cpu
+  if [ -x "$bench_bin" ]; then
+    node0=$(node_of 0)
+    MORVIK_BENCH_SOCKET=$d/usb.sock MORVIK_BENCH_NODE=$node0 XDG_RUNTIME_DIR=$d/runtime \
+      "$bench_bin" > "$results_dir/bench.txt" 2>&1
+  else
+    echo "no $bench_bin: configure with -DMORVIK_BUILD_BENCH=ON" > "$results_dir/bench.txt"
+  fi
+fi
 echo done >> "$out"

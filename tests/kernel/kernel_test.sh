@@ -58,6 +58,11 @@ done | awk '!seen[$0]++' | while read -r path; do
 done
 (cd "$work/initramfs" && find . | cpio -o -H newc --quiet) | gzip -1 > "$work/initramfs.gz"
 
+# MORVIK_VM_BENCH=1 also runs the hidraw benchmark in the guest, last.
+bench=
+[ "${MORVIK_VM_BENCH:-}" = 1 ] && bench=" morvik.bench=1"
+# MORVIK_VM_REPLUGS=N replugs N times instead of 70 (while working on the test).
+[ -n "${MORVIK_VM_REPLUGS:-}" ] && bench="$bench morvik.replugs=$MORVIK_VM_REPLUGS"
 cpus=$(nproc)
 [ "$cpus" -gt 2 ] && cpus=2
 limit=${MORVIK_VM_TIMEOUT:-900}
@@ -68,7 +73,7 @@ timeout --foreground -k 10 "$limit" "$qemu" "${accel[@]}" -smp "$cpus" -m 1536 \
   -nodefaults -no-user-config -display none -no-reboot \
   -serial "file:$work/console.log" \
   -kernel "$kernel" -initrd "$work/initramfs.gz" \
-  -append "console=ttyS0 panic=-1 quiet loglevel=4 morvik.session=$src/tests/kernel/guest_session.sh morvik.src=$src morvik.build=$build morvik.results=$work/results" \
+  -append "console=ttyS0 panic=-1 quiet loglevel=4 morvik.session=$src/tests/kernel/guest_session.sh morvik.src=$src morvik.build=$build morvik.results=$work/results$bench" \
   -fsdev "local,id=root,path=/,security_model=none,readonly=on,multidevs=remap" \
   -device "virtio-9p-pci,fsdev=root,mount_tag=root" \
   -fsdev "local,id=results,path=$work/results,security_model=none" \
@@ -89,4 +94,5 @@ if grep -q "^not ok" "$results" || ! grep -qx "done" "$results"; then
   grep -qx "done" "$results" || { echo "--- console (end)"; tail -30 "$work/console.log"; }
   exit 1
 fi
+[ -f "$work/results/bench.txt" ] && cat "$work/results/bench.txt"
 echo "kernel test: all checks passed"
