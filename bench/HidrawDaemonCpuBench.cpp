@@ -4,8 +4,9 @@
 // USB/IP. The virtual mouse sends motion reports (nothing in the status
 // bytes) at 1000 a second for 10 seconds; morvik-daemon and a minimal reader
 // (a child process: one blocking read() a report) read the same node in the
-// same run. Counters: each one's CPU time as a share of one core, and
-// `x_reader`, the daemon's over the reader's; target at most 1.2.
+// same run, after 10 s in which the daemon's start settles. Counters: each
+// one's CPU time during the reports as a share of one core, and `x_reader`,
+// the daemon's over the reader's; target at most 1.2.
 // Environment: MORVIK_BENCH_SOCKET, the virtual mouse's socket;
 // MORVIK_BENCH_NODE, the hidraw node of its interface 0.
 #include "SimWire.h"
@@ -93,6 +94,8 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("MORVIK_DEVICE", "hidraw", 1);
     ::unsetenv("MORVIK_DEBUG");
+    // The daemon's own timers at their real pace, as a user's daemon runs.
+    ::setenv("MORVIK_TIME_SCALE", "1", 1);
 
     const int ctl = KRSim::connectUnix(socket);
     int out[2];
@@ -124,6 +127,16 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
     KRSim::LineReader answers(ctl);
     const std::string report = "REPORT 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
     for (auto _ : state) {
+        // The daemon's start settles first (it reads the mouse's profiles
+        // after its loop runs): 10 s without reports, told apart.
+        const long long idleBefore = cpuNanoseconds(daemon);
+        timespec idleEnd{};
+        clock_gettime(CLOCK_MONOTONIC, &idleEnd);
+        idleEnd.tv_sec += kSeconds;
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &idleEnd, nullptr);
+        state.counters["daemon_start_percent"] =
+            100.0 * static_cast<double>(cpuNanoseconds(daemon) - idleBefore) / 1e9 / kSeconds;
+
         const long long daemonBefore = cpuNanoseconds(daemon);
         const long long readerBefore = cpuNanoseconds(reader);
         timespec next{};

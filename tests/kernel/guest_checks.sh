@@ -391,7 +391,7 @@ if grep -qw "morvik.bench=1" /proc/cmdline; then
   if [ -x "$bench_bin" ]; then
     node0=$(node_of 0)
     MORVIK_BENCH_SOCKET=$d/usb.sock MORVIK_BENCH_NODE=$node0 XDG_RUNTIME_DIR=$d/runtime \
-      "$bench_bin" > "$results_dir/bench.txt" 2>&1
+      "$bench_bin" --benchmark_repetitions=3 > "$results_dir/bench.txt" 2>&1
   else
     echo "no $bench_bin: configure with -DMORVIK_BUILD_BENCH=ON" > "$results_dir/bench.txt"
   fi
