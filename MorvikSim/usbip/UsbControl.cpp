@@ -96,9 +96,11 @@ const UsbControl::Request UsbControl::kRequests[] = {
 
 bool UsbControl::reachesFirmware(const SetupPacket& s)
 {
-    const bool feature = s.index == kMouseInterface && s.value == kFeatureReport0;
-    return feature && ((s.requestType == (kClass | kToInterface) && s.request == kSetReport) ||
-                       (s.requestType == (kIn | kClass | kToInterface) && s.request == kGetReport));
+    if (s.index != kMouseInterface || s.value != kFeatureReport0)
+        return false;
+    if (s.requestType == (kClass | kToInterface) && s.request == kSetReport)
+        return s.length == kFeatureReportLength;
+    return s.requestType == (kIn | kClass | kToInterface) && s.request == kGetReport && s.length > 0;
 }
 
 ControlAnswer UsbControl::run(const SetupPacket& setup, std::span<const uint8_t> out)
@@ -220,7 +222,7 @@ ControlAnswer UsbControl::setReport(const SetupPacket& s, std::span<const uint8_
         // keyboard: taken, and there is nothing to light.
         return {0, {}, 1};
     }
-    if (!reachesFirmware(s) || s.length != kFeatureReportLength || out.size() != kFeatureReportLength)
+    if (!reachesFirmware(s) || out.size() != kFeatureReportLength)
         return stall();
     FeatureReport report{};
     std::copy(out.begin(), out.end(), report.begin());
@@ -232,7 +234,7 @@ ControlAnswer UsbControl::setReport(const SetupPacket& s, std::span<const uint8_
 
 ControlAnswer UsbControl::getReport(const SetupPacket& s, std::span<const uint8_t>)
 {
-    if (!reachesFirmware(s) || s.length == 0)
+    if (!reachesFirmware(s))
         return stall();
     const VirtualMouse::Transfer t = m_mouse.get(m_mouse.handle());
     if (t.error)

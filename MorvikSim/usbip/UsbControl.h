@@ -36,7 +36,8 @@ class UsbControl {
 public:
     explicit UsbControl(VirtualMouse& mouse) : m_mouse(mouse) {}
 
-    // Whether the request is a transfer of the firmware's feature report,
+    // Whether the request is a transfer of the firmware's feature report
+    // (a SET of its 8 bytes, or a GET), which reaches the firmware and
     // which the simulator's configured delay slows down.
     static bool reachesFirmware(const SetupPacket& setup);
 

@@ -24,9 +24,13 @@ constexpr uint32_t kMaxTransferLength = 65536;
 // Transfers one endpoint may have waiting: a host keeps one or two on an
 // interrupt endpoint and sends control transfers one after another.
 constexpr size_t kMaxWaitingSubmits = 64;
-// Input reports kept for a host that is not asking for them; the oldest
-// go first, as a mouse that nobody polls loses them.
+// Input reports kept for a polling host between two of its transfers (a
+// burst of reports comes faster than one round trip); the oldest go first.
 constexpr size_t kMaxWaitingReports = 64;
+// Connections at once: beyond, new ones wait in the listen backlog, so
+// that the simulator never runs out of descriptors (and accept never
+// fails in a loop).
+constexpr size_t kMaxConnections = 32;
 // A host that does not read its answers is not read from either.
 constexpr size_t kOutLimit = size_t{1} << 20;
 constexpr size_t kReadChunk = 64 * 1024;
@@ -117,7 +121,7 @@ DeviceRecord UsbipServer::deviceRecord()
 
 void UsbipServer::addPollFds(std::vector<pollfd>& fds)
 {
-    fds.push_back({m_listenFd, POLLIN, 0});
+    fds.push_back({m_listenFd, static_cast<short>(m_connections.size() < kMaxConnections ? POLLIN : 0), 0});
     m_polled.clear();
     for (Connection& c : m_connections) {
         const bool reading = c.stage != Stage::Closing && c.out.size() < kOutLimit;
@@ -135,7 +139,9 @@ void UsbipServer::dispatch(std::span<const pollfd> fds, Clock::time_point now)
         const short revents = fds[i + 1].revents;
         if (!c.dead && (revents & POLLOUT))
             flush(c);
-        if (!c.dead && (revents & (POLLIN | POLLHUP | POLLERR)))
+        if (c.stage == Stage::Closing && (revents & (POLLHUP | POLLERR)))
+            c.dead = true;  // nobody left to take the reply
+        else if (!c.dead && (revents & (POLLIN | POLLHUP | POLLERR)))
             readFrom(c);
     }
     for (Connection& c : m_connections) {
@@ -185,6 +191,8 @@ void UsbipServer::acceptConnections()
         const int on = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         m_connections.emplace_back().fd = fd;
+        if (m_connections.size() >= kMaxConnections)
+            return;
     }
 }
 
@@ -245,7 +253,7 @@ size_t UsbipServer::handleOperation(Connection& c, std::span<const uint8_t> byte
     const std::string busId = importBusId(bytes.first<kImportRequestLength>());
     uint32_t status = kStatusOk;
     if (busId != kBusId || !m_mouse.plugged())
-        status = kStatusNotAvailable;
+        status = kStatusNoDevice;
     else if (imported())
         status = kStatusBusy;  // one host drives the mouse at a time
     const DeviceRecord device = deviceRecord();
@@ -305,6 +313,7 @@ void UsbipServer::submit(Connection& c, const UrbHeader& header, std::span<const
     }
     const InterruptSubmit in{header.seqnum, header.transferLength};
     if (header.direction == kDirIn && header.endpoint == kMouseEndpointNumber) {
+        c.polling = true;
         if (!c.reports.empty()) {
             completeInterrupt(c, in, c.reports.front());
             c.reports.pop_front();
@@ -340,9 +349,13 @@ void UsbipServer::unlink(Connection& c, const UrbHeader& header)
     for (std::deque<InterruptSubmit>* queue : {&c.mouseIn, &c.keyboardIn}) {
         const auto it = std::find_if(queue->begin(), queue->end(),
                                      [&](const InterruptSubmit& s) { return s.seqnum == target; });
-        if (it != queue->end()) {
-            queue->erase(it);
-            found = true;
+        if (it == queue->end())
+            continue;
+        queue->erase(it);
+        found = true;
+        if (queue == &c.mouseIn && c.mouseIn.empty()) {
+            c.polling = false;
+            c.reports.clear();
         }
     }
     // Unlinked before its answer: it gets none. Otherwise its answer is
@@ -439,6 +452,8 @@ void UsbipServer::inputReport(long, const InputReport& report)
             c.mouseIn.pop_front();
             continue;
         }
+        if (!c.polling)
+            continue;
         c.reports.push_back(report);
         if (c.reports.size() > kMaxWaitingReports)
             c.reports.pop_front();

@@ -63,7 +63,12 @@ private:
         std::deque<ControlSubmit> control;
         std::deque<InterruptSubmit> mouseIn;
         std::deque<InterruptSubmit> keyboardIn;
-        std::deque<InputReport> reports;  // sent by the mouse before the host asked
+        std::deque<InputReport> reports;  // sent by the mouse between two transfers
+        // Whether the host reads the mouse's endpoint: from its first
+        // transfer there until it takes back the last one waiting (it
+        // closed the device). Reports sent while it does not are lost, as
+        // they are on a bus that nobody polls.
+        bool polling = false;
     };
 
     void deviceAdded(long handle) override;

@@ -24,9 +24,10 @@ inline constexpr uint16_t kOpReqDevlist = 0x8005;
 inline constexpr uint16_t kOpRepDevlist = 0x0005;
 inline constexpr uint16_t kOpReqImport = 0x8003;
 inline constexpr uint16_t kOpRepImport = 0x0003;
+// The status codes of the usbip tools, which they print as words.
 inline constexpr uint32_t kStatusOk = 0;
-inline constexpr uint32_t kStatusNotAvailable = 1;  // no such device, or unplugged
-inline constexpr uint32_t kStatusBusy = 2;          // already imported by another host
+inline constexpr uint32_t kStatusBusy = 2;      // "Device busy (exported)": imported by another host
+inline constexpr uint32_t kStatusNoDevice = 4;  // "Device not found": no such bus id, or unplugged
 
 inline constexpr size_t kPathLength = 256;
 inline constexpr size_t kBusIdLength = 32;

@@ -62,9 +62,11 @@ std::array<uint8_t, 8> setupPacket(uint8_t requestType, uint8_t request, uint16_
             static_cast<uint8_t>(length >> 8)};
 }
 
-UsbipClient::UsbipClient(uint16_t port)
+UsbipClient::UsbipClient(uint16_t port, int receiveBuffer)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
@@ -92,6 +94,11 @@ void UsbipClient::sendBytes(const Bytes& bytes)
             return;
         done += static_cast<size_t>(n);
     }
+}
+
+void UsbipClient::hangUp()
+{
+    ::shutdown(m_fd, SHUT_RDWR);
 }
 
 std::optional<Bytes> UsbipClient::receive(size_t n)
@@ -173,8 +180,16 @@ std::optional<uint32_t> UsbipClient::import(const std::string& busId)
 uint32_t UsbipClient::submit(uint32_t endpoint, bool in, uint32_t length, const std::array<uint8_t, 8>& setup,
                              const Bytes& out)
 {
-    const uint32_t seqnum = ++m_seqnum;
     Bytes m;
+    const uint32_t seqnum = addSubmit(m, endpoint, in, length, setup, out);
+    sendBytes(m);
+    return seqnum;
+}
+
+uint32_t UsbipClient::addSubmit(Bytes& m, uint32_t endpoint, bool in, uint32_t length,
+                                const std::array<uint8_t, 8>& setup, const Bytes& out)
+{
+    const uint32_t seqnum = ++m_seqnum;
     put32(m, 1);  // USBIP_CMD_SUBMIT
     put32(m, seqnum);
     put32(m, kDevid);
@@ -189,7 +204,6 @@ uint32_t UsbipClient::submit(uint32_t endpoint, bool in, uint32_t length, const 
     if (!in)
         m.insert(m.end(), out.begin(), out.end());
     m_inBySeqnum[seqnum] = in;
-    sendBytes(m);
     return seqnum;
 }
 
@@ -227,6 +241,13 @@ std::optional<UsbipReturn> UsbipClient::next()
         }
     }
     return r;
+}
+
+bool UsbipClient::sync()
+{
+    const uint32_t seqnum = unlink(0xFFFFFFFF);
+    const std::optional<UsbipReturn> r = next();
+    return r && r->command == 4 && r->seqnum == seqnum && r->status == 0;
 }
 
 std::optional<UsbipReturn> UsbipClient::control(const std::array<uint8_t, 8>& setup, const Bytes& out)

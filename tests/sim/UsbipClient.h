@@ -31,13 +31,16 @@ struct UsbipReturn {
 
 class UsbipClient {
 public:
-    explicit UsbipClient(uint16_t port);
+    // `receiveBuffer`: a small one makes the server meet a full socket.
+    explicit UsbipClient(uint16_t port, int receiveBuffer = 0);
     ~UsbipClient();
     UsbipClient(const UsbipClient&) = delete;
     UsbipClient& operator=(const UsbipClient&) = delete;
     bool connected() const { return m_fd >= 0; }
 
     void sendBytes(const Bytes& bytes);
+    // Ends both directions; a send waiting in another thread returns.
+    void hangUp();
     // Exactly `n` bytes; none when the peer closes or the guard runs out.
     std::optional<Bytes> receive(size_t n);
     // Everything until the peer closes; none when it does not close.
@@ -52,6 +55,9 @@ public:
     std::optional<uint32_t> import(const std::string& busId = "1-1");
     const Bytes& record() const { return m_record; }
 
+    // A CMD_SUBMIT appended to `message`, to be sent later; its sequence number.
+    uint32_t addSubmit(Bytes& message, uint32_t endpoint, bool in, uint32_t length,
+                       const std::array<uint8_t, 8>& setup = {}, const Bytes& out = {});
     // CMD_SUBMIT; returns its sequence number.
     uint32_t submit(uint32_t endpoint, bool in, uint32_t length, const std::array<uint8_t, 8>& setup = {},
                     const Bytes& out = {});
@@ -59,6 +65,9 @@ public:
     uint32_t unlink(uint32_t target);
     // The next RET_SUBMIT or RET_UNLINK.
     std::optional<UsbipReturn> next();
+    // Waits until the server has handled everything sent before: it
+    // answers an unlink of a transfer it never had at once and in order.
+    bool sync();
     // A control transfer on endpoint 0 and its answer.
     std::optional<UsbipReturn> control(const std::array<uint8_t, 8>& setup, const Bytes& out = {});
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <thread>
+#include <unistd.h>
 
 using namespace SimTest;
 
@@ -143,6 +146,30 @@ TEST_F(UsbipServerTest, DeviceListShowsTheMouseWithItsTwoInterfacesToEveryClient
     EXPECT_EQ(list->size(), 12u + 0x138 + 2 * 4);
 }
 
+TEST_F(UsbipServerTest, TheKernelsUsbipToolListsTheMouse)
+{
+    // The usbip tools read the list with their own code: where they are
+    // installed, they must agree with this server about every field.
+    const char* tool = nullptr;
+    for (const char* path : {"/usr/sbin/usbip", "/usr/bin/usbip"})
+        if (::access(path, X_OK) == 0)
+            tool = path;
+    if (!tool)
+        GTEST_SKIP() << "the usbip tools are not installed";
+    const std::string command = std::string(tool) + " --tcp-port " + std::to_string(port) + " list -r 127.0.0.1 2>&1";
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;)
+        out.append(buf, n);
+    EXPECT_EQ(::pclose(pipe), 0) << out;
+    for (const char* expected : {"1-1: ", "(12cf:0200)", "/sys/devices/pci0000:00/0000:00:01.2/usb1/1-1",
+                                 "0 - Human Interface Device / No Subclass / None (03/00/00)",
+                                 "1 - Human Interface Device / Boot Interface Subclass / Keyboard (03/01/01)"})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << " in\n" << out;
+}
+
 TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
 {
     auto host = importedHost();
@@ -171,6 +198,14 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
         ASSERT_TRUE(config);
         EXPECT_EQ(config->data.size(), std::min<size_t>(length, total)) << length;
     }
+    // Never more than the host's buffer holds, whatever the setup says.
+    const uint32_t small = host->submit(0, true, 9, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255));
+    const auto cut = host->next();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->seqnum, small);
+    EXPECT_EQ(cut->actualLength, 9u);
+    EXPECT_EQ(cut->data.size(), 9u);
+
     const auto config = host->control(setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255));
     ASSERT_TRUE(config);
     struct Interface {
@@ -211,7 +246,8 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
     EXPECT_FALSE(m.reportIds);
     EXPECT_EQ(m.inputBits, 16u * 8) << "one 16-byte input report";
     EXPECT_EQ(m.featureBits, 8u * 8) << "one 8-byte feature report";
-    const auto keyboard = host->control(setupPacket(kInterfaceIn, kGetDescriptor, 0x2200, 1, interfaces[1].reportLength));
+    const auto keyboard =
+        host->control(setupPacket(kInterfaceIn, kGetDescriptor, 0x2200, 1, interfaces[1].reportLength));
     ASSERT_TRUE(keyboard);
     const ReportSizes k = readReportDescriptor(keyboard->data);
     EXPECT_EQ(k.inputBits, 8u * 8) << "the boot keyboard's 8 bytes";
@@ -227,6 +263,43 @@ TEST_F(UsbipServerTest, AnImportedMouseDescribesItselfAsAFullSpeedHidDevice)
     for (size_t i = 2; i + 1 < product->data.size(); i += 2)
         text.push_back(static_cast<char>(product->data[i]));
     EXPECT_EQ(text, "Morvik Gaming Mouse");
+}
+
+TEST_F(UsbipServerTest, EnumerationAsTheKernelRunsItSucceedsAndStaysOutOfTheFirmwareLog)
+{
+    // What the USB core and usbhid send after an attach, in their order.
+    struct Step {
+        const char* name;
+        std::array<uint8_t, 8> setup;
+        Bytes out;
+        size_t answerLength;  // device to host
+    };
+    const Step steps[] = {
+        {"device descriptor, first 64 bytes", setupPacket(0x80, 6, 0x0100, 0, 64), {}, 18},
+        {"device descriptor", setupPacket(0x80, 6, 0x0100, 0, 18), {}, 18},
+        {"configuration head", setupPacket(0x80, 6, 0x0200, 0, 9), {}, 9},
+        {"configuration", setupPacket(0x80, 6, 0x0200, 0, 59), {}, 59},
+        {"languages", setupPacket(0x80, 6, 0x0300, 0, 255), {}, 4},
+        {"product", setupPacket(0x80, 6, 0x0302, 0x0409, 255), {}, 40},
+        {"manufacturer", setupPacket(0x80, 6, 0x0301, 0x0409, 255), {}, 14},
+        {"serial number", setupPacket(0x80, 6, 0x0303, 0x0409, 255), {}, 26},
+        {"set configuration", setupPacket(0x00, 9, 1, 0, 0), {}, 0},
+        {"set idle 0", setupPacket(0x21, 0x0A, 0, 0, 0), {}, 0},
+        {"report descriptor 0", setupPacket(0x81, 6, 0x2200, 0, 80), {}, 80},
+        {"set idle 1", setupPacket(0x21, 0x0A, 0, 1, 0), {}, 0},
+        {"report descriptor 1", setupPacket(0x81, 6, 0x2200, 1, 63), {}, 63},
+        {"keyboard LEDs", setupPacket(0x21, 9, 0x0200, 1, 1), {0x00}, 0},
+    };
+    auto host = importedHost();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto r = host->control(step.setup, step.out);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 0);
+        EXPECT_EQ(r->data.size(), step.answerLength);
+        EXPECT_EQ(r->actualLength, step.out.empty() ? step.answerLength : step.out.size());
+    }
+    EXPECT_EQ(ctlOk({"log"}), "") << "the firmware saw none of it";
 }
 
 TEST_F(UsbipServerTest, FeatureReportsReachTheFirmwareAsOverTheSocket)
@@ -246,6 +319,49 @@ TEST_F(UsbipServerTest, FeatureReportsReachTheFirmwareAsOverTheSocket)
     EXPECT_EQ(ctlOk({"log"}), "SET de 41 5a 3b 00 00 00 00\n"
                               "SET df 41 00 3b 00 00 00 00\n"
                               "GET df 5a 00 3b 00 00 00 00\n");
+}
+
+TEST_F(UsbipServerTest, AMessageCutInPiecesIsAnsweredOnce)
+{
+    auto host = importedHost();
+    // One write in three pieces: inside the header, and inside the data.
+    Bytes set;
+    const uint32_t seqnum = host->addSubmit(set, 0, false, 8, kSetFeatureReport, {0xDE, 0x05, 0x66, 0x01, 0, 0, 0, 0});
+    host->sendBytes(Bytes(set.begin(), set.begin() + 20));
+    host->sendBytes(Bytes(set.begin() + 20, set.begin() + 52));
+    host->sendBytes(Bytes(set.begin() + 52, set.end()));
+    const auto r = host->next();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->seqnum, seqnum);
+    EXPECT_EQ(r->status, 0);
+    EXPECT_EQ(ctlOk({"peek", "0x105"}), "66\n");
+}
+
+TEST_F(UsbipServerTest, AHostSlowToReadGetsEveryAnswerInOrder)
+{
+    // Many at once, more than either side's buffers hold, to a host with
+    // a small receive buffer that reads its answers one by one: each is
+    // answered, in order, in full.
+    auto host = std::make_unique<UsbipClient>(port, 4096);
+    ASSERT_EQ(host->import(), 0u);
+    // 7 MB of answers: more than a socket's send buffer grows to.
+    constexpr int kCount = 65000;
+    Bytes many;
+    std::vector<uint32_t> seqnums;
+    for (int i = 0; i < kCount; ++i)
+        seqnums.push_back(
+            host->addSubmit(many, 0, true, 255, setupPacket(kStandardIn, kGetDescriptor, 0x0200, 0, 255)));
+    std::thread writer([&] { host->sendBytes(many); });
+    int answered = 0;
+    for (; answered < kCount; ++answered) {
+        const auto a = host->next();
+        if (!a || a->seqnum != seqnums[static_cast<size_t>(answered)] || a->data.size() != 59)
+            break;
+    }
+    if (answered < kCount)
+        host->hangUp();  // lets the writer go
+    writer.join();
+    EXPECT_EQ(answered, kCount);
 }
 
 TEST_F(UsbipServerTest, AnInjectedFailureStallsTheTransferAndLeavesNoTrace)
@@ -293,6 +409,8 @@ TEST_F(UsbipServerTest, TheDelayHoldsFirmwareTransfersUntilReleased)
 
     // `delay 0` lets a waiting one through.
     const uint32_t waiting = host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x00, 0x22, 0x01, 0, 0, 0, 0});
+    ASSERT_TRUE(host->sync());
+    EXPECT_EQ(ctlOk({"log"}), "") << "still waiting";
     ctlOk({"delay", "0"});
     const auto done = host->next();
     ASSERT_TRUE(done);
@@ -306,6 +424,7 @@ TEST_F(UsbipServerTest, InputReportsCompleteInterruptTransfersOfInterfaceZero)
     auto host = importedHost();
     const uint32_t keyboard = host->submit(2, true, 8);
     const uint32_t first = host->submit(1, true, 16);
+    ASSERT_TRUE(host->sync());
     ctlOk({"report", "01", "02", "03"});
     const auto r = host->next();
     ASSERT_TRUE(r);
@@ -341,13 +460,20 @@ TEST_F(UsbipServerTest, AnUnlinkedTransferGetsNoAnswerAndALateUnlinkIsTold)
     EXPECT_EQ(u->seqnum, unlink);
     EXPECT_EQ(u->status, -ECONNRESET);
 
+    // The host took back its last transfer: it stopped reading the mouse,
+    // and what the mouse sends meanwhile is lost.
+    ctlOk({"press", "profile"});
     // The next report goes to the next transfer, not the unlinked one.
     const uint32_t next = host->submit(1, true, 16);
+    ASSERT_TRUE(host->sync());
     ctlOk({"press", "rate"});
     const auto r = host->next();
     ASSERT_TRUE(r);
     EXPECT_EQ(r->command, 3u);
     EXPECT_EQ(r->seqnum, next);
+    ASSERT_EQ(r->data.size(), 16u);
+    EXPECT_EQ(r->data[9], 0) << "not the profile press";
+    EXPECT_NE(r->data[13], 0) << "the rate press";
 
     // Unlinking what was already answered.
     const uint32_t late = host->unlink(next);
@@ -361,12 +487,14 @@ TEST_F(UsbipServerTest, UnplugTakesTheDeviceOffAndPlugBringsItBack)
 {
     auto host = importedHost();
     UsbipClient second(port);
-    EXPECT_EQ(second.import(), 2u) << "one host at a time";
+    EXPECT_EQ(second.import(), 2u) << "busy: one host at a time";
+    UsbipClient wrongBus(port);
+    EXPECT_EQ(wrongBus.import("1-2"), 4u) << "no such device";
 
     ctlOk({"unplug"});
     EXPECT_TRUE(host->closedByPeer()) << "the host sees the device disconnected";
     UsbipClient refused(port);
-    EXPECT_EQ(refused.import(), 1u);
+    EXPECT_EQ(refused.import(), 4u) << "device not found";
     EXPECT_TRUE(refused.closedByPeer());
     UsbipClient lister(port);
     const std::optional<Bytes> list = lister.devlist();
@@ -439,8 +567,24 @@ TEST(UsbipServerStart, AnAddressThatIsNotOneIsAUsageError)
 {
     TempDir dir;
     for (const char* bad : {"localhost:3240", "127.0.0.1:", "3240x", "127.0.0.1:70000", ":3240"}) {
-        const Finished f = runSim({"serve", "--socket", dir.file("s.sock"), "--memory", dir.file("m.bin"), "--usbip", bad});
+        const Finished f =
+            runSim({"serve", "--socket", dir.file("s.sock"), "--memory", dir.file("m.bin"), "--usbip", bad});
         EXPECT_EQ(f.status, 2) << bad;
         EXPECT_NE(f.err.find("--usbip"), std::string::npos) << f.err;
     }
+}
+
+TEST(UsbipServerStart, APortInUseEndsTheSimulatorWithAReason)
+{
+    TempDir dir;
+    SimServerProcess first{dir.file("a.sock"), dir.file("a.bin"), {}, {"--factory", "none", "--usbip", "0"}};
+    ASSERT_TRUE(first.start()) << first.stderrText();
+    const uint16_t port = usbipPortFrom(first.stderrText());
+    ASSERT_NE(port, 0);
+    const Finished second = runSim({"serve", "--socket", dir.file("b.sock"), "--memory", dir.file("b.bin"),
+                                    "--factory", "none", "--usbip", std::to_string(port)});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.err.find("cannot listen for USB/IP on 127.0.0.1:" + std::to_string(port)), std::string::npos)
+        << second.err;
+    EXPECT_NE(::access(dir.file("b.sock").c_str(), F_OK), 0) << "its socket file goes with it";
 }
