@@ -307,14 +307,16 @@ check usbdevfs-reset port_reset
 
 # ---- access
 
-# as_user UID GID GROUPS COMMAND...: with a home and runtime folder of its own.
+# as_user UID GID GROUPS COMMAND...: with a home and runtime folder of its
+# own. It becomes COMMAND (so that $! of "as_user ... &" is the program's
+# own process): call it in a subshell, $(...) or with &.
 as_user() {
   local uid=$1 gid=$2 groups=$3; shift 3
   local home=$d/user-$uid
   mkdir -p "$home/runtime"; chown -R "$uid:$gid" "$home"; chmod 0700 "$home/runtime"
   local g=(--clear-groups)
   [ -n "$groups" ] && g=(--groups "$groups")
-  env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_HOME="$home/data" \
+  exec env -u DBUS_SESSION_BUS_ADDRESS HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_DATA_HOME="$home/data" \
     XDG_CONFIG_HOME="$home/config" setpriv --reuid="$uid" --regid="$gid" "${g[@]}" "$@"
 }
 
@@ -326,17 +328,24 @@ without_access_refused() {
   [ "$rc" -eq 1 ] || { why="status ended with $rc"; return 1; }
   [ "$(wc -l <<<"$t")" -eq 1 ] || { why="not one line: $(tr '\n' '|' <<<"$t")"; return 1; }
   grep -q "Permission denied" <<<"$t" || { why="no reason given: $t"; return 1; }
-  # The daemon of such a user says why it hears nothing, and runs on.
-  as_user 65534 65534 "" dbus-run-session -- "$daemon_bin" > "$d/nobody.out" 2> "$d/nobody.err" &
-  local pid=$!
-  until_true 600 grep -q "warning: cannot open .*Permission denied" "$d/nobody.err" || { why="the daemon did not say why"; kill $pid; return 1; }
-  grep "Permission denied" "$d/nobody.err" | head -3
-  grep -q "71-morvik-plugdev.rules" "$d/nobody.err" || { why="the daemon's line does not say what to do"; kill $pid; return 1; }
-  usb press dpi-up
-  sleep 1  # nothing to wait for: the daemon must simply still be there
-  kill -0 $pid 2>/dev/null || { why="the daemon ended: $(tail -3 "$d/nobody.err")"; return 1; }
-  kill $pid; wait $pid 2>/dev/null
-  return 0
+  # The daemon of such a user says why it hears nothing, runs its loop and
+  # ends through it (status 0) when told to.
+  local bus pid status
+  bus=$(as_user 65534 65534 "" dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    { why="no session bus for the user"; return 1; }
+  local address=${bus%%$'\n'*} bus_pid=${bus##*$'\n'}
+  as_user 65534 65534 "" env DBUS_SESSION_BUS_ADDRESS="$address" "$daemon_bin" > "$d/nobody.out" 2> "$d/nobody.err" &
+  pid=$!
+  until_true 600 grep -q "循环开始" "$d/nobody.err" || why="the daemon's loop never ran: $(tail -3 "$d/nobody.err")"
+  if [ -z "$why" ]; then
+    grep "Permission denied" "$d/nobody.err" | head -3
+    grep -q "warning: cannot open .*Permission denied" "$d/nobody.err" || why="the daemon did not say why"
+    grep -q "71-morvik-plugdev.rules" "$d/nobody.err" || why="the daemon's line does not say what to do"
+  fi
+  kill -TERM "$pid"; wait "$pid"; status=$?
+  kill "$bus_pid"
+  [ -z "$why" ] || return 1
+  [ "$status" -eq 0 ] || { why="the daemon ended with $status: $(tail -3 "$d/nobody.err")"; return 1; }
 }
 check user-without-access-refused without_access_refused
 
