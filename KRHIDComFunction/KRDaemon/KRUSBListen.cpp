@@ -93,6 +93,25 @@ bool KRUSBListen::startListen()
         },
         [this](const std::vector<KRUsbDevice>& present) { startWith(present); },
     };
+    if (!watchBus(std::move(callbacks)))
+        return false;
+    QCoreApplication::exec();
+    if (m_isPrintMsg)
+        print("%s\n", "循环结束");
+    m_mice.clear();
+    m_bus->unwatch(this);
+    m_bus.reset();
+    m_signalNotifier.reset();
+    m_selDealMessage.reset();
+    return true;
+}
+
+bool KRUSBListen::watchBus(KRDeviceBackend::Callbacks callbacks)
+{
+    // The list of the mice present now is let go before the loop runs: it
+    // holds their handles, and a handle kept past its mouse's removal keeps
+    // the pulled node open (on hidraw one of the kernel's few minors) for
+    // the rest of the run.
     std::vector<KRUsbDevice> present;
     if (const auto error = m_bus->watch(this, std::move(callbacks), present, false)) {
         if (m_isPrintMsg)
@@ -104,14 +123,6 @@ bool KRUSBListen::startListen()
     // (and SIGTERM) never waits for another program's answer.
     if (!m_bus->listingPending(this))
         startWith(present);
-    QCoreApplication::exec();
-    if (m_isPrintMsg)
-        print("%s\n", "循环结束");
-    m_mice.clear();
-    m_bus->unwatch(this);
-    m_bus.reset();
-    m_signalNotifier.reset();
-    m_selDealMessage.reset();
     return true;
 }
 
@@ -154,7 +165,9 @@ void KRUSBListen::deviceAdded(const KRUsbDevice& device)
             // A node that fails (ENODEV once the mouse has been pulled) may
             // come before udev's removal: the mouse is gone either way.
             [this, handle](int) { deviceRemoved(handle); },
-            [this](const std::string& line) { print("%s\n", line.c_str()); },
+            // A node that cannot be read (no access): the mouse's reports
+            // never reach the handler, which the user must hear of.
+            [](const std::string& line) { KRLog::writef(KRLog::Level::Warning, "%s\n", line.c_str()); },
         };
         mouse.reader = device.dev->readReports(m_interest, std::move(sink));
     }

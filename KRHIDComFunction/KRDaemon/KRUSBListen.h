@@ -78,6 +78,9 @@ private:
         std::string name;  // where it is, for the log
         std::unique_ptr<KRReportReader> reader;
     };
+    // Watches the bus and starts with the mice present (or has the loop do
+    // so once they are known); false when the bus cannot be watched.
+    bool watchBus(KRDeviceBackend::Callbacks callbacks);
     // The mice present at start, then the handler's init.
     void startWith(const std::vector<KRUsbDevice>& present);
     void devicesAdded(const std::vector<KRUsbDevice>& devices);

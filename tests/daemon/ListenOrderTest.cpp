@@ -115,6 +115,33 @@ TEST_F(ListenOrder, MousePresentAtStartIsAnnouncedTwiceThenReportsFlowUntilItIsP
     EXPECT_EQ(recorder->events, expected);
 }
 
+// Once a mouse present at start is pulled, nothing in the listener holds on
+// to it: on hidraw its handle keeps the pulled node open (and one of the
+// kernel's hidraw minors taken) for as long as anyone holds it.
+TEST_F(ListenOrder, AMousePresentAtStartIsLetGoOnceItIsPulled)
+{
+    KRDeviceRequester requester(KRDeviceBus::shared("sim:" + socket));
+    ASSERT_TRUE(requester.listenDevWithVid(0x12cf, 0x0200));
+    std::weak_ptr<KRDeviceHandle> first;
+    bool letGo = false;
+    recorder->step = [&](const std::string& e) {
+        if (e == "init") {
+            const auto entry = requester.currDevDic();
+            ASSERT_TRUE(entry && entry->dev);
+            first = entry->dev;
+            ctl({"unplug"});
+        } else if (e == "remove") {
+            ctl({"plug"});
+        } else if (e == "add" && recorder->events.size() > 4) {
+            letGo = first.expired();
+            listener.stopListen();
+        }
+    };
+    run();
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"add", "add", "init", "remove", "add"}));
+    EXPECT_TRUE(letGo) << "the pulled mouse's handle is still held";
+}
+
 TEST_F(ListenOrder, WithoutTheMouseOnlyInitThenOneArrival)
 {
     ctl({"unplug"});

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,6 +89,24 @@ TEST(HidrawRules, TheLongestInputReportOfADescriptor)
         EXPECT_EQ(HidrawRules::longestInputReport(c.descriptor.data(), c.descriptor.size()), c.longest) << c.what;
         EXPECT_EQ(HidrawRules::reachesByte(c.descriptor.data(), c.descriptor.size(), 14), c.reachesStatusBytes)
             << c.what;
+    }
+}
+
+// A node refused for lack of access names the way to access from a session
+// without a seat; other failures are told as they are.
+TEST(HidrawRules, ARefusedNodeSaysHowToGetAccess)
+{
+    struct Case {
+        int error;
+        bool hint;
+    };
+    const Case cases[] = {{EACCES, true}, {EPERM, true}, {ENOENT, false}, {ENODEV, false}};
+    for (const Case& c : cases) {
+        const std::string text = HidrawRules::openFailureText("/dev/hidraw3", c.error);
+        EXPECT_TRUE(text.starts_with("cannot open /dev/hidraw3 for reading: " + std::string(std::strerror(c.error))))
+            << text;
+        EXPECT_EQ(text.find("71-morvik-plugdev.rules") != std::string::npos, c.hint) << text;
+        EXPECT_EQ(text.find("group plugdev") != std::string::npos, c.hint) << text;
     }
 }
 

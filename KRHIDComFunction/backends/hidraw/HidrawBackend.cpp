@@ -244,7 +244,7 @@ public:
                 // written through interface 0); only its reports do not
                 // reach us.
                 if (m_sink.note)
-                    m_sink.note("cannot open " + node.devnode + " for reading: " + std::strerror(errno));
+                    m_sink.note(HidrawRules::openFailureText(node.devnode, errno));
                 continue;
             }
             const std::vector<uint8_t> desc = reportDescriptor(fd.get());

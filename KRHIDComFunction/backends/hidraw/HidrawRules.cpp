@@ -1,6 +1,7 @@
 #include "HidrawRules.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -113,6 +114,16 @@ size_t longestInputReport(const uint8_t* descriptor, size_t size)
 bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte)
 {
     return longestInputReport(descriptor, size) > lastByte;
+}
+
+std::string openFailureText(const std::string& node, int error)
+{
+    std::string text = "cannot open " + node + " for reading: " + std::strerror(error);
+    if (error == EACCES || error == EPERM)
+        text += " (udev gives the mouse to the user of the active local seat; for a session without one, an "
+                "administrator can enable 71-morvik-plugdev.rules from the suite's examples folder, giving group "
+                "plugdev access, and add the user to plugdev)";
+    return text;
 }
 
 std::string stateFileBase(const char* runtimeDir, const std::string& syspath)

@@ -34,6 +34,11 @@ size_t longestInputReport(const uint8_t* descriptor, size_t size);
 // `lastByte` (0-based): only such nodes are worth reading.
 bool reachesByte(const uint8_t* descriptor, size_t size, size_t lastByte);
 
+// The log line for a node that cannot be opened for reading. Refused
+// access (the node belongs to the user of the active local seat) also says
+// what an administrator can do about it.
+std::string openFailureText(const std::string& node, int error);
+
 // Where state about the USB device at `syspath` is kept: a file in the
 // user's runtime folder named after the device's place on the bus (every
 // character but letters, digits, '-' and '.' becomes '_'). Empty without a

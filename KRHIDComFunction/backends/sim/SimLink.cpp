@@ -11,6 +11,7 @@
 #include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 constexpr int kAnswerTimeoutMs = 30000;  // generous: the simulator can be told to be slow
@@ -237,7 +238,17 @@ std::vector<KRUsbDevice> SimLink::waitForListing(int timeoutMs)
     std::unique_lock lock(m_mutex);
     m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_firstListing.has_value(); });
     m_firstListingTaken = true;
-    return m_firstListing.value_or(std::vector<KRUsbDevice>{});
+    return takeFirstListingLocked();
+}
+
+// The first listing is handed out once and not kept: it holds the handles
+// of the mice in it, which must go when those mice are pulled. It stays
+// settled (empty) for anyone who waits for it later.
+std::vector<KRUsbDevice> SimLink::takeFirstListingLocked()
+{
+    if (!m_firstListing)
+        return {};
+    return std::exchange(*m_firstListing, {});
 }
 
 KRSim::ReportChoice SimLink::choiceLocked() const
@@ -479,6 +490,7 @@ void SimLink::handshakeOver(bool synced)
                 std::lock_guard lock(m_mutex);
                 taken = m_firstListingTaken;
                 m_firstListingTaken = true;
+                takeFirstListingLocked();
             }
             if (!taken && m_callbacks.listed)
                 m_callbacks.listed(devices);

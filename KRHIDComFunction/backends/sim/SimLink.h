@@ -72,6 +72,7 @@ private:
     void lost();
     void answer(std::string_view line);
     KRUsbDevice deviceOf(const KRSim::AddEvent& add);
+    std::vector<KRUsbDevice> takeFirstListingLocked();
     // Runs `fn` on the event loop of the thread that started the link.
     template <typename Fn>
     void post(Fn&& fn);
