@@ -64,12 +64,14 @@ private:
         ::setenv("XAUTHORITY", m_xServer->authorityFile().c_str(), 1);
     }
 
-    // The tests that run side by side share the X server, and so its
+    // The tests that run side by side on the shared X server share its
     // pointer: a window mapping where another test left the pointer (or
     // where the server put it, the screen's centre, where the dialogs are)
     // would be hovered without the test asking. Every test program starts
     // with the pointer in the bottom-right corner, which no window is
-    // centred on; only a test that means to hover moves it.
+    // centred on (on a server of its own too, whose pointer starts at the
+    // centre); only a test that means to hover moves it, and such a
+    // program runs on a server of its own.
     static void parkPointer()
     {
         QScreen* screen = QGuiApplication::primaryScreen();
