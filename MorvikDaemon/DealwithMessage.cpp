@@ -34,6 +34,7 @@ namespace {
 using namespace Morvik::Notify;
 
 constexpr std::chrono::microseconds kRelaunchDelay{500000};
+constexpr const char* kStartsOnArrival = "the mouse is away: the configuration application starts when it is back";
 constexpr std::chrono::microseconds kProfilePause{100000};
 
 // The message code: the object as decimal text; none for anything else.
@@ -226,12 +227,16 @@ void DealwithMessage::relaunchWhenPresent()
     m_relaunchOnArrival = true;
     if (isOnDev())
         m_starter->request();
+    else
+        MORVIK_INFO("%s", kStartsOnArrival);
 }
 
 bool DealwithMessage::startOptionAppIfPresent()
 {
-    if (!isOnDev())
-        return false;  // gone again meanwhile: its arrival starts it
+    if (!isOnDev()) {
+        MORVIK_INFO("%s", kStartsOnArrival);  // gone again meanwhile
+        return false;
+    }
     m_relaunchOnArrival = false;
     return launchAp();
 }

@@ -34,6 +34,7 @@ void OptionAppStarter::fire()
     }
     if (!m_hooks.start())
         return;
+    MORVIK_INFO("the configuration application started again");
     ++m_starts;
     m_startingUntil = QDeadlineTimer(kStartingGrace);
 }

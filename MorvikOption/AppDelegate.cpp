@@ -73,9 +73,9 @@ bool AppDelegate::start()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
-        std::fprintf(stderr, "morvik-option: no session bus; the daemon cannot be told about changes\n");
+        MORVIK_WARNING("morvik-option: no session bus; the daemon cannot be told about changes");
     } else if (!bus.registerService(QString::fromLatin1(kBusName))) {
-        std::fprintf(stderr, "morvik-option: already running in this session\n");
+        MORVIK_INFO("morvik-option: already running in this session");
         MorvikAction::endApplication(false);
         return false;
     }

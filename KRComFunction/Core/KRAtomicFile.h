@@ -26,9 +26,13 @@
 
 namespace KRAction {
 
-// Writes all of `bytes` to the open file `fd` (again after an interrupted
-// write) and flushes it to disk. False on a failure, with errno saying why;
-// the file stays open.
+// Writes all of `bytes` to `fd`, again after an interrupted or a short
+// write. A socket whose peer has gone answers EPIPE instead of ending the
+// process with SIGPIPE. False on a failure, with errno saying why; `fd`
+// stays open.
+bool writeAll(int fd, std::string_view bytes);
+
+// writeAll, then the file is flushed to disk.
 bool writeAllAndSync(int fd, std::string_view bytes);
 
 // Where a write of a path lands.

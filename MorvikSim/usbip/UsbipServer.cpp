@@ -31,6 +31,9 @@ constexpr size_t kMaxWaitingReports = 64;
 // that the simulator never runs out of descriptors (and accept never
 // fails in a loop).
 constexpr size_t kMaxConnections = 32;
+// What a control transfer of a pulled mouse ends with: the status USB host
+// controllers give the transfers of a device that was removed.
+constexpr int32_t kGoneStatus = -ENODEV;
 // A host that does not read its answers is not read from either.
 constexpr size_t kOutLimit = size_t{1} << 20;
 constexpr size_t kReadChunk = 64 * 1024;
@@ -196,22 +199,23 @@ void UsbipServer::acceptConnections()
     }
 }
 
-void UsbipServer::readFrom(Connection& c)
+bool UsbipServer::readFrom(Connection& c)
 {
     uint8_t chunk[kReadChunk];
     const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
     if (n < 0) {
         if (!wouldBlock(errno))
             c.dead = true;
-        return;
+        return false;
     }
     if (n == 0) {
         // The host went away; a reply still on its way is not wanted.
         c.dead = true;
-        return;
+        return false;
     }
     c.in.insert(c.in.end(), chunk, chunk + n);
     handleInput(c);
+    return true;
 }
 
 void UsbipServer::handleInput(Connection& c)
@@ -374,6 +378,11 @@ void UsbipServer::runControl(Connection& c, Clock::time_point now)
     while (!c.dead && !c.control.empty()) {
         ControlSubmit& s = c.control.front();
         const Usb::SetupPacket setup = Usb::SetupPacket::fromBytes(s.header.setup);
+        if (!m_mouse.plugged()) {
+            appendRetSubmit(c.out, s.header.seqnum, kGoneStatus, 0);
+            c.control.pop_front();
+            continue;
+        }
         if (Usb::UsbControl::reachesFirmware(setup) && m_mouse.delayMs() > 0 && controlDeadline(s) > now)
             return;
         const Usb::ControlAnswer answer = m_control.run(setup, s.out);
@@ -437,9 +446,26 @@ void UsbipServer::deviceAdded(long)
 
 void UsbipServer::deviceRemoved(long)
 {
-    for (Connection& c : m_connections)
-        if (c.stage == Stage::Imported)
-            c.dead = true;  // closed at the end of this turn of the loop
+    for (Connection& c : m_connections) {
+        if (c.dead || c.stage != Stage::Imported)
+            continue;
+        // A mouse pulled from a real port fails the control transfers it
+        // was given. They are answered so before the connection closes,
+        // those the host has sent and this loop not yet read included:
+        // vhci-hcd gives a transfer that a closed connection took along
+        // back only when the device's endpoints are flushed, and that comes
+        // after usbhid lets go of the device, which waits for the hidraw
+        // request behind that very transfer: the request would hang for
+        // the kernel's 5 s control timeout. Interrupt transfers are taken
+        // back by usbhid itself as it lets go.
+        // What it reads runs at once: with the mouse gone, it fails.
+        while (!c.dead && c.out.size() < kOutLimit && readFrom(c)) {
+        }
+        for (const ControlSubmit& s : c.control)
+            appendRetSubmit(c.out, s.header.seqnum, kGoneStatus, 0);
+        c.control.clear();
+        c.stage = Stage::Closing;  // closed once the answers are sent
+    }
 }
 
 void UsbipServer::inputReport(long, const InputReport& report)

@@ -76,7 +76,8 @@ private:
     void inputReport(long handle, const InputReport& report) override;
 
     void acceptConnections();
-    void readFrom(Connection& c);
+    // Reads what the host sent and handles it; false when nothing came.
+    bool readFrom(Connection& c);
     void handleInput(Connection& c);
     // Each handles one message at the front of `bytes`; returns its length,
     // 0 when it is not all here yet (or the connection is refused).

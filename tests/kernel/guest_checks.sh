@@ -261,8 +261,9 @@ check "replugs-$replugs-no-pulled-node-kept" replugs_followed
 
 # An unplug while Apply writes (at the device's real pace): morvikctl ends
 # with one failure line (besides its progress) soon after, and the mouse
-# comes back. A transfer the virtual mouse holds when it leaves is given up
-# only at the kernel's control timeout (5 s): usbhid's unbind waits for it.
+# comes back, well before the kernel's control timeout (5 s), which a
+# transfer left unanswered at the unplug would wait out: usbhid's unbind
+# waits for the hidraw request behind it.
 unplug_during_apply() {
   local rc t0 t1 ms
   usb log --clear
@@ -285,7 +286,7 @@ unplug_during_apply() {
   [ "$rc" -eq 1 ] || { why="apply ended with $rc"; return 1; }
   [ "$(wc -l <<<"$failure")" -eq 1 ] || { why="not one line: $(tr '\n' '|' <<<"$failure")"; return 1; }
   grep -q "No such device" <<<"$failure" || { why="no reason given: $failure"; return 1; }
-  [ "$ms" -lt 8000 ] || { why="apply took $ms ms to fail"; return 1; }
+  [ "$ms" -lt 3000 ] || { why="apply took $ms ms to fail"; return 1; }
 }
 check unplug-during-apply unplug_during_apply
 

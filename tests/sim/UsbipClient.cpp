@@ -1,5 +1,6 @@
 #include "UsbipClient.h"
 
+#include "KRAtomicFile.h"
 #include "SimProcess.h"
 
 #include <arpa/inet.h>
@@ -85,15 +86,8 @@ UsbipClient::~UsbipClient()
 
 void UsbipClient::sendBytes(const Bytes& bytes)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        done += static_cast<size_t>(n);
-    }
+    // A host whose server has gone finds out from the answers it waits for.
+    static_cast<void>(KRAction::writeAll(m_fd, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}));
 }
 
 void UsbipClient::hangUp()

@@ -509,6 +509,30 @@ TEST_F(UsbipServerTest, UnplugTakesTheDeviceOffAndPlugBringsItBack)
     EXPECT_EQ(ctlOk({"peek", "0x102"}), "33\n");
 }
 
+// A control transfer the mouse holds when it is pulled fails before the
+// connection closes, as a pulled mouse's transfers fail on a real port: the
+// kernel would otherwise wait out its control timeout with the hidraw
+// request behind it.
+TEST_F(UsbipServerTest, UnplugFailsTheControlTransfersItHoldsBeforeClosing)
+{
+    auto host = importedHost();
+    ctlOk({"delay", "600000"});
+    const uint32_t first = host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x00, 0x11, 0x01, 0, 0, 0, 0});
+    const uint32_t second = host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x01, 0x22, 0x01, 0, 0, 0, 0});
+    ASSERT_TRUE(host->sync());
+    ctlOk({"unplug"});
+    for (const uint32_t seqnum : {first, second}) {
+        const auto failed = host->next();
+        ASSERT_TRUE(failed) << "transfer " << seqnum << " got no answer";
+        EXPECT_EQ(failed->command, 3u);
+        EXPECT_EQ(failed->seqnum, seqnum);
+        EXPECT_EQ(failed->status, -ENODEV);
+    }
+    EXPECT_TRUE(host->closedByPeer());
+    ctlOk({"delay", "0"});
+    EXPECT_EQ(ctlOk({"log"}), "") << "nothing reached the firmware";
+}
+
 TEST_F(UsbipServerTest, NonsenseClosesTheConnectionAndServingGoesOn)
 {
     const auto header = [](uint32_t command, uint32_t direction, uint32_t endpoint, uint32_t length,

@@ -1,5 +1,7 @@
 #include "SimProcess.h"
 
+#include "KRAtomicFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -226,13 +228,8 @@ void WireConnection::send(const std::string& line)
 
 void WireConnection::sendRaw(const std::string& bytes)
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        done += static_cast<size_t>(n);
-    }
+    // A server that has hung up shows in what the test reads next.
+    static_cast<void>(KRAction::writeAll(m_fd, bytes));
 }
 
 std::optional<std::string> WireConnection::next(int timeoutMs)

@@ -362,20 +362,24 @@ TEST_P(WithSubWindowOpen, AShortUnplugSaysWhatIsLostAndTheDaemonStartsTheWindowA
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("unplugged"))) << h.messages[0].toStdString();
     const int readsBefore = countBusMessages(h, Morvik::Notify::kMsgSettingsChanged);
-    // The mouse stays away for a moment, as a user takes to plug it back:
-    // no instance may start meanwhile, as it would find no mouse.
-    const bool startedWhileAway = waitUntil(
-        [] {
-            const qint64 owner = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
-            return owner != 0 && owner != QCoreApplication::applicationPid();
-        },
-        3000);
-    EXPECT_FALSE(startedWhileAway) << "the daemon started the application while the mouse was away";
+    // The mouse stays away, as until a user plugs it back: no instance may
+    // start meanwhile, as it would find no mouse. The daemon has handled
+    // the unplug and the request to start the application again once it
+    // says that it waits for the mouse, or that it started one.
+    const QString waits = QStringLiteral("the mouse is away: the configuration application starts when it is back");
+    const QString started = QStringLiteral("the configuration application started again");
+    ASSERT_TRUE(waitUntil([&] { return h.daemonSaid(waits) || h.daemonSaid(started); }, 20000))
+        << "the daemon did not handle the request";
+    EXPECT_FALSE(h.daemonSaid(started)) << "the daemon started the application while the mouse was away";
+    EXPECT_TRUE(h.daemonSaid(waits));
+    const qint64 owner = MainWindowHarness::busNameOwner(QString::fromLatin1(AppDelegate::kBusName));
+    EXPECT_TRUE(owner == 0 || owner == QCoreApplication::applicationPid()) << "an instance runs: " << owner;
     EXPECT_EQ(h.sim({"plug"}).status, 0);
     // The fresh instance reads the profiles (and says so with message 101)
     // instead of saying that the mouse is missing.
     EXPECT_TRUE(waitUntil([&] { return countBusMessages(h, Morvik::Notify::kMsgSettingsChanged) > readsBefore; },
                           30000));
+    EXPECT_TRUE(h.waitDaemonSaid(started));
     EXPECT_TRUE(h.endRelaunchedInstance());
 }
 

@@ -3,6 +3,7 @@
 // mouse's memory, failures, and the hosting of a modal-session panel. Each
 // test is a process of its own (one main window per process).
 #include "KRImageView.h"
+#include "KRLog.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
@@ -24,13 +25,18 @@
 
 #include <QApplication>
 #include <QAction>
+#include <QDBusConnection>
 #include <QDir>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
 
 using namespace MorvikUiTest;
 
@@ -108,6 +114,53 @@ TEST(MainWindow, WithoutTheMouseOnlyWarnsAndEnds)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_TRUE(h.simLog().empty());
 }
+
+// What the start says about the session bus goes to the one log, at a
+// level, as every other line of the application. A case a process, as the
+// application starts once per process.
+namespace {
+struct BusAtStartCase {
+    const char* name;
+    void (*arrange)();  // before the first use of the session bus
+    bool starts;
+    KRLog::Level level;
+    const char* line;
+};
+const BusAtStartCase kBusAtStartCases[] = {
+    {"NoSessionBus", [] { ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/morvik-test-bus", 1); }, true,
+     KRLog::Level::Warning, "morvik-option: no session bus; the daemon cannot be told about changes"},
+    {"AnotherInstance",
+     [] {
+         // Another instance: a second connection owning the application's name.
+         QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
+         ASSERT_TRUE(other.registerService(QString::fromLatin1(AppDelegate::kBusName)));
+     },
+     false, KRLog::Level::Info, "morvik-option: already running in this session"},
+};
+
+class BusAtStart : public ::testing::TestWithParam<BusAtStartCase> {};
+} // namespace
+
+TEST_P(BusAtStart, WhatTheStartSaysAboutTheSessionBusIsInTheLog)
+{
+    const BusAtStartCase& c = GetParam();
+    c.arrange();
+    MainWindowHarness h(0);
+    std::mutex mutex;
+    std::vector<std::pair<KRLog::Level, std::string>> lines;
+    KRLog::setSink([&](KRLog::Level level, std::string_view text) {
+        std::lock_guard lock(mutex);
+        lines.emplace_back(level, std::string(text));
+    });
+    const bool started = AppDelegate::shared().start();
+    KRLog::setSink(nullptr);
+    EXPECT_EQ(started, c.starts);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::make_pair(c.level, std::string(c.line))), lines.end())
+        << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, BusAtStart, ::testing::ValuesIn(kBusAtStartCases),
+                         [](const ::testing::TestParamInfo<BusAtStartCase>& info) { return info.param.name; });
 
 TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
 {

@@ -18,7 +18,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -95,11 +97,33 @@ bool MainWindowHarness::startDaemon()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PATH"), QStringLiteral(MORVIK_OPTION_DIR ":") + env.value(QStringLiteral("PATH")));
     m_daemon->setProcessEnvironment(env);
-    m_daemon->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_daemon->setProcessChannelMode(QProcess::MergedChannels);
+    QObject::connect(m_daemon.get(), &QProcess::readyReadStandardOutput, [this] { takeDaemonOutput(); });
     m_daemon->start(QStringLiteral(MORVIK_DAEMON_PATH), {});
     if (!m_daemon->waitForStarted(5000))
         return false;
     return waitUntil([] { return busNameOwner(QStringLiteral("com.vexo.MorvikDaemon")) != 0; }, 20000);
+}
+
+void MainWindowHarness::takeDaemonOutput()
+{
+    const QByteArray bytes = m_daemon->readAllStandardOutput();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    m_daemonPartialLine += bytes;
+    for (qsizetype end; (end = m_daemonPartialLine.indexOf('\n')) >= 0;) {
+        m_daemonLog << QString::fromUtf8(m_daemonPartialLine.left(end));
+        m_daemonPartialLine.remove(0, end + 1);
+    }
+}
+
+bool MainWindowHarness::daemonSaid(const QString& text) const
+{
+    return std::any_of(m_daemonLog.begin(), m_daemonLog.end(), [&](const QString& line) { return line.contains(text); });
+}
+
+bool MainWindowHarness::waitDaemonSaid(const QString& text, int limitMs)
+{
+    return waitUntil([&] { return daemonSaid(text); }, limitMs);
 }
 
 bool MainWindowHarness::endRelaunchedInstance()

@@ -67,6 +67,14 @@ public:
     // so it can start the application again. Waits until it owns its bus
     // name. Stopped with the harness.
     bool startDaemon();
+    // The daemon's log so far, a line each ("morvik info: ..."), taken in
+    // as the test processes events; it goes on to the test's standard
+    // error too.
+    const QStringList& daemonLog() const { return m_daemonLog; }
+    bool daemonSaid(const QString& text) const;
+    // Waits until the daemon has logged a line holding `text`. False when
+    // none came within `limitMs`.
+    bool waitDaemonSaid(const QString& text, int limitMs = 20000);
     // Waits until an instance other than this process owns the
     // application's bus name (the daemon started it again), then ends it.
     // False when none came.
@@ -87,7 +95,11 @@ private:
     std::unique_ptr<SimTest::SimServerProcess> m_sim;
     std::function<bool(const QString&)> m_answer;
     std::function<QMessageBox::StandardButton(const QString&)> m_messageAnswer;
+    void takeDaemonOutput();
+
     std::unique_ptr<QProcess> m_daemon;
+    QByteArray m_daemonPartialLine;
+    QStringList m_daemonLog;
 };
 
 } // namespace MorvikUiTest
