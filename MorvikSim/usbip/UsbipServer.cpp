@@ -34,6 +34,10 @@ constexpr size_t kMaxConnections = 32;
 // What a control transfer of a pulled mouse ends with: the status USB host
 // controllers give the transfers of a device that was removed.
 constexpr int32_t kGoneStatus = -ENODEV;
+// A pulled mouse's connection closes this long after the host's last
+// control transfer, and at the latest this long after the unplug.
+constexpr std::chrono::milliseconds kLeaveQuiet{100};
+constexpr std::chrono::milliseconds kLeaveLongest{2000};
 // A host that does not read its answers is not read from either.
 constexpr size_t kOutLimit = size_t{1} << 20;
 constexpr size_t kReadChunk = 64 * 1024;
@@ -150,6 +154,10 @@ void UsbipServer::dispatch(std::span<const pollfd> fds, Clock::time_point now)
     for (Connection& c : m_connections) {
         if (!c.dead && c.stage == Stage::Imported)
             runControl(c, now);
+        if (!c.dead && c.leaving && now >= std::min(c.leaving->quietUntil, c.leaving->latest)) {
+            c.leaving.reset();
+            c.stage = Stage::Closing;  // closed once the answers are sent
+        }
         if (!c.dead && !c.out.empty())
             flush(c);
         if (c.stage == Stage::Closing && c.out.empty())
@@ -169,6 +177,12 @@ void UsbipServer::dispatch(std::span<const pollfd> fds, Clock::time_point now)
 std::optional<LoopPart::Clock::time_point> UsbipServer::nextDeadline() const
 {
     std::optional<Clock::time_point> next;
+    for (const Connection& c : m_connections)
+        if (!c.dead && c.leaving) {
+            const Clock::time_point at = std::min(c.leaving->quietUntil, c.leaving->latest);
+            if (!next || at < *next)
+                next = at;
+        }
     for (const Connection& c : m_connections)
         if (!c.dead && !c.control.empty() && m_mouse.delayMs() > 0 &&
             Usb::UsbControl::reachesFirmware(Usb::SetupPacket::fromBytes(c.control.front().header.setup))) {
@@ -199,23 +213,22 @@ void UsbipServer::acceptConnections()
     }
 }
 
-bool UsbipServer::readFrom(Connection& c)
+void UsbipServer::readFrom(Connection& c)
 {
     uint8_t chunk[kReadChunk];
     const ssize_t n = ::recv(c.fd, chunk, sizeof chunk, 0);
     if (n < 0) {
         if (!wouldBlock(errno))
             c.dead = true;
-        return false;
+        return;
     }
     if (n == 0) {
         // The host went away; a reply still on its way is not wanted.
         c.dead = true;
-        return false;
+        return;
     }
     c.in.insert(c.in.end(), chunk, chunk + n);
     handleInput(c);
-    return true;
 }
 
 void UsbipServer::handleInput(Connection& c)
@@ -378,9 +391,11 @@ void UsbipServer::runControl(Connection& c, Clock::time_point now)
     while (!c.dead && !c.control.empty()) {
         ControlSubmit& s = c.control.front();
         const Usb::SetupPacket setup = Usb::SetupPacket::fromBytes(s.header.setup);
-        if (!m_mouse.plugged()) {
+        if (!m_mouse.plugged() || c.leaving) {
             appendRetSubmit(c.out, s.header.seqnum, kGoneStatus, 0);
             c.control.pop_front();
+            if (c.leaving)
+                c.leaving->quietUntil = now + kLeaveQuiet;
             continue;
         }
         if (Usb::UsbControl::reachesFirmware(setup) && m_mouse.delayMs() > 0 && controlDeadline(s) > now)
@@ -446,25 +461,24 @@ void UsbipServer::deviceAdded(long)
 
 void UsbipServer::deviceRemoved(long)
 {
+    // A mouse pulled from a real port fails the control transfers it was
+    // given, and its port says at once that it is gone. Over USB/IP the
+    // host learns that only when the connection closes, and vhci-hcd gives
+    // a transfer that a closed connection took along back only when the
+    // device's endpoints are flushed, after usbhid has let go of the
+    // device, which waits for the hidraw request behind that very
+    // transfer: the request would hang for the kernel's 5 s control
+    // timeout. So the mouse first leaves as a pulled mouse does, failing
+    // every control transfer it holds or is sent, and the connection
+    // closes once the host has stopped sending them for a moment (a
+    // program whose requests fail gives up within a few of them).
+    // Interrupt transfers are taken back by usbhid itself as it lets go.
+    const Clock::time_point now = Clock::now();
     for (Connection& c : m_connections) {
-        if (c.dead || c.stage != Stage::Imported)
+        if (c.dead || c.stage != Stage::Imported || c.leaving)
             continue;
-        // A mouse pulled from a real port fails the control transfers it
-        // was given. They are answered so before the connection closes,
-        // those the host has sent and this loop not yet read included:
-        // vhci-hcd gives a transfer that a closed connection took along
-        // back only when the device's endpoints are flushed, and that comes
-        // after usbhid lets go of the device, which waits for the hidraw
-        // request behind that very transfer: the request would hang for
-        // the kernel's 5 s control timeout. Interrupt transfers are taken
-        // back by usbhid itself as it lets go.
-        // What it reads runs at once: with the mouse gone, it fails.
-        while (!c.dead && c.out.size() < kOutLimit && readFrom(c)) {
-        }
-        for (const ControlSubmit& s : c.control)
-            appendRetSubmit(c.out, s.header.seqnum, kGoneStatus, 0);
-        c.control.clear();
-        c.stage = Stage::Closing;  // closed once the answers are sent
+        c.leaving = Leaving{now + kLeaveQuiet, now + kLeaveLongest};
+        runControl(c, now);  // with the mouse gone, what it holds fails
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ private:
         uint32_t length = 0;
     };
 
+    struct Leaving {
+        Clock::time_point quietUntil;  // moved on by each control transfer
+        Clock::time_point latest;
+    };
     struct Connection {
         int fd = -1;
         Stage stage = Stage::Operation;
@@ -69,6 +74,9 @@ private:
         // closed the device). Reports sent while it does not are lost, as
         // they are on a bus that nobody polls.
         bool polling = false;
+        // The mouse was unplugged: its control transfers fail until the
+        // host has stopped sending them, then the connection closes.
+        std::optional<Leaving> leaving;
     };
 
     void deviceAdded(long handle) override;
@@ -76,8 +84,7 @@ private:
     void inputReport(long handle, const InputReport& report) override;
 
     void acceptConnections();
-    // Reads what the host sent and handles it; false when nothing came.
-    bool readFrom(Connection& c);
+    void readFrom(Connection& c);
     void handleInput(Connection& c);
     // Each handles one message at the front of `bytes`; returns its length,
     // 0 when it is not all here yet (or the connection is refused).

@@ -509,11 +509,12 @@ TEST_F(UsbipServerTest, UnplugTakesTheDeviceOffAndPlugBringsItBack)
     EXPECT_EQ(ctlOk({"peek", "0x102"}), "33\n");
 }
 
-// A control transfer the mouse holds when it is pulled fails before the
-// connection closes, as a pulled mouse's transfers fail on a real port: the
-// kernel would otherwise wait out its control timeout with the hidraw
-// request behind it.
-TEST_F(UsbipServerTest, UnplugFailsTheControlTransfersItHoldsBeforeClosing)
+// A pulled mouse fails the control transfers it holds and those it is sent
+// until the host stops sending them, and only then is the connection
+// closed, as a pulled mouse's transfers fail on a real port: a transfer a
+// closed connection took along would keep the hidraw request behind it
+// waiting for the kernel's control timeout.
+TEST_F(UsbipServerTest, UnplugFailsControlTransfersBeforeClosing)
 {
     auto host = importedHost();
     ctlOk({"delay", "600000"});
@@ -521,13 +522,17 @@ TEST_F(UsbipServerTest, UnplugFailsTheControlTransfersItHoldsBeforeClosing)
     const uint32_t second = host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x01, 0x22, 0x01, 0, 0, 0, 0});
     ASSERT_TRUE(host->sync());
     ctlOk({"unplug"});
-    for (const uint32_t seqnum : {first, second}) {
+    const auto failedWith = [&](uint32_t seqnum) {
         const auto failed = host->next();
         ASSERT_TRUE(failed) << "transfer " << seqnum << " got no answer";
         EXPECT_EQ(failed->command, 3u);
         EXPECT_EQ(failed->seqnum, seqnum);
         EXPECT_EQ(failed->status, -ENODEV);
-    }
+    };
+    failedWith(first);
+    failedWith(second);
+    // Sent after the unplug, before the host has seen the device go.
+    failedWith(host->submit(0, false, 8, kSetFeatureReport, {0xDE, 0x02, 0x33, 0x01, 0, 0, 0, 0}));
     EXPECT_TRUE(host->closedByPeer());
     ctlOk({"delay", "0"});
     EXPECT_EQ(ctlOk({"log"}), "") << "nothing reached the firmware";
