@@ -262,7 +262,10 @@ TEST(MainWindowBackup, TheQuestionNamesTheMacrosTheRestoreRemoves)
     std::ofstream(raceFile, std::ios::binary) << race.images[0];
 
     const std::string profileBefore = fileBytes(h.profileFile(0));
-    h.answerMessages([](const QString&) { return QMessageBox::No; });
+    h.answerMessages([](const QString& text) {
+        grabMessage(text, QStringLiteral("RestoreConfirmation_removesMacros.png"));
+        return QMessageBox::No;
+    });
     h.clearSimLog();
     QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
     ASSERT_NE(restore, nullptr);
@@ -291,6 +294,10 @@ TEST(MainWindowBackup, ATargetThatIsNotARegularFileIsRefusedBeforeTheMouseIsRead
     std::vector<MorvikAction::FileChoice> asked;
     choose(h, QString::fromStdString(file), &asked);
     h.clearSimLog();
+    h.answerMessages([](const QString& text) {
+        grabMessage(text, QStringLiteral("BackupRefused_notARegularFile.png"));
+        return QMessageBox::Ok;
+    });
     QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
     ASSERT_NE(backup, nullptr);
     fieldsOf(v).mainMenu->hide();

@@ -176,6 +176,9 @@ TEST(FocusRulesWindow, TheDialogSaysWhyTheFileCannotTakeAnotherRule)
         EXPECT_NE(d->errorLine()->text().toStdString().find(c.refusal), std::string::npos)
             << c.what << ": " << d->errorLine()->text().toStdString();
         EXPECT_EQ(fileBytes(), before) << c.what;
+        if (&c == &cases[0]) {
+            EXPECT_TRUE(d->grab().save(galleryFile(QStringLiteral("FocusRulesDialog_full.png"))));
+        }
         d->close();
         delete d;
     }
