@@ -83,7 +83,8 @@ public:
 
 // An open line to one device. Shared between the requester's list and any
 // thread that is using it, so a removal never frees it under a transfer.
-// Every call returns 0 on success or a negative errno value.
+// Every call returns 0 on success or a negative errno value (-EPIPE), which
+// the requester passes on as it is.
 class KRHID_API KRDeviceHandle {
 public:
     virtual ~KRDeviceHandle() = default;
@@ -140,7 +141,7 @@ public:
     };
     struct StartError {
         const char* call;  // the platform call that failed
-        int code;
+        int code;          // its errno value, positive as errno itself is
     };
 
     virtual ~KRDeviceBackend() = default;

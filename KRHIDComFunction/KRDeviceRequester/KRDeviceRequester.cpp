@@ -3,7 +3,6 @@
 #include <cstring>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdlib>
 
 namespace {
 constexpr const char* kListenName = "-[KRDeviceRequester listenForDevices]";
@@ -102,9 +101,9 @@ int KRDeviceRequester::listenForDevicesErrno()
     std::vector<KRUsbDevice> present;
     // The requester answers at once whether the mouse is there.
     if (const auto error = m_bus->watch(this, std::move(callbacks), present, true)) {
-        const int code = std::abs(error->code);
-        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call, std::strerror(code));
-        return code != 0 ? -code : -EIO;
+        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call,
+              std::strerror(error->code));
+        return error->code > 0 ? -error->code : -EIO;
     }
     deviceAdded(present);
     deviceRemoved({});
@@ -238,7 +237,7 @@ int KRDeviceRequester::sendDeviceRequestErrno(IOUSBDevRequest& req)
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
         return -ENODEV;
-    const int result = -std::abs(dev->deviceRequest(req));
+    const int result = dev->deviceRequest(req);
     if (result != 0)
         print(KRLog::Level::Warning, "%s", requestFailureText(result).c_str());
     return result;
@@ -285,9 +284,9 @@ int KRDeviceRequester::resetCurrDeviceErrno()
         {&KRDeviceHandle::reEnumerate, "USBDeviceReEnumerate failed"},
     };
     for (const auto& [step, failure] : steps) {
-        if (const int r = std::abs(((*dev).*step)())) {
-            print(KRLog::Level::Warning, "%s,OS reported error: %s", failure, std::strerror(r));
-            return -r;
+        if (const int r = ((*dev).*step)()) {
+            print(KRLog::Level::Warning, "%s,OS reported error: %s", failure, std::strerror(-r));
+            return r;
         }
     }
     return 0;
