@@ -1,5 +1,6 @@
 #include "KRDeviceRequester.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cerrno>
 #include <cstdarg>
@@ -8,6 +9,30 @@ namespace {
 constexpr const char* kListenName = "-[KRDeviceRequester listenForDevices]";
 constexpr const char* kAddedName = "-[KRDeviceRequester deviceAdded:]";
 constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
+
+// The one place the control-request shape becomes a feature-report call;
+// any other request is refused before the device sees it.
+int carry(KRDeviceHandle& dev, IOUSBDevRequest& req)
+{
+    auto* data = static_cast<uint8_t*>(req.pData);
+    switch (KRHidRequest::classify(req)) {
+    case KRHidRequest::Kind::SetFeature:
+        if (const int err = dev.setFeatureReport(data, req.wLength))
+            return err;
+        req.wLenDone = req.wLength;
+        return 0;
+    case KRHidRequest::Kind::GetFeature: {
+        size_t received = 0;
+        if (const int err = dev.getFeatureReport(data, req.wLength, received))
+            return err;
+        req.wLenDone = static_cast<uint32_t>(std::min<size_t>(received, req.wLength));
+        return 0;
+    }
+    case KRHidRequest::Kind::Unsupported:
+        break;
+    }
+    return -EINVAL;
+}
 } // namespace
 
 KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
@@ -237,7 +262,7 @@ int KRDeviceRequester::sendDeviceRequestErrno(IOUSBDevRequest& req)
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
         return -ENODEV;
-    const int result = dev->deviceRequest(req);
+    const int result = carry(*dev, req);
     if (result != 0)
         print(KRLog::Level::Warning, "%s", requestFailureText(result).c_str());
     return result;
