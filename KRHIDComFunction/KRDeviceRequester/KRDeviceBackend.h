@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
-// A control request on endpoint 0, filled by the caller and handed to the
-// device unchanged; the backend sets wLenDone and, for a device-to-host
-// request, the caller's buffer.
+// A control request on endpoint 0, the shape callers of KRDeviceRequester
+// fill; the requester turns it into one of the two feature-report calls of
+// the device handle and sets wLenDone and, for a device-to-host request,
+// the caller's buffer.
 struct IOUSBDevRequest {
     uint8_t bmRequestType = 0;
     uint8_t bRequest = 0;
@@ -83,11 +84,17 @@ public:
 
 // An open line to one device. Shared between the requester's list and any
 // thread that is using it, so a removal never frees it under a transfer.
-// Every call returns 0 on success or a negative errno value.
+// Every call returns 0 on success or a negative errno value (-EPIPE), which
+// the requester passes on as it is.
 class KRHID_API KRDeviceHandle {
 public:
     virtual ~KRDeviceHandle() = default;
-    virtual int deviceRequest(IOUSBDevRequest& req) = 0;
+    // Feature report 0 (the only one the mouse has), `length` bytes of it,
+    // at most KRHidRequest::kMaxReportLength (-EINVAL past it).
+    virtual int setFeatureReport(const uint8_t* report, size_t length) = 0;
+    // The device's answer into `report`, at most `length` bytes; `received`
+    // says how many it gave.
+    virtual int getFeatureReport(uint8_t* report, size_t length, size_t& received) = 0;
     virtual int openExclusive() = 0;
     virtual int resetDevice() = 0;
     virtual int reEnumerate() = 0;
@@ -140,7 +147,7 @@ public:
     };
     struct StartError {
         const char* call;  // the platform call that failed
-        int code;
+        int code;          // its errno value, positive as errno itself is
     };
 
     virtual ~KRDeviceBackend() = default;

@@ -1,14 +1,38 @@
 #include "KRDeviceRequester.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cerrno>
 #include <cstdarg>
-#include <cstdlib>
 
 namespace {
 constexpr const char* kListenName = "-[KRDeviceRequester listenForDevices]";
 constexpr const char* kAddedName = "-[KRDeviceRequester deviceAdded:]";
 constexpr const char* kRemovedName = "-[KRDeviceRequester deviceRemoved:]";
+
+// The one place the control-request shape becomes a feature-report call;
+// any other request is refused before the device sees it.
+int carry(KRDeviceHandle& dev, IOUSBDevRequest& req)
+{
+    auto* data = static_cast<uint8_t*>(req.pData);
+    switch (KRHidRequest::classify(req)) {
+    case KRHidRequest::Kind::SetFeature:
+        if (const int err = dev.setFeatureReport(data, req.wLength))
+            return err;
+        req.wLenDone = req.wLength;
+        return 0;
+    case KRHidRequest::Kind::GetFeature: {
+        size_t received = 0;
+        if (const int err = dev.getFeatureReport(data, req.wLength, received))
+            return err;
+        req.wLenDone = static_cast<uint32_t>(std::min<size_t>(received, req.wLength));
+        return 0;
+    }
+    case KRHidRequest::Kind::Unsupported:
+        break;
+    }
+    return -EINVAL;
+}
 } // namespace
 
 KRDeviceRequester* KRDeviceRequester::shareDeviceReq()
@@ -102,9 +126,9 @@ int KRDeviceRequester::listenForDevicesErrno()
     std::vector<KRUsbDevice> present;
     // The requester answers at once whether the mouse is there.
     if (const auto error = m_bus->watch(this, std::move(callbacks), present, true)) {
-        const int code = std::abs(error->code);
-        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call, std::strerror(code));
-        return code != 0 ? -code : -EIO;
+        print(KRLog::Level::Warning, "%s(): %s() returned %s\n", kListenName, error->call,
+              std::strerror(error->code));
+        return error->code > 0 ? -error->code : -EIO;
     }
     deviceAdded(present);
     deviceRemoved({});
@@ -238,7 +262,7 @@ int KRDeviceRequester::sendDeviceRequestErrno(IOUSBDevRequest& req)
     const std::shared_ptr<KRDeviceHandle> dev = selectedHandle();
     if (!dev)
         return -ENODEV;
-    const int result = -std::abs(dev->deviceRequest(req));
+    const int result = carry(*dev, req);
     if (result != 0)
         print(KRLog::Level::Warning, "%s", requestFailureText(result).c_str());
     return result;
@@ -285,9 +309,9 @@ int KRDeviceRequester::resetCurrDeviceErrno()
         {&KRDeviceHandle::reEnumerate, "USBDeviceReEnumerate failed"},
     };
     for (const auto& [step, failure] : steps) {
-        if (const int r = std::abs(((*dev).*step)())) {
-            print(KRLog::Level::Warning, "%s,OS reported error: %s", failure, std::strerror(r));
-            return -r;
+        if (const int r = ((*dev).*step)()) {
+            print(KRLog::Level::Warning, "%s,OS reported error: %s", failure, std::strerror(-r));
+            return r;
         }
     }
     return 0;

@@ -300,11 +300,9 @@ void PerformanceView::writeSettings()
 // mouse runs at, not one chosen here and not applied yet.
 void PerformanceView::writeStage()
 {
-    const auto hold = MorvikAction::holdTransferRecord();
-    MorvikAction::currSetProfile = selProfile();
-    MorvikAction::currSetProfile.poRate = m_mouseRate;
-    MorvikAction::currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
-    MorvikAction::checkTransfer(this, MorvikAction::setDPILevelToDev(), tr("writing the DPI stage"));
+    MorvikAction::SyncJob job{selProfile(), ProfieController::getShareProCon().currFWProfileIndex()};
+    job.record.poRate = m_mouseRate;
+    MorvikAction::checkTransfer(this, MorvikAction::Job::setDPILevelToDev(job), tr("writing the DPI stage"));
     m_touched = true;
 }
 

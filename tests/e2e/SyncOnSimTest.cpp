@@ -204,7 +204,6 @@ TEST_F(SyncOnSim, AWriteProcedureHoldsTheMouseForOthersButNotForItself)
         return error;
     };
     {
-        const auto record = holdTransferRecord();
         const WriteHold outer;
         ASSERT_FALSE(outer.busy());
         EXPECT_EQ(otherThreadReads(), -EBUSY);
@@ -236,7 +235,6 @@ TEST_F(SyncOnSim, AWriteProcedureHoldsTheMouseForOthersButNotForItself)
             cv.wait(lock, [&] { return held; });
         }
         ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0);
-        const auto record = holdTransferRecord();
         currSetProfileID = 2;
         const SyncResult result = setSettingToDev();
         EXPECT_TRUE(result.deviceBusy);

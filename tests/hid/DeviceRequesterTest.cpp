@@ -271,3 +271,45 @@ TEST(DeviceRequester, OnlyFeatureReportRequestsAreCarried)
     r.wLength = 0;
     EXPECT_EQ(KRHidRequest::classify(r), KRHidRequest::Kind::Unsupported);
 }
+
+// The requester turns the control-request shape into the device's
+// feature-report calls once: the two feature requests reach the device as
+// such, and anything else is refused before the device is asked.
+TEST(DeviceRequester, RequestsReachTheDeviceAsFeatureReportsOrNotAtAll)
+{
+    auto dev = std::make_shared<FakeDevice>();
+    dev->answer = {0xDF, 0x5A, 0, 0x3B, 0, 0, 0, 0x77};
+    Bus bus({FakeBackend::mouse(1, dev)});
+    ASSERT_TRUE(bus.listen());
+
+    std::array<uint8_t, 8> got{};
+    IOUSBDevRequest get{KRHidRequest::kGetReportType, KRHidRequest::kGetReport, KRHidRequest::kFeatureReportId0,
+                        0, 8, got.data(), 0};
+    EXPECT_EQ(bus.req->sendDeviceRequestErrno(get), 0);
+    EXPECT_EQ(got, dev->answer);
+    EXPECT_EQ(get.wLenDone, 8u);
+    std::array<uint8_t, 8> sent{0xDE, 0x41, 0x5A, 0x3B};
+    IOUSBDevRequest set = setRequest(sent);
+    EXPECT_EQ(bus.req->sendDeviceRequestErrno(set), 0);
+    EXPECT_EQ(set.wLenDone, 8u);
+    ASSERT_EQ(dev->requests.size(), 2u);
+    EXPECT_EQ(dev->requests[1].data, std::vector<uint8_t>(sent.begin(), sent.end()));
+
+    const struct {
+        const char* what;
+        IOUSBDevRequest req;
+    } refused[] = {
+        {"an output report", {0x21, 9, 0x0200, 0, 8, sent.data(), 0}},
+        {"a standard request", {0x80, 6, 0x0100, 0, 8, sent.data(), 0}},
+        {"a get with the set's code", {0xA1, 9, 0x0300, 0, 8, sent.data(), 0}},
+        {"another interface", {0x21, 9, 0x0300, 1, 8, sent.data(), 0}},
+        {"no bytes", {0x21, 9, 0x0300, 0, 0, sent.data(), 0}},
+        {"more than a report holds", {0x21, 9, 0x0300, 0, 65, sent.data(), 0}},
+        {"no buffer", {0xA1, 1, 0x0300, 0, 8, nullptr, 0}},
+    };
+    for (auto [what, req] : refused) {
+        EXPECT_EQ(bus.req->sendDeviceRequestErrno(req), -EINVAL) << what;
+        EXPECT_EQ(req.wLenDone, 0u) << what;
+    }
+    EXPECT_EQ(dev->attempts, 2) << "a refused request never reaches the device";
+}

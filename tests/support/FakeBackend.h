@@ -1,10 +1,13 @@
 // An in-process USB bus for requester and transport tests: devices are
-// plugged and unplugged by the test, and every control request is recorded.
+// plugged and unplugged by the test, and every feature report is recorded
+// in the control-request shape it came in.
 #pragma once
 
 #include "KRDeviceBackend.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -20,21 +23,27 @@ struct RecordedRequest {
 
 class FakeDevice final : public KRDeviceHandle {
 public:
-    int deviceRequest(IOUSBDevRequest& req) override
+    int setFeatureReport(const uint8_t* report, size_t length) override
     {
         std::lock_guard lock(mutex);
-        auto* bytes = static_cast<uint8_t*>(req.pData);
-        RecordedRequest r{req.bmRequestType, req.bRequest, req.wValue, req.wIndex, req.wLength, {}};
-        ++attempts;
-        if (gone || failWith) {
-            requests.push_back(r);
-            return -(gone ? 19 : failWith);  // calls return -errno
-        }
-        if (req.bmRequestType & 0x80) {
-            std::copy(answer.begin(), answer.begin() + std::min<size_t>(req.wLength, answer.size()), bytes);
-            req.wLenDone = req.wLength;
-        }
-        r.data.assign(bytes, bytes + req.wLength);
+        RecordedRequest r{KRHidRequest::kSetReportType, KRHidRequest::kSetReport, KRHidRequest::kFeatureReportId0, 0,
+                          static_cast<uint16_t>(length), {}};
+        if (const int err = attempt(r))
+            return err;
+        r.data.assign(report, report + length);
+        requests.push_back(r);
+        return 0;
+    }
+    int getFeatureReport(uint8_t* report, size_t length, size_t& received) override
+    {
+        std::lock_guard lock(mutex);
+        RecordedRequest r{KRHidRequest::kGetReportType, KRHidRequest::kGetReport, KRHidRequest::kFeatureReportId0, 0,
+                          static_cast<uint16_t>(length), {}};
+        if (const int err = attempt(r))
+            return err;
+        received = std::min(length, answer.size());
+        std::copy_n(answer.begin(), received, report);
+        r.data.assign(report, report + length);
         requests.push_back(r);
         return 0;
     }
@@ -51,6 +60,18 @@ public:
     int failWith = 0;  // errno values the calls fail with
     int openError = 0;
     int resetError = 0;
+
+private:
+    // Under mutex: counts the request and, for a pulled or failing device,
+    // records it and answers the failure.
+    int attempt(const RecordedRequest& r)
+    {
+        ++attempts;
+        if (!gone && !failWith)
+            return 0;
+        requests.push_back(r);
+        return -(gone ? ENODEV : failWith);  // calls return -errno
+    }
 };
 
 class FakeBackend final : public KRDeviceBackend {

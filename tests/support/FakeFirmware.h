@@ -6,6 +6,7 @@
 
 #include "FakeBackend.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <array>
 #include <atomic>
@@ -14,32 +15,30 @@
 
 class FakeFirmware final : public KRDeviceHandle {
 public:
-    int deviceRequest(IOUSBDevRequest& req) override
+    int setFeatureReport(const uint8_t* data, size_t length) override
     {
         std::lock_guard lock(mutex);
-        ++attempts;
-        if (silent)
-            return -EPIPE;  // a stalled endpoint
-        if (failNext > 0) {
-            --failNext;
-            return -EPIPE;
+        if (const int err = attempt())
+            return err;
+        std::array<uint8_t, 8> report{};
+        std::copy_n(data, std::min(length, report.size()), report.begin());
+        sets.push_back(report);
+        const uint16_t addr = static_cast<uint16_t>(report[1] | (report[3] << 8));
+        if (report[0] == 0xDE)
+            memory[addr] = report[2];
+        else if (report[0] == 0xDF) {
+            answer = report;
+            answer[1] = memory[addr];
         }
-        auto* data = static_cast<uint8_t*>(req.pData);
-        if (req.bmRequestType == 0x21) {
-            std::array<uint8_t, 8> report{};
-            std::copy(data, data + 8, report.begin());
-            sets.push_back(report);
-            const uint16_t addr = static_cast<uint16_t>(report[1] | (report[3] << 8));
-            if (report[0] == 0xDE)
-                memory[addr] = report[2];
-            else if (report[0] == 0xDF) {
-                answer = report;
-                answer[1] = memory[addr];
-            }
-        } else {
-            std::copy(answer.begin(), answer.end(), data);
-        }
-        req.wLenDone = req.wLength;
+        return 0;
+    }
+    int getFeatureReport(uint8_t* data, size_t length, size_t& received) override
+    {
+        std::lock_guard lock(mutex);
+        if (const int err = attempt())
+            return err;
+        received = std::min(length, answer.size());
+        std::copy_n(answer.begin(), received, data);
         return 0;
     }
     int openExclusive() override { return 0; }
@@ -64,4 +63,18 @@ public:
     std::atomic<bool> silent{false};
     int failNext = 0;   // so many transfers fail, then it answers again
     int attempts = 0;   // transfers tried, failed ones included
+
+private:
+    // Under mutex: counts the transfer; a silent or failing firmware stalls.
+    int attempt()
+    {
+        ++attempts;
+        if (silent)
+            return -EPIPE;  // a stalled endpoint
+        if (failNext > 0) {
+            --failNext;
+            return -EPIPE;
+        }
+        return 0;
+    }
 };

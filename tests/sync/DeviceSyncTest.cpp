@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -387,6 +388,51 @@ TEST_F(DeviceSync, AWriteOnTheWorkerAndOneOnTheCallingThreadEachKeepTheirProfile
     EXPECT_EQ(back[4]->poRate, 1u);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(back[4]->btnInfo[b].FuncTableId, applied.btnInfo[b].FuncTableId) << "button " << b;
+}
+
+// Jobs carry their own record and slot: two of them on two threads each
+// reach their own slot with their own bytes, and neither reads nor changes
+// the transfer record of the globals.
+TEST_F(DeviceSync, JobsOnTwoThreadsEachWriteTheirOwnSlotAndLeaveTheGlobalsAlone)
+{
+    const auto profileFor = [](uint32_t seed) {
+        _Morvik_PROFILE p{};
+        p.modeType = seed % 2;
+        for (uint32_t z = 0; z < 4; ++z) {
+            p.islightOnArr[z] = true;
+            p.lightColorIndexArr[z] = (seed + z) % 7;
+        }
+        p.xSensArr[0] = seed + 2;
+        p.poRate = seed % 3;
+        return p;
+    };
+    const SyncJob jobs[] = {{profileFor(1), 1}, {profileFor(4), 3}};
+    currSetProfileID = 0;
+    currSetProfile = profileFor(5);
+    const _Morvik_PROFILE globals = currSetProfile;
+
+    SyncResult results[2];
+    std::thread second([&] { results[1] = Job::setColorToDevice(jobs[1]) += Job::setSettingToDev(jobs[1]); });
+    results[0] = Job::setColorToDevice(jobs[0]) += Job::setSettingToDev(jobs[0]);
+    second.join();
+    EXPECT_TRUE(results[0].ok() && results[1].ok());
+    EXPECT_EQ(currSetProfileID, 0) << "a job never sets the globals' slot";
+    EXPECT_EQ(std::memcmp(&currSetProfile, &globals, sizeof globals), 0) << "nor their record";
+
+    for (const SyncJob& job : jobs) {
+        SyncJob back{_Morvik_PROFILE{}, job.slot};
+        ASSERT_TRUE(Job::getColorFromDevice(back).ok());
+        ASSERT_TRUE(Job::getSettingFromDev(back).ok());
+        EXPECT_EQ(back.record.modeType, job.record.modeType) << "slot " << job.slot;
+        for (int z = 0; z < 4; ++z) {
+            EXPECT_EQ(back.record.islightOnArr[z], job.record.islightOnArr[z]) << "slot " << job.slot;
+            EXPECT_EQ(back.record.lightColorIndexArr[z], job.record.lightColorIndexArr[z]) << "slot " << job.slot;
+        }
+        EXPECT_EQ(back.record.xSensArr[0], job.record.xSensArr[0]) << "slot " << job.slot;
+        EXPECT_EQ(back.record.poRate, job.record.poRate) << "slot " << job.slot;
+    }
+    EXPECT_EQ(currSetProfileID, 0) << "a read into a job leaves the globals alone";
+    EXPECT_EQ(std::memcmp(&currSetProfile, &globals, sizeof globals), 0);
 }
 
 // A zero-filled or damaged record reaches the mouse only within what the

@@ -111,37 +111,33 @@ public:
     {
     }
 
-    int deviceRequest(IOUSBDevRequest& req) override
+    int setFeatureReport(const uint8_t* report, size_t length) override
     {
-        const auto kind = KRHidRequest::classify(req);
-        if (kind == KRHidRequest::Kind::Unsupported)
+        if (length == 0 || length > KRHidRequest::kMaxReportLength)
             return -EINVAL;
         std::lock_guard lock(m_mutex);
-        if (!m_fd) {
-            if (const int err = openRequestNode())
-                return err;
-        }
+        if (const int err = openedRequestNode())
+            return err;
         uint8_t frame[1 + KRHidRequest::kMaxReportLength] = {};
-        const size_t length = req.wLength;
-        int r;
-        if (kind == KRHidRequest::Kind::SetFeature) {
-            const size_t framed = HidrawRules::frameFeatureReport(static_cast<const uint8_t*>(req.pData), length, frame);
-            r = ::ioctl(m_fd.get(), HIDIOCSFEATURE(framed), frame);
-        } else {
-            r = ::ioctl(m_fd.get(), HIDIOCGFEATURE(1 + length), frame);
-        }
-        if (r < 0) {
-            const int err = errno;
-            m_fd.reset();
-            return -err;
-        }
-        if (kind == KRHidRequest::Kind::GetFeature) {
-            const size_t got = HidrawRules::featureAnswerLength(r, length);
-            std::memcpy(req.pData, frame + 1, got);
-            req.wLenDone = static_cast<uint32_t>(got);
-        } else {
-            req.wLenDone = req.wLength;
-        }
+        const size_t framed = HidrawRules::frameFeatureReport(report, length, frame);
+        if (::ioctl(m_fd.get(), HIDIOCSFEATURE(framed), frame) < 0)
+            return transferFailed();
+        return 0;
+    }
+
+    int getFeatureReport(uint8_t* report, size_t length, size_t& received) override
+    {
+        if (length == 0 || length > KRHidRequest::kMaxReportLength)
+            return -EINVAL;
+        std::lock_guard lock(m_mutex);
+        if (const int err = openedRequestNode())
+            return err;
+        uint8_t frame[1 + KRHidRequest::kMaxReportLength] = {};
+        const int r = ::ioctl(m_fd.get(), HIDIOCGFEATURE(1 + length), frame);
+        if (r < 0)
+            return transferFailed();
+        received = HidrawRules::featureAnswerLength(r, length);
+        std::memcpy(report, frame + 1, received);
         return 0;
     }
 
@@ -192,6 +188,18 @@ public:
 
 private:
     class Reader;
+
+    // Under m_mutex: the node open for a request, opened now if it is not.
+    int openedRequestNode() { return m_fd ? 0 : openRequestNode(); }
+
+    // Under m_mutex, right after a failed ioctl: its error, with the node
+    // closed so that the next request looks for it again.
+    int transferFailed()
+    {
+        const int err = errno;
+        m_fd.reset();
+        return -err;
+    }
 
     int openRequestNode()
     {

@@ -79,28 +79,30 @@ public:
             ::close(fd);
     }
 
-    int deviceRequest(IOUSBDevRequest& req) override
+    int setFeatureReport(const uint8_t* report, size_t length) override
     {
-        const auto kind = KRHidRequest::classify(req);
-        if (kind == KRHidRequest::Kind::Unsupported)
+        if (length == 0 || length > KRHidRequest::kMaxReportLength)
             return -EINVAL;
-        auto* data = static_cast<uint8_t*>(req.pData);
-        const std::string request = kind == KRHidRequest::Kind::SetFeature
-            ? KRSim::format(KRSim::SetRequest{m_handle, std::vector<uint8_t>(data, data + req.wLength)})
-            : KRSim::format(KRSim::GetRequest{m_handle});
         std::string answer;
+        const std::string request =
+            KRSim::format(KRSim::SetRequest{m_handle, std::vector<uint8_t>(report, report + length)});
         if (const int err = m_link->transact(m_generation, request, answer))
+            return err;
+        return errorOf(answer);
+    }
+
+    int getFeatureReport(uint8_t* report, size_t length, size_t& received) override
+    {
+        if (length == 0 || length > KRHidRequest::kMaxReportLength)
+            return -EINVAL;
+        std::string answer;
+        if (const int err = m_link->transact(m_generation, KRSim::format(KRSim::GetRequest{m_handle}), answer))
             return err;
         if (const int err = errorOf(answer))
             return err;
-        if (kind == KRHidRequest::Kind::GetFeature) {
-            const auto ok = KRSim::parseOkAnswer(answer);
-            const size_t n = std::min<size_t>(ok->bytes.size(), req.wLength);
-            std::copy_n(ok->bytes.begin(), n, data);
-            req.wLenDone = static_cast<uint32_t>(n);
-        } else {
-            req.wLenDone = req.wLength;
-        }
+        const auto ok = KRSim::parseOkAnswer(answer);
+        received = std::min<size_t>(ok->bytes.size(), length);
+        std::copy_n(ok->bytes.begin(), received, report);
         return 0;
     }
 

@@ -101,7 +101,6 @@ Outcome failed(std::string why)
 Outcome restoreMouse(const MouseBackup& backup)
 {
     Outcome outcome;
-    const auto hold = holdTransferRecord();
     // The whole restore as one write: no other program's write between its
     // profiles, nor between the last profile and the switch.
     const WriteHold mouse;
@@ -110,10 +109,9 @@ Outcome restoreMouse(const MouseBackup& backup)
         return outcome;
     }
     for (int s = 0; s < Morvik::kProfileCount; ++s) {
-        currSetProfileID = s;
-        currSetProfile = ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)])->profileData();
-        for (SyncResult (*procedure)() : {setBtnInfoToDevice, setColorToDevice, setSettingToDev}) {
-            const SyncResult result = procedure();
+        const SyncJob job{ProfileValue::fromFileBytes(backup.images[static_cast<size_t>(s)])->profileData(), s};
+        for (SyncResult (*procedure)(const SyncJob&) : {Job::setBtnInfoToDevice, Job::setColorToDevice, Job::setSettingToDev}) {
+            const SyncResult result = procedure(job);
             outcome.warnings.insert(outcome.warnings.end(), result.warnings.begin(), result.warnings.end());
             if (!result.ok()) {
                 outcome.error = "writing profile " + std::to_string(s + 1) + " to the mouse: " + result.failureText();

@@ -23,10 +23,9 @@ namespace MorvikAction {
 _Morvik_PROFILE currSetProfile{};
 int32_t currSetProfileID = 0;
 
-std::unique_lock<std::recursive_mutex> holdTransferRecord()
+SyncJob transferRecordJob()
 {
-    static std::recursive_mutex owner;
-    return std::unique_lock(owner);
+    return {currSetProfile, currSetProfileID};
 }
 
 namespace {
@@ -94,17 +93,25 @@ void loadTransferRecord()
     currSetProfileID = ProfieController::getShareProCon().currFWProfileIndex();
 }
 
+// The globals' procedures run on a copy and, for a read, leave what was
+// read in them.
+void keepInTransferRecord(const SyncJob& job)
+{
+    currSetProfile = job.record;
+    currSetProfileID = job.slot;
+}
+
 // ---- the procedures, on one run of transfers ----
 
 // The write procedures send every field within what the mouse accepts.
-_Morvik_PROFILE deviceRecord()
+_Morvik_PROFILE deviceRecord(const SyncJob& job)
 {
-    return Morvik::Limits::clampToDevice(currSetProfile);
+    return Morvik::Limits::clampToDevice(job.record);
 }
 
-void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
+void writeMacro(TransferRun& run, const _Morvik_PROFILE& record, int32_t slot, int32_t btnIndex)
 {
-    const _BTN_INFO btn = Morvik::Limits::clampButton(currSetProfile.btnInfo[btnIndex]);
+    const _BTN_INFO btn = Morvik::Limits::clampButton(record.btnInfo[btnIndex]);
     const auto macro = getMacroById(static_cast<int32_t>(btn.MacroID));
     if (!macro)
         return;  // a macro that is not in the library writes neither header nor data
@@ -120,54 +127,54 @@ void writeMacro(TransferRun& run, int32_t slot, int32_t btnIndex)
     }
 }
 
-void writeButtons(TransferRun& run)
+void writeButtons(TransferRun& run, const SyncJob& job)
 {
-    const int32_t s = currSetProfileID;
-    const _Morvik_PROFILE record = deviceRecord();
+    const int32_t s = job.slot;
+    const _Morvik_PROFILE record = deviceRecord(job);
     for (int b = 0; b < Morvik::kButtonCount; ++b) {
         const _BTN_INFO& btn = record.btnInfo[b];
         writeAll(run, encodeButton(s, getBtnIndexBy(b), btn));
         // The macro goes right after its button, before the next button.
         if (static_cast<uint8_t>(btn.FuncTableId) == Morvik::kTableMacro)
-            writeMacro(run, s, b);
+            writeMacro(run, job.record, s, b);
     }
     run.takeOver();
 }
 
-void writeColors(TransferRun& run)
+void writeColors(TransferRun& run, const SyncJob& job)
 {
-    writeAll(run, encodeLights(deviceRecord(), currSetProfileID));
+    writeAll(run, encodeLights(deviceRecord(job), job.slot));
     run.takeOver();
 }
 
-void writeSettings(TransferRun& run)
+void writeSettings(TransferRun& run, const SyncJob& job)
 {
-    const AddrBytes bytes = encodeSettings(deviceRecord(), currSetProfileID);
+    const AddrBytes bytes = encodeSettings(deviceRecord(job), job.slot);
     for (const auto& [addr, value] : bytes) {
-        if (addr >= kDpiX.at(currSetProfileID) && addr < kDpiY.at(currSetProfileID))
+        if (addr >= kDpiX.at(job.slot) && addr < kDpiY.at(job.slot))
             MORVIK_DEBUG("%d", value);
         run.write(value, addr);
     }
     run.takeOver();
 }
 
-void readMacroHeaderInto(TransferRun& run, int32_t slot, int32_t btnIndex)
+void readMacroHeaderInto(TransferRun& run, _Morvik_PROFILE& record, int32_t slot, int32_t btnIndex)
 {
     const MacroHeader header = readMacroHeader(slot, getBtnIndexBy(btnIndex), reader(run));
     // The reader of the buttons stores its own copy of the button afterwards,
     // so the parameter bytes of the profile block, which carry the same play
     // mode and repeat count, are what remains.
-    currSetProfile.btnInfo[btnIndex].KeyBit[0] = header.playMode;
-    currSetProfile.btnInfo[btnIndex].KeyBit[1] = header.repeat;
+    record.btnInfo[btnIndex].KeyBit[0] = header.playMode;
+    record.btnInfo[btnIndex].KeyBit[1] = header.repeat;
 }
 
-void readButtons(TransferRun& run)
+void readButtons(TransferRun& run, SyncJob& job)
 {
-    const int32_t s = currSetProfileID;
+    const int32_t s = job.slot;
     const ByteSource read = reader(run);
     for (int b = 0; b < Morvik::kButtonCount; ++b) {
         // Fields the mouse does not hold keep what the record had.
-        _BTN_INFO btn = currSetProfile.btnInfo[b];
+        _BTN_INFO btn = job.record.btnInfo[b];
         const int slotB = getBtnIndexBy(b);
         MORVIK_DEBUG("currBtnIndex %d", b);
         MORVIK_DEBUG("%0x", kTableCode.at(s, slotB));
@@ -178,7 +185,7 @@ void readButtons(TransferRun& run)
         btn.btnType = getBtnTypePro(t);
 
         if (t == Morvik::kTableMacro) {
-            readMacroHeaderInto(run, s, b);
+            readMacroHeaderInto(run, job.record, s, b);
             btn.MacroID = btn.KeyBit[2];
             btn.FuncID = btn.MacroID >= 1 ? Morvik::kFuncIdMacro : Morvik::kFuncIdTKey;
         } else if (t == Morvik::kTableLauncher) {
@@ -196,28 +203,28 @@ void readButtons(TransferRun& run)
                     btn.FuncID = static_cast<uint32_t>(entry->functionID());
             }
         }
-        currSetProfile.btnInfo[b] = btn;
+        job.record.btnInfo[b] = btn;
     }
 }
 
-void readColors(TransferRun& run)
+void readColors(TransferRun& run, SyncJob& job)
 {
-    const int32_t s = currSetProfileID;
+    const int32_t s = job.slot;
     const ByteSource read = reader(run);
     readLights(s, [&](uint16_t addr) {
         const uint8_t b = read(addr);
         if (b & 0x30)
             MORVIK_DEBUG("Profile=%d  Color=%d", s, b & 0x07);
         return b;
-    }, currSetProfile);
+    }, job.record);
 }
 
 // A profile whose buttons play macros is not written while the library
 // cannot be used: the buttons would name macros whose steps never reach
 // the mouse. Checked before the first transfer.
-std::optional<SyncResult> refusedWithoutLibrary()
+std::optional<SyncResult> refusedWithoutLibrary(const _Morvik_PROFILE& record)
 {
-    auto why = macroLibraryRefusal(currSetProfile);
+    auto why = macroLibraryRefusal(record);
     if (!why)
         return std::nullopt;
     MORVIK_WARNING("%s", why->c_str());
@@ -235,70 +242,93 @@ SyncResult& withMirrorWarnings(SyncResult& result)
 }
 
 // One procedure on a run of its own.
-SyncResult runAlone(void (*procedure)(TransferRun&))
+template <class Procedure>
+SyncResult runAlone(Procedure procedure)
 {
-    const auto hold = holdTransferRecord();
     TransferRun run;
     procedure(run);
     return withMirrorWarnings(run.result());
 }
 
 // One write procedure on a run of its own, holding the mouse throughout.
-SyncResult writeAlone(void (*procedure)(TransferRun&))
+template <class Procedure>
+SyncResult writeAlone(Procedure procedure)
 {
-    const auto record = holdTransferRecord();
     const WriteHold mouse;
     if (mouse.busy())
         return busyResult();
     return runAlone(procedure);
 }
 
+// A read of the globals' record: the job's record is left in them.
+template <class Read>
+SyncResult readTransferRecord(Read read)
+{
+    SyncJob job = transferRecordJob();
+    const SyncResult result = read(job);
+    keepInTransferRecord(job);
+    return result;
+}
+
 } // namespace
 
 // ---- writing ----
 
+SyncResult Job::setBtnInfoToDevice(const SyncJob& job)
+{
+    if (auto refused = refusedWithoutLibrary(job.record))
+        return *refused;
+    return writeAlone([&job](TransferRun& run) { writeButtons(run, job); });
+}
+
 SyncResult setBtnInfoToDevice()
 {
-    const auto hold = holdTransferRecord();
-    if (auto refused = refusedWithoutLibrary())
-        return *refused;
-    return writeAlone(writeButtons);
+    return Job::setBtnInfoToDevice(transferRecordJob());
 }
 
 SyncResult setMacroInfoToDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
 {
-    const auto hold = holdTransferRecord();
-    if (auto refused = refusedWithoutLibrary())
+    const SyncJob job{currSetProfile, slot};
+    if (auto refused = refusedWithoutLibrary(job.record))
         return *refused;
-    const WriteHold mouse;
-    if (mouse.busy())
-        return busyResult();
-    TransferRun run;
-    writeMacro(run, slot, btnIndex);
-    return withMirrorWarnings(run.result());
+    return writeAlone([&job, btnIndex](TransferRun& run) { writeMacro(run, job.record, job.slot, btnIndex); });
+}
+
+SyncResult Job::setColorToDevice(const SyncJob& job)
+{
+    return writeAlone([&job](TransferRun& run) { writeColors(run, job); });
 }
 
 SyncResult setColorToDevice()
 {
-    return writeAlone(writeColors);
+    return Job::setColorToDevice(transferRecordJob());
+}
+
+SyncResult Job::setSettingToDev(const SyncJob& job)
+{
+    return writeAlone([&job](TransferRun& run) { writeSettings(run, job); });
 }
 
 SyncResult setSettingToDev()
 {
-    return writeAlone(writeSettings);
+    return Job::setSettingToDev(transferRecordJob());
 }
 
-SyncResult setDPILevelToDev()
+SyncResult Job::setDPILevelToDev(const SyncJob& job)
 {
-    return writeAlone([](TransferRun& run) {
-        writeAll(run, encodeDpiLevel(deviceRecord(), currSetProfileID));
+    return writeAlone([&job](TransferRun& run) {
+        writeAll(run, encodeDpiLevel(deviceRecord(job), job.slot));
         run.takeOver();
     });
 }
 
+SyncResult setDPILevelToDev()
+{
+    return Job::setDPILevelToDev(transferRecordJob());
+}
+
 SyncResult setCurrBtnInfoToDevice()
 {
-    const auto hold = holdTransferRecord();
     loadTransferRecord();
     const SyncResult result = setBtnInfoToDevice();
     sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
@@ -307,66 +337,79 @@ SyncResult setCurrBtnInfoToDevice()
 
 SyncResult setCurrColorToDev()
 {
-    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setColorToDevice();
 }
 
 SyncResult setCurrSettingToDev()
 {
-    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setSettingToDev();
 }
 
 SyncResult setCurrDPILevelToDev()
 {
-    const auto hold = holdTransferRecord();
     loadTransferRecord();
     return setDPILevelToDev();
 }
 
+SyncResult Job::applyFWData(const SyncJob& job)
+{
+    if (auto refused = refusedWithoutLibrary(job.record))
+        return *refused;
+    // One run: once the mouse is gone the remaining areas are not tried.
+    return writeAlone([&job](TransferRun& run) {
+        writeButtons(run, job);
+        writeColors(run, job);
+        writeSettings(run, job);
+    });
+}
+
 SyncResult applyFWData()
 {
-    const auto hold = holdTransferRecord();
     loadTransferRecord();
-    if (auto refused = refusedWithoutLibrary()) {
-        sendHideLoadView(Morvik::Notify::kHideLoadWrite, *refused);
-        return *refused;
-    }
-    // One run: once the mouse is gone the remaining areas are not tried.
-    const SyncResult result = writeAlone([](TransferRun& run) {
-        writeButtons(run);
-        writeColors(run);
-        writeSettings(run);
-    });
+    const SyncResult result = Job::applyFWData(transferRecordJob());
     sendHideLoadView(Morvik::Notify::kHideLoadWrite, result);
     return result;
 }
 
 // ---- reading ----
 
+SyncResult Job::getBtnInfoFromDevice(SyncJob& job)
+{
+    return runAlone([&job](TransferRun& run) { readButtons(run, job); });
+}
+
 SyncResult getBtnInfoFromDevice()
 {
-    return runAlone(readButtons);
+    return readTransferRecord([](SyncJob& job) { return Job::getBtnInfoFromDevice(job); });
 }
 
 SyncResult getMacroInfoFromDevice(int32_t slot, int32_t btnIndex, const _Morvik_PROFILE& /*proInfo*/)
 {
-    const auto hold = holdTransferRecord();
-    TransferRun run;
-    readMacroHeaderInto(run, slot, btnIndex);
-    return withMirrorWarnings(run.result());
+    return readTransferRecord([slot, btnIndex](SyncJob& job) {
+        return runAlone([&](TransferRun& run) { readMacroHeaderInto(run, job.record, slot, btnIndex); });
+    });
+}
+
+SyncResult Job::getColorFromDevice(SyncJob& job)
+{
+    return runAlone([&job](TransferRun& run) { readColors(run, job); });
 }
 
 SyncResult getColorFromDevice()
 {
-    return runAlone(readColors);
+    return readTransferRecord([](SyncJob& job) { return Job::getColorFromDevice(job); });
+}
+
+SyncResult Job::getSettingFromDev(SyncJob& job)
+{
+    return runAlone([&job](TransferRun& run) { readSettings(job.slot, reader(run), job.record); });
 }
 
 SyncResult getSettingFromDev()
 {
-    return runAlone([](TransferRun& run) { readSettings(currSetProfileID, reader(run), currSetProfile); });
+    return readTransferRecord([](SyncJob& job) { return Job::getSettingFromDev(job); });
 }
 
 std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
@@ -382,26 +425,23 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
 SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
 {
     out = {};
-    const auto hold = holdTransferRecord();
     TransferRun run;  // one run: once the mouse is gone the other slots are not tried
     for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
-        currSetProfileID = s;
-        currSetProfile = start[static_cast<size_t>(s)];
+        SyncJob job{start[static_cast<size_t>(s)], s};
         const int failedBefore = run.result().failures;
-        readButtons(run);
-        readColors(run);
-        readSettings(s, reader(run), currSetProfile);
+        readButtons(run, job);
+        readColors(run, job);
+        readSettings(s, reader(run), job.record);
         // Bytes the mouse did not answer would read as zeros: keep the
         // profile as it was rather than store them.
         if (run.result().failures != failedBefore || run.gone()) {
             MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
             continue;
         }
-        out[static_cast<size_t>(s)] = currSetProfile;
+        out[static_cast<size_t>(s)] = job.record;
     }
     return withMirrorWarnings(run.result());
 }
-
 bool storeReadProfiles(const ReadProfiles& read, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();

@@ -69,21 +69,13 @@ bool start(int32_t code, std::function<void(TransferOutcome&)> job)
 }
 
 // What a write takes to the mouse: the working copy of the current slot,
-// copied on the calling thread when the write is asked for. The job carries
-// it and puts it into the transfer record only once it owns the record, so
-// nothing the calling thread does meanwhile reaches the mouse by accident.
-struct WriteSnapshot {
-    _Morvik_PROFILE profile = selProfile();
-    int32_t slot = ProfieController::getShareProCon().currFWProfileIndex();
-
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> install() const
-    {
-        auto hold = holdTransferRecord();
-        currSetProfile = profile;
-        currSetProfileID = slot;
-        return hold;
-    }
-};
+// copied on the calling thread when the write is asked for. The worker owns
+// this copy and nothing else, so nothing the calling thread does meanwhile
+// reaches the mouse.
+SyncJob writeSnapshot()
+{
+    return {selProfile(), ProfieController::getShareProCon().currFWProfileIndex()};
+}
 
 } // namespace
 
@@ -91,9 +83,8 @@ bool setCurrBtnInfoToDevicePro()
 {
     if (isTransferRunning())
         return false;
-    return start(Morvik::Notify::kHideLoadWrite, [snapshot = WriteSnapshot()](TransferOutcome& o) {
-        const auto hold = snapshot.install();
-        o.result += setBtnInfoToDevice();
+    return start(Morvik::Notify::kHideLoadWrite, [job = writeSnapshot()](TransferOutcome& o) {
+        o.result += Job::setBtnInfoToDevice(job);
     });
 }
 
@@ -101,22 +92,21 @@ bool applyFWDataPro()
 {
     if (isTransferRunning())
         return false;
-    return start(Morvik::Notify::kHideLoadWrite, [snapshot = WriteSnapshot()](TransferOutcome& o) {
-        const auto hold = snapshot.install();
+    return start(Morvik::Notify::kHideLoadWrite, [job = writeSnapshot()](TransferOutcome& o) {
         // The three areas as one write: no other program's write between them.
         const WriteHold mouse;
         if (mouse.busy()) {
             o.result += busyResult();
             return;
         }
-        o.result += setBtnInfoToDevice();
+        o.result += Job::setBtnInfoToDevice(job);
         // A mouse that has gone, or buttons that were refused, take nothing
         // more: the profile goes to the mouse whole or not at all.
         const auto goOn = [&o] { return !o.result.deviceGone && o.result.refused.empty(); };
         if (goOn())
-            o.result += setColorToDevice();
+            o.result += Job::setColorToDevice(job);
         if (goOn())
-            o.result += setSettingToDev();
+            o.result += Job::setSettingToDev(job);
     });
 }
 

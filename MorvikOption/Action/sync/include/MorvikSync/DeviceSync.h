@@ -2,12 +2,14 @@
 // records and the mouse's memory, walked in the order the firmware expects,
 // one byte command (and its 30 ms pause) at a time.
 //
-// Every procedure works on the transfer record currSetProfile and its slot
-// currSetProfileID; the ...Curr... procedures and applyFWData first load
-// them from the working copy and the current slot. The record belongs to
-// whoever holds holdTransferRecord(): every procedure holds it while it
-// runs, and a caller that fills the record itself holds it from filling to
-// the end of the procedures that use it.
+// Every procedure works on a job: a profile record and its slot, taken as a
+// value, so a transfer on another thread owns what it sends and reads and
+// shares nothing with the caller. The forms without a job work on the
+// transfer record currSetProfile and its slot currSetProfileID (the calling
+// thread's, the main thread in the application): they load them into a job
+// and run the same code, and a read leaves what it read in them. The
+// ...Curr... procedures and applyFWData() first load the globals from the
+// working copy and the current slot.
 #pragma once
 
 #include "MorvikCodecs/DeviceRecords.h"
@@ -17,20 +19,23 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 
 namespace MorvikAction {
 
-// The profile being written or read, and its slot; only under
-// holdTransferRecord().
+// The profile being written or read by the forms without a job, and its
+// slot; used from one thread only.
 extern _Morvik_PROFILE currSetProfile;
 extern int32_t currSetProfileID;
 
-// Ownership of the transfer record: a second thread waits until the holder
-// is done; the holding thread may take it again.
-[[nodiscard]] std::unique_lock<std::recursive_mutex> holdTransferRecord();
+// What one synchronisation procedure works on.
+struct SyncJob {
+    _Morvik_PROFILE record{};
+    int32_t slot = 0;
+};
+// The transfer record as a job (a copy).
+SyncJob transferRecordJob();
 
 // The selected mouse for one write procedure, from its first command to its
 // last take-over (DeviceLock.h): another program's writes and reads wait
@@ -105,5 +110,20 @@ bool storeReadProfiles(const ReadProfiles& profiles, std::string* why = nullptr)
 // once the mouse is gone the remaining slots are not tried; a save that
 // fails leaves the profile folder as it was (saveError).
 SyncResult getAllFWData();
+
+// The procedures above on a job of the caller's instead of the globals: the
+// same code, the same results. A read leaves what it read in the job's
+// record, whose fields the mouse does not hold stay as they were.
+namespace Job {
+SyncResult setBtnInfoToDevice(const SyncJob& job);
+SyncResult setColorToDevice(const SyncJob& job);
+SyncResult setSettingToDev(const SyncJob& job);
+SyncResult setDPILevelToDev(const SyncJob& job);
+// Buttons, lights and settings in one run, without the end notice.
+SyncResult applyFWData(const SyncJob& job);
+SyncResult getBtnInfoFromDevice(SyncJob& job);
+SyncResult getColorFromDevice(SyncJob& job);
+SyncResult getSettingFromDev(SyncJob& job);
+} // namespace Job
 
 } // namespace MorvikAction
