@@ -8,8 +8,9 @@
 //
 // MainView.cpp holds the life cycle and the window's own buttons,
 // MainViewButtons.cpp the button assignment, MainViewDevice.cpp the device
-// transfers and reports, MainViewFollow.cpp how the window keeps to what the
-// mouse holds, MainViewWindows.cpp the sub-windows and the menu.
+// reports and what the transfers (MainTransfers) ask of the window,
+// MainViewFollow.cpp how the window keeps to what the mouse holds,
+// MainViewWindows.cpp the sub-windows and the menu.
 #pragma once
 
 #include "KRBtnDelege.h"
@@ -17,6 +18,7 @@
 #include "KRNotificationCenter.h"
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
+#include "MainTransfers.h"
 #include "PanelHost.h"
 #include "SubWindows.h"
 
@@ -215,9 +217,27 @@ private:
 
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
-    bool m_applyRunning = false;     // the transfer under way is an Apply
-    bool m_readAllRunning = false;   // the transfer under way reads all profiles
     bool m_panelOpen = false;        // the lighting or performance panel is open
     std::array<_BTN_INFO, Morvik::kButtonCount> m_mouseButtons{};  // see noteMouseButtons
     std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch
+
+    // ---- the transfers (MainTransfers) and what they ask of the window ----
+    class TransferFace final : public MainTransfers::Face {
+    public:
+        explicit TransferFace(MainView& view) : m_view(view) {}
+        void raiseBusy() override { m_view.raiseBusy(); }
+        void lowerBusy() override { m_view.lowerBusy(); }
+        bool busy() const override { return m_view.isModalSeron != 0; }
+        void setNeedSave(bool waiting) override;
+        void noteMouseButtons() override { m_view.noteMouseButtons(); }
+        void followReadProfiles() override;
+        void relaunch() override;
+        void closeApp() override { m_view.closeAppPro(); }
+        void showMessage(const QString& text) override;
+
+    private:
+        MainView& m_view;
+    };
+    TransferFace m_transferFace{*this};
+    MainTransfers m_transfers{m_transferFace};
 };

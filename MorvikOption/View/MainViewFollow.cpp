@@ -105,7 +105,7 @@ void MainView::changeProfilePro(int32_t slot)
         m_queuedSlot = slot;
         return;
     }
-    if (m_readAllRunning) {
+    if (m_transfers.readAllRunning()) {
         // Followed once all profiles are read (the slot is not read again).
         m_queuedSlot = slot;
         return;
