@@ -7,8 +7,9 @@
 // and ends the application when the mouse is missing or unplugged.
 //
 // MainView.cpp holds the life cycle and the window's own buttons,
-// MainViewButtons.cpp the button assignment, MainViewDevice.cpp the device
-// reports and what the transfers (MainTransfers) ask of the window,
+// MainViewButtons.cpp the button assignment (its state in MainButtons),
+// MainViewDevice.cpp the device reports and what the transfers
+// (MainTransfers) ask of the window,
 // MainViewFollow.cpp how the window keeps to what the mouse holds,
 // MainViewWindows.cpp the sub-windows and the menu.
 #pragma once
@@ -18,6 +19,7 @@
 #include "KRNotificationCenter.h"
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
+#include "MainButtons.h"
 #include "MainTransfers.h"
 #include "PanelHost.h"
 #include "SubWindows.h"
@@ -165,8 +167,6 @@ private:
     QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
 
     // ---- state ----
-    int32_t selBtnIndex = 0;       // selected mouse button 1..8
-    int32_t selOverBtnIndex = -1;  // mouse button under the pointer 0..7, -1 none
     int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
     bool isFWChangeProfile = false;
     bool isDevOnTag = false;
@@ -218,7 +218,7 @@ private:
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
     bool m_panelOpen = false;        // the lighting or performance panel is open
-    std::array<_BTN_INFO, Morvik::kButtonCount> m_mouseButtons{};  // see noteMouseButtons
+    MainButtons m_buttons;  // the selected button, the one under the pointer, what the mouse holds
     std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch
 
     // ---- the transfers (MainTransfers) and what they ask of the window ----

@@ -78,7 +78,7 @@ void MainView::openButtonDialog(SubWindow kind)
     // copy first.
     if (kind == SubWindow::SingleKey)
         ProfieController::getShareProCon().saveSelProfileToData();
-    const _BTN_INFO record = selProfile().btnInfo[selBtnIndex - 1];
+    const _BTN_INFO record = selProfile().btnInfo[m_buttons.selected() - 1];
     QPointer<MainView> self(this);
     KRNoTitleWindow* window = MorvikAction::openSessionPanel(
         *this, MorvikAction::subWindowDef(kind).frame,
@@ -101,7 +101,7 @@ void MainView::endSession(LumoImageView* panel, SubWindow kind)
     modalSession = nullptr;
     if (kind == SubWindow::TKey || kind == SubWindow::SingleKey) {
         if (auto* dialog = dynamic_cast<ButtonDialogPanel*>(panel); dialog && IsCurrSelectedBtn())
-            selProfile().btnInfo[selBtnIndex - 1] = dialog->tmpBtnInfo();
+            selProfile().btnInfo[m_buttons.selected() - 1] = dialog->tmpBtnInfo();
     } else if (kind == SubWindow::Macro) {
         // A macro a button of the working copy plays has changed: the mouse
         // holds the old steps until the buttons are applied again.

@@ -60,7 +60,7 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
     fieldsOf(v).selBtnSetp->selectindex(4);
-    ASSERT_EQ(fieldsOf(v).selBtnIndex, 4);
+    ASSERT_EQ(fieldsOf(v).buttons.selected(), 4);
     v->buttonAction(fieldsOf(v).singleBtn);
     auto* panel = panelOf<SingleKeyView>(fieldsOf(v).singleWindow);
     ASSERT_NE(panel, nullptr);

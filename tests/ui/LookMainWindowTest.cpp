@@ -128,7 +128,7 @@ TEST(LookInMainWindow, TheSelectedButtonIsRingedAndItsNumberStaysInSight)
     ASSERT_EQ(buttons.size(), 8u);
     for (size_t i = 0; i < buttons.size(); ++i) {
         fieldsOf(v).selBtnSetp->selectindex(int(i) + 1);
-        ASSERT_EQ(fieldsOf(v).selBtnIndex, int(i) + 1);
+        ASSERT_EQ(fieldsOf(v).buttons.selected(), int(i) + 1);
         QWidget* button = buttons[i];
         KRImageView* ring = fieldsOf(v).btnSelImageView;
         ASSERT_TRUE(ring->isVisible());

@@ -58,8 +58,7 @@ public:
         , macroWindow(view->macroWindow)
         , singleWindow(view->singleWindow)
         , tkeyViewWindow(view->tkeyViewWindow)
-        , selBtnIndex(view->selBtnIndex)
-        , selOverBtnIndex(view->selOverBtnIndex)
+        , buttons(view->m_buttons)
         , isModalSeron(view->isModalSeron)
         , isFWChangeProfile(view->isFWChangeProfile)
         , isDevOnTag(view->isDevOnTag)
@@ -112,8 +111,7 @@ public:
     QPointer<KRNoTitleWindow>& macroWindow;
     QPointer<KRNoTitleWindow>& singleWindow;
     QPointer<KRNoTitleWindow>& tkeyViewWindow;
-    int32_t& selBtnIndex;
-    int32_t& selOverBtnIndex;
+    MainButtons& buttons;  // the selected button and the one under the pointer
     int32_t& isModalSeron;
     bool& isFWChangeProfile;
     bool& isDevOnTag;
