@@ -11,7 +11,8 @@
 // MainViewDevice.cpp the device reports and what the transfers
 // (MainTransfers) ask of the window,
 // MainViewFollow.cpp how the window keeps to what the mouse holds,
-// MainViewWindows.cpp the sub-windows and the menu.
+// MainViewWindows.cpp the sub-windows (their sessions in MainSessions) and
+// the menu.
 #pragma once
 
 #include "KRBtnDelege.h"
@@ -20,6 +21,7 @@
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
 #include "MainButtons.h"
+#include "MainSessions.h"
 #include "MainTransfers.h"
 #include "PanelHost.h"
 #include "SubWindows.h"
@@ -162,9 +164,8 @@ private:
     KRTextField* buttonNameTxt = nullptr;  // which button the display shows
     std::vector<QImage> selTagImageArrs;
 
-    // ---- the sub-window sessions ----
-    QPointer<KRNoTitleWindow> modalSession;
-    QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
+    // ---- the sub-window sessions and panels ----
+    MainSessions m_sessions;
 
     // ---- state ----
     int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
@@ -211,13 +212,12 @@ private:
     void dropUnappliedButtons();
     // A profile switch the mouse reported while a sub-window was open.
     void catchUpProfileSwitch();
-    bool subWindowOpen() const { return modalSession || m_panelOpen; }
+    bool subWindowOpen() const { return m_sessions.anyOpen(); }
     // The unplug ended a sub-window: its unapplied changes are lost.
     void tellSubWindowLost();
 
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
-    bool m_panelOpen = false;        // the lighting or performance panel is open
     MainButtons m_buttons;  // the selected button, the one under the pointer, what the mouse holds
     std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch
 

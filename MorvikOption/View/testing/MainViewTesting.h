@@ -54,10 +54,7 @@ public:
         , btnSelTagCaptionTxt(view->btnSelTagCaptionTxt)
         , buttonNameTxt(view->buttonNameTxt)
         , selTagImageArrs(view->selTagImageArrs)
-        , modalSession(view->modalSession)
-        , macroWindow(view->macroWindow)
-        , singleWindow(view->singleWindow)
-        , tkeyViewWindow(view->tkeyViewWindow)
+        , sessions(view->m_sessions)
         , buttons(view->m_buttons)
         , isModalSeron(view->isModalSeron)
         , isFWChangeProfile(view->isFWChangeProfile)
@@ -107,10 +104,7 @@ public:
     KRTextField*& btnSelTagCaptionTxt;
     KRTextField*& buttonNameTxt;
     std::vector<QImage>& selTagImageArrs;
-    QPointer<KRNoTitleWindow>& modalSession;
-    QPointer<KRNoTitleWindow>& macroWindow;
-    QPointer<KRNoTitleWindow>& singleWindow;
-    QPointer<KRNoTitleWindow>& tkeyViewWindow;
+    MainSessions& sessions;  // the modal session and the sub-windows' windows
     MainButtons& buttons;  // the selected button and the one under the pointer
     int32_t& isModalSeron;
     bool& isFWChangeProfile;
