@@ -415,7 +415,7 @@ void MainView::onSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sender)
         const auto items = selBtnSetp->tabBtnArr();
         if (newIndex >= 1 && newIndex <= static_cast<int>(items.size()))
             setSelImage(items[static_cast<size_t>(newIndex - 1)]);
-        selBtnIndex = newIndex;
+        m_buttons.select(newIndex);
         displayBtnInfo();
     }
 }

@@ -7,9 +7,12 @@
 // and ends the application when the mouse is missing or unplugged.
 //
 // MainView.cpp holds the life cycle and the window's own buttons,
-// MainViewButtons.cpp the button assignment, MainViewDevice.cpp the device
-// transfers and reports, MainViewFollow.cpp how the window keeps to what the
-// mouse holds, MainViewWindows.cpp the sub-windows and the menu.
+// MainViewButtons.cpp the button assignment (its state in MainButtons),
+// MainViewDevice.cpp the device reports and what the transfers
+// (MainTransfers) ask of the window,
+// MainViewFollow.cpp how the window keeps to what the mouse holds,
+// MainViewWindows.cpp the sub-windows (their sessions in MainSessions) and
+// the menu.
 #pragma once
 
 #include "KRBtnDelege.h"
@@ -17,6 +20,9 @@
 #include "KRNotificationCenter.h"
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
+#include "MainButtons.h"
+#include "MainSessions.h"
+#include "MainTransfers.h"
 #include "PanelHost.h"
 #include "SubWindows.h"
 
@@ -158,13 +164,10 @@ private:
     KRTextField* buttonNameTxt = nullptr;  // which button the display shows
     std::vector<QImage> selTagImageArrs;
 
-    // ---- the sub-window sessions ----
-    QPointer<KRNoTitleWindow> modalSession;
-    QPointer<KRNoTitleWindow> macroWindow, singleWindow, tkeyViewWindow;
+    // ---- the sub-window sessions and panels ----
+    MainSessions m_sessions;
 
     // ---- state ----
-    int32_t selBtnIndex = 0;       // selected mouse button 1..8
-    int32_t selOverBtnIndex = -1;  // mouse button under the pointer 0..7, -1 none
     int32_t isModalSeron = 0;      // busy counter: transfers and sessions running
     bool isFWChangeProfile = false;
     bool isDevOnTag = false;
@@ -209,15 +212,32 @@ private:
     void dropUnappliedButtons();
     // A profile switch the mouse reported while a sub-window was open.
     void catchUpProfileSwitch();
-    bool subWindowOpen() const { return modalSession || m_panelOpen; }
+    bool subWindowOpen() const { return m_sessions.anyOpen(); }
     // The unplug ended a sub-window: its unapplied changes are lost.
     void tellSubWindowLost();
 
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
-    bool m_applyRunning = false;     // the transfer under way is an Apply
-    bool m_readAllRunning = false;   // the transfer under way reads all profiles
-    bool m_panelOpen = false;        // the lighting or performance panel is open
-    std::array<_BTN_INFO, Morvik::kButtonCount> m_mouseButtons{};  // see noteMouseButtons
+    MainButtons m_buttons;  // the selected button, the one under the pointer, what the mouse holds
     std::optional<int32_t> m_queuedSlot;  // see catchUpProfileSwitch
+
+    // ---- the transfers (MainTransfers) and what they ask of the window ----
+    class TransferFace final : public MainTransfers::Face {
+    public:
+        explicit TransferFace(MainView& view) : m_view(view) {}
+        void raiseBusy() override { m_view.raiseBusy(); }
+        void lowerBusy() override { m_view.lowerBusy(); }
+        bool busy() const override { return m_view.isModalSeron != 0; }
+        void setNeedSave(bool waiting) override;
+        void noteMouseButtons() override { m_view.noteMouseButtons(); }
+        void followReadProfiles() override;
+        void relaunch() override;
+        void closeApp() override { m_view.closeAppPro(); }
+        void showMessage(const QString& text) override;
+
+    private:
+        MainView& m_view;
+    };
+    TransferFace m_transferFace{*this};
+    MainTransfers m_transfers{m_transferFace};
 };

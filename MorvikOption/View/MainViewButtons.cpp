@@ -36,26 +36,17 @@ QString buttonName(int index)
 
 bool MainView::IsCurrSelectedBtn() const
 {
-    return selBtnIndex >= 1 && selBtnIndex <= Morvik::kButtonCount;
+    return m_buttons.hasSelection();
 }
 
 bool MainView::checkOnlyLeft(int32_t item) const
 {
-    if (item < 1 || item > Morvik::kButtonCount)
-        return false;
-    const _Morvik_PROFILE& profile = selProfile();
-    if (IsCurrSelectedBtn() && profile.btnInfo[item - 1].FuncID == Morvik::kFuncIdLeftClick) {
-        int count = 0;
-        for (const _BTN_INFO& b : profile.btnInfo)
-            count += b.FuncID == Morvik::kFuncIdLeftClick ? 1 : 0;
-        return count >= 2;
-    }
-    return true;
+    return m_buttons.leftClickStays(selProfile(), item);
 }
 
 bool MainView::checkOnlyLeftPro()
 {
-    if (checkOnlyLeft(selBtnIndex))
+    if (checkOnlyLeft(m_buttons.selected()))
         return true;
     MorvikAction::showPopView(QStringLiteral("WarningNeedLeft"));
     return false;
@@ -109,27 +100,23 @@ void MainView::showAssignment(int index)
 
 void MainView::displayBtnInfo()
 {
-    showAssignment(IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
+    showAssignment(IsCurrSelectedBtn() ? m_buttons.selected() - 1 : -1);
     disPlayDefaultBtn();
 }
 
 void MainView::displayBtnInfo2()
 {
     // The button under the pointer; with none, the selected one stays shown.
-    if (selOverBtnIndex >= 0 && selOverBtnIndex < Morvik::kButtonCount)
-        showAssignment(selOverBtnIndex);
-    else
-        showAssignment(IsCurrSelectedBtn() ? selBtnIndex - 1 : -1);
+    showAssignment(m_buttons.shownIndex());
 }
 
 void MainView::disPlayDefaultBtn()
 {
     bool same = true;
     if (IsCurrSelectedBtn()) {
-        const _BTN_INFO def = ProfieController::getShareProCon().getDefBtnInfoByIndex(selBtnIndex - 1);
-        const _BTN_INFO& cur = selProfile().btnInfo[selBtnIndex - 1];
-        same = def.FuncID == cur.FuncID && def.FuncTableId == cur.FuncTableId
-            && std::equal(std::begin(def.KeyBit), std::end(def.KeyBit), std::begin(cur.KeyBit));
+        const int32_t index = m_buttons.selected() - 1;
+        same = MainButtons::sameFunction(ProfieController::getShareProCon().getDefBtnInfoByIndex(index),
+                                         selProfile().btnInfo[index]);
     }
     if (defaultBtn)
         defaultBtn->setIsEnable(!same);
@@ -155,7 +142,8 @@ void MainView::resetBtnDefault()
 {
     if (!IsCurrSelectedBtn())
         return;
-    selProfile().btnInfo[selBtnIndex - 1] = ProfieController::getShareProCon().getDefBtnInfoByIndex(selBtnIndex - 1);
+    const int32_t index = m_buttons.selected() - 1;
+    selProfile().btnInfo[index] = ProfieController::getShareProCon().getDefBtnInfoByIndex(index);
     displayBtnInfo();
 }
 
@@ -201,7 +189,7 @@ void MainView::showLaunchPro()
                                   window());
         return;
     }
-    _BTN_INFO& info = selProfile().btnInfo[selBtnIndex - 1];
+    _BTN_INFO& info = selProfile().btnInfo[m_buttons.selected() - 1];
     info.btnType = Morvik::kBtnTypeLauncher;
     info.FuncID = Morvik::kFuncIdLauncher;
     info.FuncTableId = Morvik::kTableLauncher;
@@ -221,18 +209,18 @@ void MainView::ShowToolTip(const KRNotification& notification)
     const void* sender = std::holds_alternative<const void*>(notification.object)
         ? std::get<const void*>(notification.object)
         : nullptr;
-    selOverBtnIndex = -1;
+    m_buttons.hover(-1);
     if (selBtnSetp) {
         const auto items = selBtnSetp->tabBtnArr();
         for (size_t i = 0; i < items.size(); ++i)
             if (static_cast<const void*>(items[i]) == sender)
-                selOverBtnIndex = static_cast<int32_t>(i);
+                m_buttons.hover(static_cast<int32_t>(i));
     }
     displayBtnInfo2();
 }
 
 void MainView::HideToolTip(const KRNotification&)
 {
-    selOverBtnIndex = -1;
+    m_buttons.hover(-1);
     displayBtnInfo2();
 }

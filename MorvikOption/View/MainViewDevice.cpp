@@ -1,5 +1,6 @@
-// The main window and the mouse: start-up read, Apply, OK, Reset, the
-// daemon's device reports, and the end when the mouse is gone.
+// The main window and the mouse: the transfers' forwards to MainTransfers
+// and what they ask of the window, Reset, the daemon's device reports, and
+// the end when the mouse is gone.
 #include "MainView.h"
 
 #include "KRActionUI.h"
@@ -88,137 +89,67 @@ void MainView::changeOSDPro()
 
 void MainView::getFWDataPro()
 {
-    if (isModalSeron != 0)
-        return;
-    isModalSeron = 1;
-    m_readAllRunning = MorvikAction::getAllFWDataPro();
-    if (!m_readAllRunning)
-        lowerBusy();
+    m_transfers.readAll();
 }
 
-void MainView::hideLoadViewPro(std::optional<int32_t> codeObject)
+void MainView::hideLoadViewPro(std::optional<int32_t> code)
 {
-    const int32_t code = codeObject.value_or(0);
-    lowerBusy();
-    const std::optional<MorvikAction::TransferOutcome> outcome = MorvikAction::takeTransferOutcome();
-    const bool wasApply = m_applyRunning;
-    m_applyRunning = false;
-    if (code == kHideLoadReadAll) {
-        std::string why;
-        if (outcome && !MorvikAction::storeReadProfiles(outcome->profiles, &why))
-            KRAction::showInfoMessage(tr("The profiles read from the mouse could not be saved: %1")
-                                          .arg(QString::fromStdString(why)), window());
-        // The active slot was read before the profiles (the selector shows
-        // it); a switch made on the mouse meanwhile was reported and kept.
-        m_readAllRunning = false;
-        const int32_t active = m_queuedSlot.value_or(profileStep->currentSetp() - 1);
-        m_queuedSlot.reset();
-        isFWChangeProfile = true;
-        profileStep->selectindex(active + 1);
-        isFWChangeProfile = false;
-        // Selecting the slot that is already shown runs no callback: the
-        // working copy and the display are refreshed here either way.
-        ProfieController::getShareProCon().refreshSelProfileFromData();
-        noteMouseButtons();
-        fillSettingData();
-        displayBtnInfo();
-        MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
-    }
-    MorvikAction::hideLoadViewPro();
-    // The mouse went away under the transfer: that is an unplug while busy
-    // (the daemon's report of it may come later): end at once and have the
-    // daemon start the application again, without a dialog.
-    if (outcome && outcome->result.deviceGone && !MorvikAction::checkListenDev() && !MorvikAction::isAppEnding()) {
-        isOutPlus = true;
-        reluanchAppPro();
-        return;
-    }
-    if (outcome && !MorvikAction::isAppEnding())
-        for (const std::string& line : outcome->result.warnings)
-            KRAction::showInfoMessage(QString::fromStdString(line), window());
-    if (wasApply && (!outcome || outcome->ok()))
-        noteMouseButtons();
-    if (outcome && !outcome->ok() && !MorvikAction::isAppEnding()) {
-        if (wasApply) {
-            // The mouse did not get the buttons: they still wait to be applied.
-            isNeedSave = true;
-            refreshApplyBtn();
-        }
-        warnTransferFailed(&outcome->result, code == kHideLoadReadAll ? tr("reading the profiles") : tr("writing to the mouse"));
-    }
+    m_transfers.finish(code, MorvikAction::takeTransferOutcome());
 }
 
 void MainView::warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what)
 {
-    QString text;
-    if (result && !result->refused.empty())
-        text = QString::fromStdString(result->refused);
-    else if (result && result->failures == 0 && !result->saveError.empty())
-        text = tr("The profiles could not be saved: %1").arg(QString::fromStdString(result->saveError));
-    else if (result && result->deviceBusy)
-        text = tr("The mouse is busy with another program while %1. Try again when it has finished.").arg(what);
-    else if (result && result->deviceGone)
-        text = tr("The mouse stopped answering while %1. Check the connection and try again.").arg(what);
-    else if (result)
-        text = tr("The mouse did not take everything while %1 (%2). Check the connection and try again.")
-                   .arg(what, QString::fromStdString(result->failureText()));
-    else
-        text = tr("The mouse did not take everything while %1. Check the connection and try again.").arg(what);
-    MORVIK_WARNING("%s", qPrintable(text));
-    KRAction::showInfoMessage(text, window());
+    m_transfers.warnFailed(result, what);
 }
 
 void MainView::applyPro()
 {
-    ProfieController& controller = ProfieController::getShareProCon();
-    controller.saveSelProfileToData();
-    MorvikAction::SyncResult saved;
-    if (!controller.saveToSys(&saved.saveError))
-        warnTransferFailed(&saved, QString());
-    MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
-    controller.refreshSelProfileFromData();
-    raiseBusy();
-    m_applyRunning = true;
-    if (!MorvikAction::setCurrBtnInfoToDevicePro()) {
-        m_applyRunning = false;
-        lowerBusy();
-        return;
-    }
-    isNeedSave = false;
-    refreshApplyBtn();
+    m_transfers.apply();
 }
 
 bool MainView::writeButtonsNow()
 {
-    MorvikAction::showLoadViewPro();
-    MorvikAction::SyncResult result = MorvikAction::setCurrBtnInfoToDevice();
-    MorvikAction::hideLoadViewPro();
-    for (const std::string& line : result.warnings)
-        KRAction::showInfoMessage(QString::fromStdString(line), window());
-    if (!result.ok()) {
-        warnTransferFailed(&result, tr("writing the buttons"));
-        return false;
-    }
-    ProfieController& controller = ProfieController::getShareProCon();
-    controller.saveSelProfileToData();
-    if (!controller.saveToSys(&result.saveError)) {
-        warnTransferFailed(&result, QString());
-        return false;
-    }
-    MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
-    noteMouseButtons();
-    isNeedSave = false;
-    refreshApplyBtn();
-    return true;
+    return m_transfers.writeButtonsNow();
 }
 
 bool MainView::okPro()
 {
     saveData();
-    if (!writeButtonsNow())
-        return false;  // the window stays: nothing is lost
-    closeAppPro();
-    return true;
+    return m_transfers.ok();
+}
+
+void MainView::TransferFace::setNeedSave(bool waiting)
+{
+    isNeedSave = waiting;
+    m_view.refreshApplyBtn();
+}
+
+void MainView::TransferFace::followReadProfiles()
+{
+    // The active slot was read before the profiles (the selector shows it);
+    // a switch made on the mouse meanwhile was reported and kept.
+    const int32_t active = m_view.m_queuedSlot.value_or(m_view.profileStep->currentSetp() - 1);
+    m_view.m_queuedSlot.reset();
+    m_view.isFWChangeProfile = true;
+    m_view.profileStep->selectindex(active + 1);
+    m_view.isFWChangeProfile = false;
+    // Selecting the slot that is already shown runs no callback: the
+    // working copy and the display are refreshed here either way.
+    ProfieController::getShareProCon().refreshSelProfileFromData();
+    m_view.noteMouseButtons();
+    m_view.fillSettingData();
+    m_view.displayBtnInfo();
+}
+
+void MainView::TransferFace::relaunch()
+{
+    m_view.isOutPlus = true;
+    m_view.reluanchAppPro();
+}
+
+void MainView::TransferFace::showMessage(const QString& text)
+{
+    KRAction::showInfoMessage(text, m_view.window());
 }
 
 void MainView::resetPro()

@@ -27,13 +27,6 @@ namespace {
 constexpr std::chrono::microseconds kMouseBackWait{4'000'000};
 constexpr std::chrono::milliseconds kMouseLookInterval{20};
 
-bool sameButtons(const _BTN_INFO* a, const _BTN_INFO* b)
-{
-    // The records are plain bytes, as the profile files store them.
-    return std::equal(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(a + Morvik::kButtonCount),
-                      reinterpret_cast<const char*>(b));
-}
-
 } // namespace
 
 bool MainView::waitForMouse()
@@ -64,16 +57,14 @@ bool MainView::waitForMouse()
 
 void MainView::noteMouseButtons()
 {
-    std::copy(std::begin(selProfile().btnInfo), std::end(selProfile().btnInfo), m_mouseButtons.begin());
+    m_buttons.noteMouseButtons(selProfile());
 }
 
 void MainView::dropUnappliedButtons()
 {
     if (!isNeedSave)
         return;
-    _Morvik_PROFILE& working = selProfile();
-    const bool differed = !sameButtons(working.btnInfo, m_mouseButtons.data());
-    std::copy(m_mouseButtons.begin(), m_mouseButtons.end(), std::begin(working.btnInfo));
+    const bool differed = m_buttons.dropUnapplied(selProfile());
     isNeedSave = false;
     refreshApplyBtn();
     if (!differed)
@@ -105,7 +96,7 @@ void MainView::changeProfilePro(int32_t slot)
         m_queuedSlot = slot;
         return;
     }
-    if (m_readAllRunning) {
+    if (m_transfers.readAllRunning()) {
         // Followed once all profiles are read (the slot is not read again).
         m_queuedSlot = slot;
         return;

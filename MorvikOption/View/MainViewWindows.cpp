@@ -15,8 +15,6 @@
 
 #include <QMenu>
 
-#include <algorithm>
-
 namespace {
 
 // The maker of a sub-window's panel; none (logged) when this build has none.
@@ -35,9 +33,9 @@ void MainView::runApplicationModal(SubWindow kind)
     const MorvikAction::PanelMaker maker = makerOf(kind);
     if (!maker)
         return;
-    m_panelOpen = true;
+    m_sessions.setPanelOpen(true);
     MorvikAction::runModalPanel(*this, MorvikAction::subWindowDef(kind).frame, maker);
-    m_panelOpen = false;
+    m_sessions.setPanelOpen(false);
     catchUpProfileSwitch();
 }
 
@@ -61,12 +59,12 @@ void MainView::showMacroView()
     if (!maker)
         return;
     QPointer<MainView> self(this);
-    macroWindow = MorvikAction::openSessionPanel(*this, MorvikAction::subWindowDef(SubWindow::Macro).frame, maker,
-                                                 [self](LumoImageView* panel) {
-                                                     if (self)
-                                                         self->windowWillClose(panel);
-                                                 });
-    modalSession = macroWindow;
+    m_sessions.opened(SubWindow::Macro,
+                      MorvikAction::openSessionPanel(*this, MorvikAction::subWindowDef(SubWindow::Macro).frame, maker,
+                                                     [self](LumoImageView* panel) {
+                                                         if (self)
+                                                             self->windowWillClose(panel);
+                                                     }));
 }
 
 void MainView::openButtonDialog(SubWindow kind)
@@ -78,7 +76,7 @@ void MainView::openButtonDialog(SubWindow kind)
     // copy first.
     if (kind == SubWindow::SingleKey)
         ProfieController::getShareProCon().saveSelProfileToData();
-    const _BTN_INFO record = selProfile().btnInfo[selBtnIndex - 1];
+    const _BTN_INFO record = selProfile().btnInfo[m_buttons.selected() - 1];
     QPointer<MainView> self(this);
     KRNoTitleWindow* window = MorvikAction::openSessionPanel(
         *this, MorvikAction::subWindowDef(kind).frame,
@@ -92,25 +90,20 @@ void MainView::openButtonDialog(SubWindow kind)
             if (self)
                 self->windowWillClose(panel);
         });
-    (kind == SubWindow::TKey ? tkeyViewWindow : singleWindow) = window;
-    modalSession = window;
+    m_sessions.opened(kind, window);
 }
 
 void MainView::endSession(LumoImageView* panel, SubWindow kind)
 {
-    modalSession = nullptr;
     if (kind == SubWindow::TKey || kind == SubWindow::SingleKey) {
         if (auto* dialog = dynamic_cast<ButtonDialogPanel*>(panel); dialog && IsCurrSelectedBtn())
-            selProfile().btnInfo[selBtnIndex - 1] = dialog->tmpBtnInfo();
+            selProfile().btnInfo[m_buttons.selected() - 1] = dialog->tmpBtnInfo();
     } else if (kind == SubWindow::Macro) {
         // A macro a button of the working copy plays has changed: the mouse
         // holds the old steps until the buttons are applied again.
         if (auto* editor = dynamic_cast<MacroEditorPanel*>(panel)) {
-            const std::vector<int32_t> changed = editor->changedMacroIds();
-            for (const _BTN_INFO& b : selProfile().btnInfo)
-                if (b.FuncTableId == Morvik::kTableMacro
-                    && std::find(changed.begin(), changed.end(), static_cast<int32_t>(b.MacroID)) != changed.end())
-                    isNeedSave = true;
+            if (MainSessions::playsChangedMacro(selProfile(), editor->changedMacroIds()))
+                isNeedSave = true;
         }
     }
     displayBtnInfo();
@@ -121,15 +114,8 @@ void MainView::endSession(LumoImageView* panel, SubWindow kind)
 void MainView::windowWillClose(LumoImageView* panel)
 {
     // The session's window: the one whose will-close brought us here.
-    KRNoTitleWindow* window = qobject_cast<KRNoTitleWindow*>(panel->window());
-    if (!modalSession || window != modalSession)
-        return;
-    if (window == macroWindow)
-        endSession(panel, SubWindow::Macro);
-    else if (window == tkeyViewWindow)
-        endSession(panel, SubWindow::TKey);
-    else if (window == singleWindow)
-        endSession(panel, SubWindow::SingleKey);
+    if (const std::optional<SubWindow> kind = m_sessions.closing(qobject_cast<KRNoTitleWindow*>(panel->window())))
+        endSession(panel, *kind);
 }
 
 // ---- the menu ----

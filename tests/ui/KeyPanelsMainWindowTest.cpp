@@ -60,9 +60,9 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
     fieldsOf(v).selBtnSetp->selectindex(4);
-    ASSERT_EQ(fieldsOf(v).selBtnIndex, 4);
+    ASSERT_EQ(fieldsOf(v).buttons.selected(), 4);
     v->buttonAction(fieldsOf(v).singleBtn);
-    auto* panel = panelOf<SingleKeyView>(fieldsOf(v).singleWindow);
+    auto* panel = panelOf<SingleKeyView>(fieldsOf(v).sessions.window(SubWindow::SingleKey));
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr copy;
     for (const auto& child : MorvikAction::singleMenuNode()->children())
@@ -104,7 +104,7 @@ TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)
 
     fieldsOf(v).selBtnSetp->selectindex(5);
     v->buttonAction(fieldsOf(v).tkeyBtn);
-    auto* panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
+    auto* panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr burst;
     for (const auto& child : MorvikAction::macroNode()->children())

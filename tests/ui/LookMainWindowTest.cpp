@@ -128,7 +128,7 @@ TEST(LookInMainWindow, TheSelectedButtonIsRingedAndItsNumberStaysInSight)
     ASSERT_EQ(buttons.size(), 8u);
     for (size_t i = 0; i < buttons.size(); ++i) {
         fieldsOf(v).selBtnSetp->selectindex(int(i) + 1);
-        ASSERT_EQ(fieldsOf(v).selBtnIndex, int(i) + 1);
+        ASSERT_EQ(fieldsOf(v).buttons.selected(), int(i) + 1);
         QWidget* button = buttons[i];
         KRImageView* ring = fieldsOf(v).btnSelImageView;
         ASSERT_TRUE(ring->isVisible());
@@ -209,7 +209,7 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     MorvikAction::macroListArrs().push_back(macro);
     fieldsOf(v).selBtnSetp->selectindex(5);
     v->buttonAction(fieldsOf(v).tkeyBtn);
-    auto* panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
+    auto* panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->countLab()->isVisible());
     KRTreeNode::Ptr burst;
@@ -247,7 +247,7 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     // Opened again for the same button, the dialog shows the count it keeps;
     // another mode has no count.
     v->buttonAction(fieldsOf(v).tkeyBtn);
-    panel = panelOf<TkeyView>(fieldsOf(v).tkeyViewWindow);
+    panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->countLab()->isVisible());
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));

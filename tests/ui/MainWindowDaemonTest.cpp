@@ -155,7 +155,7 @@ TEST(MainWindowWithDaemon, LauncherAssignedInTheWindowIsOpenedByTheDaemonFromThe
         return std::optional<QString>(entry);
     });
     click(fieldsOf(v).middleClickBtn);
-    ASSERT_EQ(fieldsOf(v).selBtnIndex, 3);
+    ASSERT_EQ(fieldsOf(v).buttons.selected(), 3);
     v->buttonAction(fieldsOf(v).launchProBtn);
     EXPECT_EQ(asked.folder, QStringLiteral("/usr/share/applications"));
     EXPECT_TRUE(h.popViews.isEmpty());
@@ -285,7 +285,7 @@ TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDropsButtonChangesNotAppliedA
     MainView* v = h.view();
     ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 3);
     click(fieldsOf(v).rightBtn);
-    ASSERT_EQ(fieldsOf(v).selBtnIndex, 2);
+    ASSERT_EQ(fieldsOf(v).buttons.selected(), 2);
     const _BTN_INFO held = selProfile().btnInfo[1];
     const QString heldCaption = fieldsOf(v).btnSelTagCaptionTxt->text();
     const std::string heldFile = fileBytes(h.profileFile(2));

@@ -88,7 +88,7 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     EXPECT_EQ(selectedProfile(v), 3);
     EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
     EXPECT_FALSE(fieldsOf(v).okBtn->isEnabled());
-    EXPECT_EQ(fieldsOf(v).selBtnIndex, 1);
+    EXPECT_EQ(fieldsOf(v).buttons.selected(), 1);
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110) && h.sawBusMessage(101); }));
     const QWidget* overlay = MorvikAction::loadOverlay();
     EXPECT_TRUE(!overlay || !overlay->isVisible());
@@ -185,7 +185,7 @@ TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
     }
     // On button 2 the rule lets them through (Default changes the record).
     click(fieldsOf(v).rightBtn);
-    ASSERT_EQ(fieldsOf(v).selBtnIndex, 2);
+    ASSERT_EQ(fieldsOf(v).buttons.selected(), 2);
     h.popViews.clear();
     v->buttonAction(fieldsOf(v).defaultBtn);
     EXPECT_TRUE(h.popViews.isEmpty());

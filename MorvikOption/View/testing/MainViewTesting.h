@@ -54,12 +54,8 @@ public:
         , btnSelTagCaptionTxt(view->btnSelTagCaptionTxt)
         , buttonNameTxt(view->buttonNameTxt)
         , selTagImageArrs(view->selTagImageArrs)
-        , modalSession(view->modalSession)
-        , macroWindow(view->macroWindow)
-        , singleWindow(view->singleWindow)
-        , tkeyViewWindow(view->tkeyViewWindow)
-        , selBtnIndex(view->selBtnIndex)
-        , selOverBtnIndex(view->selOverBtnIndex)
+        , sessions(view->m_sessions)
+        , buttons(view->m_buttons)
         , isModalSeron(view->isModalSeron)
         , isFWChangeProfile(view->isFWChangeProfile)
         , isDevOnTag(view->isDevOnTag)
@@ -108,12 +104,8 @@ public:
     KRTextField*& btnSelTagCaptionTxt;
     KRTextField*& buttonNameTxt;
     std::vector<QImage>& selTagImageArrs;
-    QPointer<KRNoTitleWindow>& modalSession;
-    QPointer<KRNoTitleWindow>& macroWindow;
-    QPointer<KRNoTitleWindow>& singleWindow;
-    QPointer<KRNoTitleWindow>& tkeyViewWindow;
-    int32_t& selBtnIndex;
-    int32_t& selOverBtnIndex;
+    MainSessions& sessions;  // the modal session and the sub-windows' windows
+    MainButtons& buttons;  // the selected button and the one under the pointer
     int32_t& isModalSeron;
     bool& isFWChangeProfile;
     bool& isDevOnTag;
