@@ -1,6 +1,5 @@
 #include "PreferencesWatch.h"
 
-#include "KRAction.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikRuntime/MorvikLog.h"
 
@@ -10,9 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <string_view>
-
 #include <string>
+#include <string_view>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -106,10 +104,11 @@ PreferencesWatch::Seen PreferencesWatch::statNow() const
 void PreferencesWatch::takeCurrent()
 {
     m_seen = statNow();
-    // Only a regular file of a size the reader takes is read: a FIFO in its
-    // place would never end.
+    // Read as the preferences reader reads it (a regular file of a size it
+    // takes, opened without waiting): a FIFO put in its place meanwhile
+    // must not stop the daemon's loop.
     if (m_seen.regular && m_seen.size <= MorvikAction::kMaxPreferencesFileSize)
-        if (const auto bytes = KRAction::readWholeFile(m_file))
+        if (const auto bytes = MorvikAction::AppPreferences(m_file).readableText())
             m_seen.hash = std::hash<std::string_view>{}(*bytes);
 }
 
