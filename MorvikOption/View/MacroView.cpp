@@ -124,7 +124,7 @@ void MacroView::refreshData()
     MorvikAction::refreshMenuList();
     m_libraryMenu = std::make_unique<MorvikAction::MacroMenuListUse>(this, kLibraryMenuWidth);
     MorvikAction::refreshMenuListData(m_macroComList, this, MorvikAction::macroInsertMenuNode(), kCommandMenuWidth);
-    keepLibrary();
+    m_library.keep();
     setRecState(false);
     fillDelayFields();
     button(kComSel)->setText(tooltipText(QStringLiteral("Commands")));
@@ -141,7 +141,7 @@ void MacroView::initNotify()
         m_closeConnection = connect(w, &KRNoTitleWindow::willClose, this, [this] {
             setRecState(false);
             if (m_endTag != 1)
-                restoreLibrary();
+                m_library.restore();
         });
 }
 
@@ -216,7 +216,7 @@ void MacroView::buttonAction(KRButton* sender)
     case kCancel: closeWithCancel(); break;
     case kApply:
         if (saveLibrary())
-            keepLibrary();
+            m_library.keep();
         refreshApplyBtn();
         break;
     default:
@@ -271,7 +271,7 @@ void MacroView::setConEnableWithMacro()
 
 void MacroView::refreshApplyBtn()
 {
-    button(kApply)->setIsEnable(!m_isRecord && libraryChanged());
+    button(kApply)->setIsEnable(!m_isRecord && m_library.changed());
 }
 
 void MacroView::setConEnableWithKey()

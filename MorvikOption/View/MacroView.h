@@ -13,6 +13,7 @@
 #include "KRBtnDelege.h"
 #include "KRMenulist.h"
 #include "LumoImageView.h"
+#include "MacroLibraryEdits.h"
 #include "PanelKit/MenuListUI.h"
 #include "NodeData.h"
 #include "PanelHost.h"
@@ -22,7 +23,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 class KRButton;
@@ -117,8 +117,6 @@ private:
     void extentMacro();
     void importMacro();
     bool saveLibrary();
-    void keepLibrary();
-    void restoreLibrary();
     void closeWithOk();
     void closeWithCancel();
     // controls (MacroView.cpp)
@@ -131,7 +129,6 @@ private:
     // Apply: enabled while the library differs from what is stored and no
     // recording runs.
     void refreshApplyBtn();
-    bool libraryChanged() const;
 
     RigthMouseTBView* m_keytbView = nullptr;
     MacroStepModel* m_model = nullptr;
@@ -152,9 +149,8 @@ private:
     int m_currInsertIndex = 0;
     int m_endTag = 0;
 
-    // The library as stored (at opening or the last Apply): the same macro
-    // objects and a copy of each one's contents.
-    std::vector<std::pair<std::shared_ptr<MacroInfo>, MacroInfo>> m_keptLibrary;
-    std::set<int32_t> m_changedIds;
+    // The library as stored (at opening or the last Apply) and the macros
+    // saved since the editor opened.
+    MacroLibraryEdits m_library;
     QMetaObject::Connection m_closeConnection;  // to the window's willClose
 };

@@ -6,6 +6,7 @@
 #include "KRActionUI.h"
 #include "KRButton.h"
 #include "KRKeyedArchive.h"
+#include "MacroLibraryEdits.h"
 #include "MacroStepModel.h"
 #include "PanelKit/FileChooser.h"
 #include "MorvikCatalogues/MacroLibrary.h"
@@ -19,7 +20,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
 
 namespace {
 
@@ -75,19 +75,11 @@ void MacroView::showCreatProfileView()
 
 void MacroView::addMacorByName(const QString& name)
 {
-    if (MorvikAction::macroListArrs().size() >= MorvikAction::kMaxMacroCount) {
-        KRAction::showInfoMessage(QStringLiteral("Maximum number of macros reached"), this);
-        return;
-    }
-    const int32_t id = MorvikAction::getFreeMacroId(MorvikAction::macroIdsNamedByButtons());
-    if (id == 0) {
-        KRAction::showInfoMessage(QStringLiteral("No macro number is free: buttons of the profiles use all 255."), this);
-        return;
-    }
-    auto macro = std::make_shared<MacroInfo>();
-    macro->nameStr = name.toStdString();
-    macro->macroId = id;
-    addMacroPro(macro);
+    QString refusal;
+    if (const auto macro = MacroLibraryEdits::create(name.toStdString(), MorvikAction::macroIdsNamedByButtons(), &refusal))
+        addMacroPro(macro);
+    else
+        KRAction::showInfoMessage(refusal, this);
 }
 
 void MacroView::renameMacro()
@@ -106,7 +98,7 @@ void MacroView::renameMacro()
 
 void MacroView::addMacroPro(const std::shared_ptr<MacroInfo>& macro)
 {
-    MorvikAction::macroListArrs().push_back(macro);
+    MacroLibraryEdits::add(macro);
     m_libraryMenu->refresh();
     setSelMacroByNode(getNodeByData(macro));
 }
@@ -115,18 +107,13 @@ void MacroView::delMacro()
 {
     if (!m_currMacroInfo)
         return;
-    const bool named = MorvikAction::macroIdsNamedByButtons().count(m_currMacroInfo->macroId) > 0;
-    const QString question = named ? QStringLiteral("A button of your profiles plays this macro; it will play nothing "
-                                                    "once the macro is gone. Are you sure you want to delete this macro?")
-                                   : QStringLiteral("Are you sure you want to delete this macro?");
+    const QString question =
+        MacroLibraryEdits::deleteQuestion(*m_currMacroInfo, MorvikAction::macroIdsNamedByButtons());
     if (!KRAction::ChooseInfoMessage(question, this))
         return;
-    auto& library = MorvikAction::macroListArrs();
-    const auto it = std::find(library.begin(), library.end(), m_currMacroInfo);
-    if (it == library.end())
+    std::shared_ptr<MacroInfo> next;
+    if (!MacroLibraryEdits::remove(m_currMacroInfo, &next))
         return;
-    const auto next = it + 1 != library.end() ? *(it + 1) : nullptr;
-    library.erase(it);
     m_libraryMenu->refresh();
     setSelMacroByNode(next ? getNodeByData(next) : nullptr);
 }
@@ -189,40 +176,6 @@ void MacroView::importMacro()
 
 // ---- keeping and dropping the work ----
 
-void MacroView::keepLibrary()
-{
-    m_keptLibrary.clear();
-    for (const auto& macro : MorvikAction::macroListArrs())
-        m_keptLibrary.emplace_back(macro, *macro);
-}
-
-bool MacroView::libraryChanged() const
-{
-    const auto& library = MorvikAction::macroListArrs();
-    if (library.size() != m_keptLibrary.size())
-        return true;
-    for (size_t i = 0; i < library.size(); ++i) {
-        const auto& [macro, kept] = m_keptLibrary[i];
-        if (library[i] != macro || macro->nameStr != kept.nameStr || macro->keyInfoArr != kept.keyInfoArr
-            || macro->loopTime != kept.loopTime || macro->macroId != kept.macroId)
-            return true;
-    }
-    return false;
-}
-
-void MacroView::restoreLibrary()
-{
-    auto& library = MorvikAction::macroListArrs();
-    library.clear();
-    // The same objects come back with their kept contents, so whoever holds
-    // one of them sees the stored macro again.
-    for (auto& [macro, kept] : m_keptLibrary) {
-        *macro = kept;
-        library.push_back(macro);
-    }
-    MorvikAction::refreshMenuList();
-}
-
 bool MacroView::saveLibrary()
 {
     if (!MorvikAction::saveMenuList()) {
@@ -231,33 +184,20 @@ bool MacroView::saveLibrary()
                                   this);
         return false;
     }
-    // What reached the file: new, changed and deleted macros.
-    std::map<int32_t, const MacroInfo*> before;
-    for (const auto& [macro, kept] : m_keptLibrary)
-        before[kept.macroId] = &kept;
-    for (const auto& macro : MorvikAction::macroListArrs()) {
-        const auto it = before.find(macro->macroId);
-        if (it == before.end() || it->second->keyInfoArr != macro->keyInfoArr
-            || it->second->loopTime != macro->loopTime || it->second->nameStr != macro->nameStr)
-            m_changedIds.insert(macro->macroId);
-        if (it != before.end())
-            before.erase(it);
-    }
-    for (const auto& [id, kept] : before)
-        m_changedIds.insert(id);
+    m_library.noteStored();
     return true;
 }
 
 std::vector<int32_t> MacroView::changedMacroIds() const
 {
-    return {m_changedIds.begin(), m_changedIds.end()};
+    return m_library.changedIds();
 }
 
 void MacroView::closeWithOk()
 {
     if (!saveLibrary())
         return;  // the editor stays open with the work
-    keepLibrary();
+    m_library.keep();
     m_endTag = 1;
     auto& controller = ProfieController::getShareProCon();
     controller.saveSelProfileToData();
@@ -268,6 +208,6 @@ void MacroView::closeWithOk()
 void MacroView::closeWithCancel()
 {
     m_endTag = 0;
-    restoreLibrary();
+    m_library.restore();
     MorvikAction::endPanelWindow(this, 0);
 }
