@@ -98,6 +98,7 @@ void MacroView::initControls()
     m_keytbView = MorvikAction::takeStepList();
     m_keytbView->setParent(this);
     m_model = static_cast<MacroStepModel*>(m_keytbView->model());
+    m_steps.showIn(m_model);
     m_keytbView->setGeometry(KRCoords::toQtPixels(g.rect(QStringLiteral("keytbView")), g.size.height()));
     m_keytbView->setKRBtnDelege(this);
     connect(m_keytbView->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {

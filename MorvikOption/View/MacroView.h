@@ -14,6 +14,7 @@
 #include "KRMenulist.h"
 #include "LumoImageView.h"
 #include "MacroLibraryEdits.h"
+#include "MacroStepEdits.h"
 #include "PanelKit/MenuListUI.h"
 #include "NodeData.h"
 #include "PanelHost.h"
@@ -95,12 +96,10 @@ private:
     bool recordEvent(QObject* watched, QEvent* event);
     void AddNewKey(int32_t code, int32_t flag, quint64 timestampMs);
     // editing (MacroViewSteps.cpp)
-    bool insertStep(int row, const MacroKeyInfo& step);
     void insertCom();
     void moveCom(int by);
     void delCommand();
     void delAllCommand();
-    std::optional<int> getParKeyByKey(int row) const;
     void insertAdjustTim();
     void stepDelay(int by);
     void applyDelayField(KRNumberTextField* field);
@@ -132,6 +131,7 @@ private:
 
     RigthMouseTBView* m_keytbView = nullptr;
     MacroStepModel* m_model = nullptr;
+    MacroStepEdits m_steps;  // the chosen macro's steps, shown in m_model
     std::map<int, KRButton*> m_buttons;
     KRNumberTextField* m_adjustDelayTxt = nullptr;
     KRNumberTextField* m_defDelayTxt = nullptr;

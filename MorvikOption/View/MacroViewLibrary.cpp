@@ -61,7 +61,7 @@ void MacroView::setSelMacro(const std::shared_ptr<MacroInfo>& macro)
     m_lastKeyInfo.reset();
     m_lastKeyRow.reset();
     button(kMacroName)->setText(macro ? QString::fromStdString(macro->nameStr) : QString());
-    m_model->setMacro(macro);
+    m_steps.setMacro(macro);
     setConEnableWithMacro();
 }
 

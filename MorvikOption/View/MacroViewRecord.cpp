@@ -129,7 +129,7 @@ void MacroView::AddNewKey(int32_t code, int32_t flag, quint64 timestampMs)
         return;
     }
     m_oldTime = timestampMs;
-    m_currMacroInfo->keyInfoArr = std::move(trial.keyInfoArr);
+    m_steps.replace(std::move(trial.keyInfoArr));
     m_currInsertIndex = row + 1;
     m_lastKeyInfo = step;
     m_lastKeyRow = row;
