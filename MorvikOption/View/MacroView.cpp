@@ -178,7 +178,7 @@ void MacroView::buttonAction(KRButton* sender)
     switch (sender->tag()) {
     case kRecord:
         if (m_currMacroInfo) {
-            m_currInsertIndex = static_cast<int>(m_currMacroInfo->keyInfoArr.size());
+            m_recorder.recordAt(static_cast<int>(m_currMacroInfo->keyInfoArr.size()));
             setRecState(true);
         }
         break;
@@ -261,10 +261,10 @@ void MacroView::setConEnableWithDelayTxt()
 
 void MacroView::setConEnableWithMacro()
 {
-    const bool on = m_currMacroInfo && !m_isRecord;
+    const bool on = m_currMacroInfo && !m_recorder.isRecording();
     for (int tag : {kRecord, kDelKey, kKeyUp, kKeyDown, kInsertDelay, kInsertCom, kSaveMacro, kDelMacro, kRenameMacro})
         button(tag)->setIsEnable(on);
-    button(kStop)->setIsEnable(m_isRecord);
+    button(kStop)->setIsEnable(m_recorder.isRecording());
     setConEnableWithKey();
     showUsage();
     refreshApplyBtn();
@@ -272,12 +272,12 @@ void MacroView::setConEnableWithMacro()
 
 void MacroView::refreshApplyBtn()
 {
-    button(kApply)->setIsEnable(!m_isRecord && m_library.changed());
+    button(kApply)->setIsEnable(!m_recorder.isRecording() && m_library.changed());
 }
 
 void MacroView::setConEnableWithKey()
 {
-    if (m_isRecord)
+    if (m_recorder.isRecording())
         return;
     const int row = selectedRow();
     const int count = m_model->rowCount();
@@ -317,12 +317,9 @@ void MacroView::setRecState(bool on)
     for (const auto& [tag, b] : m_buttons)
         b->setIsCaptureMouseEvent(on && tag != kStop);
     m_keytbView->setIsCaptureMouseEvent(on);
-    m_isRecord = on;
-    m_lastKeyInfo.reset();
-    m_lastKeyRow.reset();
+    m_recorder.setRecording(on);
     m_isAddDelay = true;
     if (on) {
-        m_oldTime.reset();
         m_keytbView->setFocus();
         qApp->installEventFilter(this);
     } else {
@@ -334,7 +331,7 @@ void MacroView::setRecState(bool on)
 
 bool MacroView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_isRecord && recordEvent(watched, event))
+    if (m_recorder.isRecording() && recordEvent(watched, event))
         return true;
     return LumoImageView::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "KRMenulist.h"
 #include "LumoImageView.h"
 #include "MacroLibraryEdits.h"
+#include "MacroRecorder.h"
 #include "MacroStepEdits.h"
 #include "PanelKit/MenuListUI.h"
 #include "NodeData.h"
@@ -65,7 +66,7 @@ public:
     KRNumberTextField* defDelayField() const { return m_defDelayTxt; }
     KRTextField* usageLabel() const { return m_usageLab; }
     const std::shared_ptr<MacroInfo>& currMacroInfo() const { return m_currMacroInfo; }
-    bool isRecord() const { return m_isRecord; }
+    bool isRecord() const { return m_recorder.isRecording(); }
     int selectedRow() const;
     int endTag() const { return m_endTag; }
 
@@ -141,12 +142,8 @@ private:
 
     std::shared_ptr<MacroInfo> m_currMacroInfo;
     std::shared_ptr<MenuInfo> m_currMacroMenuData;  // the command last picked
-    std::optional<MacroKeyInfo> m_lastKeyInfo;        // a copy of the step added last
-    std::optional<int> m_lastKeyRow;                  // and its row
-    bool m_isRecord = false;
+    MacroRecorder m_recorder{m_steps};  // the recorder's state; records into m_steps
     bool m_isAddDelay = false;
-    std::optional<quint64> m_oldTime;                 // ms timestamp of the previous event
-    int m_currInsertIndex = 0;
     int m_endTag = 0;
 
     // The library as stored (at opening or the last Apply) and the macros

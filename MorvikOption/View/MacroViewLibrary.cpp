@@ -58,8 +58,7 @@ void MacroView::setSelMacroByName(const std::string& name)
 void MacroView::setSelMacro(const std::shared_ptr<MacroInfo>& macro)
 {
     m_currMacroInfo = macro;
-    m_lastKeyInfo.reset();
-    m_lastKeyRow.reset();
+    m_recorder.forgetLast();
     button(kMacroName)->setText(macro ? QString::fromStdString(macro->nameStr) : QString());
     m_steps.setMacro(macro);
     setConEnableWithMacro();

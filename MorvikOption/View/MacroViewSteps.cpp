@@ -28,8 +28,7 @@ void MacroView::insertCom()
             KRAction::showInfoMessage(refusal, this);
         return;
     }
-    m_lastKeyInfo = step;
-    m_lastKeyRow = row;
+    m_recorder.noteAdded(step, row);
     stepsChanged(row);
 }
 
@@ -44,8 +43,7 @@ void MacroView::delCommand()
     std::optional<int> select;
     if (!m_steps.remove(selectedRow(), button(kDelLock)->Checked(), &select))
         return;
-    m_lastKeyInfo.reset();
-    m_lastKeyRow.reset();
+    m_recorder.forgetLast();
     stepsChanged(select);
 }
 
@@ -56,8 +54,7 @@ void MacroView::delAllCommand()
     if (!KRAction::ChooseInfoMessage(QStringLiteral("Are you sure you want to Clear Commands?"), this))
         return;
     m_steps.clear();
-    m_lastKeyInfo.reset();
-    m_lastKeyRow.reset();
+    m_recorder.forgetLast();
     stepsChanged(std::nullopt);
 }
 
