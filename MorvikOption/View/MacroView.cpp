@@ -8,15 +8,15 @@
 #include "KRTextField.h"
 #include "MacroStepListSpare.h"
 #include "MacroStepModel.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikCatalogues/TooltipManager.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikCatalogues/MacroRules.h"
-#include "MorvikConstants/MemoryMap.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/Pictures.h"
 #include "RigthMouseTBView.h"
-#include "MorvikCatalogues/TooltipManager.h"
 
 #include <QApplication>
 #include <QLineEdit>

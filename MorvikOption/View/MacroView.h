@@ -16,9 +16,9 @@
 #include "MacroLibraryEdits.h"
 #include "MacroRecorder.h"
 #include "MacroStepEdits.h"
-#include "PanelKit/MenuListUI.h"
 #include "NodeData.h"
 #include "PanelHost.h"
+#include "PanelKit/MenuListUI.h"
 
 #include <QString>
 

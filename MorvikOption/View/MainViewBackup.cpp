@@ -5,13 +5,13 @@
 
 #include "KRActionUI.h"
 #include "MorvikBackup/Backup.h"
-#include "MorvikSync/DeviceWorker.h"
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/BehindOverlay.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikProfiles/ProfieController.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,17 +5,17 @@
 
 #include "KRActionUI.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikSync/DeviceWorker.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyDaemon.h"
-#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/PopView.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikProfiles/ProfieController.h"
 
 using namespace Morvik::Notify;
 

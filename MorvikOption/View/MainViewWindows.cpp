@@ -6,12 +6,12 @@
 #include "FocusFollower.h"
 #include "FocusRulesDialog.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "PanelKit/DarkLook.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/PopView.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikProfiles/ProfieController.h"
 
 #include <QMenu>
 

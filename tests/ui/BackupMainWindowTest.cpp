@@ -5,10 +5,10 @@
 #include "MainWindowHarness.h"
 #include "MorvikBackup/BackupFormat.h"
 #include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>

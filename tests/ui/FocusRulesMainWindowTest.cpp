@@ -6,11 +6,11 @@
 // per test.
 #include "FocusRulesDialog.h"
 #include "MainWindowHarness.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikPrefs/FocusRules.h"
-#include "MorvikDaemonLink/NotifyNames.h"
-#include "PanelKit/NeedSave.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/NeedSave.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>

@@ -7,24 +7,24 @@
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
-#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikSync/DeviceWorker.h"
-#include "PanelKit/LoadView.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/Pictures.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "SubWindows.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QMenu>

@@ -2,19 +2,19 @@
 
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikSync/DeviceWorker.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/PopView.h"
 #include "PopDialogView.h"
 #include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
