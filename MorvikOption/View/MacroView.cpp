@@ -41,12 +41,6 @@ constexpr int kCommandMenuWidth = 167;
 
 } // namespace
 
-MacroDelaySettings& macroDelaySettings()
-{
-    static MacroDelaySettings settings;
-    return settings;
-}
-
 MacroView::~MacroView()
 {
     qApp->removeEventFilter(this);
@@ -318,7 +312,6 @@ void MacroView::setRecState(bool on)
         b->setIsCaptureMouseEvent(on && tag != kStop);
     m_keytbView->setIsCaptureMouseEvent(on);
     m_recorder.setRecording(on);
-    m_isAddDelay = true;
     if (on) {
         m_keytbView->setFocus();
         qApp->installEventFilter(this);
