@@ -151,21 +151,3 @@ void MainView::TransferFace::showMessage(const QString& text)
 {
     KRAction::showInfoMessage(text, m_view.window());
 }
-
-void MainView::resetPro()
-{
-    if (!MorvikAction::showPopView(QStringLiteral("WarningReset")))
-        return;
-    raiseBusy();
-    ProfieController& controller = ProfieController::getShareProCon();
-    controller.resetCurrFwToDef();
-    controller.refreshSelProfileFromData();
-    MorvikAction::SyncResult saved;
-    if (!controller.saveToSys(&saved.saveError))
-        warnTransferFailed(&saved, QString());
-    noteMouseButtons();
-    fillSettingData();
-    displayBtnInfo();
-    if (!MorvikAction::applyFWDataPro())
-        lowerBusy();
-}

@@ -6,7 +6,6 @@
 #include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/PopView.h"
 #include "PopDialogView.h"
-#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +155,7 @@ bool MainWindowHarness::startApp()
 
 bool MainWindowHarness::waitIdle()
 {
-    return waitUntil([this] { return view() && fieldsOf(view()).isModalSeron == 0 && !MorvikAction::isTransferRunning(); },
+    return waitUntil([this] { return view() && view()->busyCount() == 0 && !MorvikAction::isTransferRunning(); },
                      20000);
 }
 
