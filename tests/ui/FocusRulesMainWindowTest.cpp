@@ -6,12 +6,12 @@
 // per test.
 #include "FocusRulesDialog.h"
 #include "MainWindowHarness.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikPrefs/FocusRules.h"
-#include "MorvikDaemonLink/NotifyNames.h"
-#include "PanelKit/NeedSave.h"
 #include "MorvikProfiles/ProfieController.h"
-#include "testing/MainViewTesting.h"
+#include "PanelKit/NeedSave.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +47,17 @@ QString galleryFile(const QString& name)
 // Opens the dialog the way a user does: the menu button, then the entry.
 FocusRulesDialog* openFromMenu(MainView* v)
 {
-    QTest::mouseClick(fieldsOf(v).menuBtn, Qt::LeftButton, {}, fieldsOf(v).menuBtn->rect().center());
-    if (!waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }))
+    QTest::mouseClick(control<KRButton>(v, "menuBtn"), Qt::LeftButton, {}, control<KRButton>(v, "menuBtn")->rect().center());
+    if (!waitUntil([&] { return control<QMenu>(v, "mainMenu") && control<QMenu>(v, "mainMenu")->isVisible(); }))
         return nullptr;
     QAction* entry = nullptr;
-    for (QAction* a : fieldsOf(v).mainMenu->actions())
+    for (QAction* a : control<QMenu>(v, "mainMenu")->actions())
         if (a->text().startsWith(QStringLiteral("Profiles per Application")))
             entry = a;
     if (!entry)
         return nullptr;
     entry->trigger();
-    fieldsOf(v).mainMenu->hide();
+    control<QMenu>(v, "mainMenu")->hide();
     FocusRulesDialog* dialog = nullptr;
     waitUntil([&] {
         dialog = v->findChild<FocusRulesDialog*>();
@@ -313,7 +313,7 @@ TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
     v->refreshApplyBtn();
     v->displayBtnInfo();
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 2; }));
-    QTest::mouseClick(fieldsOf(v).applyBtn, Qt::LeftButton, {}, fieldsOf(v).applyBtn->rect().center());
+    QTest::mouseClick(control<KRButton>(v, "applyBtn"), Qt::LeftButton, {}, control<KRButton>(v, "applyBtn")->rect().center());
     ASSERT_TRUE(h.waitIdle());
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; }));
     EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 0}));
