@@ -89,14 +89,15 @@ void BM_DaemonCpuShare(benchmark::State& state)
         state.SkipWithError("simulator did not start");
         return;
     }
-    // Its log (standard error) says when its loop runs.
+    // Its log (standard error) says when it has the mouse.
     const pid_t daemon = spawn({program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH)}, out[1], STDERR_FILENO);
     ::close(out[1]);
-    // Ready once its loop runs (a socket pair: the line reader reads sockets).
+    // Ready once it has the mouse, its one line of an arrival, just before
+    // its loop runs (a socket pair: the line reader reads sockets).
     KRSim::LineReader daemonOut(out[0]);
     bool ready = false;
     while (auto line = daemonOut.readLine(20000))
-        if ((ready = line->find("循环开始") != std::string::npos))
+        if ((ready = line->find("mouse connected") != std::string::npos))
             break;
     if (!ready) {
         stop(daemon);

@@ -145,7 +145,7 @@ void BM_DaemonFocusFlood(benchmark::State& state)
     KRSim::LineReader daemonOut(out[0]);
     bool ready = false;
     while (auto line = daemonOut.readLine(20000))
-        if ((ready = line->find("循环开始") != std::string::npos))
+        if ((ready = line->find("mouse connected") != std::string::npos))
             break;
     if (!ready) {
         stop(daemon);

@@ -113,7 +113,7 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
     KRSim::LineReader daemonLog(logPair[0]);
     bool ready = false;
     while (auto line = daemonLog.readLine(60000))
-        if ((ready = line->find("循环开始") != std::string::npos))
+        if ((ready = line->find("mouse connected") != std::string::npos))
             break;
     const pid_t reader = startMinimalReader(node, out[1]);
     ::close(out[1]);

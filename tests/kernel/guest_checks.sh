@@ -337,7 +337,7 @@ without_access_refused() {
   local address=${bus%%$'\n'*} bus_pid=${bus##*$'\n'}
   as_user 65534 65534 "" env DBUS_SESSION_BUS_ADDRESS="$address" "$daemon_bin" > "$d/nobody.out" 2> "$d/nobody.err" &
   pid=$!
-  until_true 600 grep -q "循环开始" "$d/nobody.err" || why="the daemon's loop never ran: $(tail -3 "$d/nobody.err")"
+  until_true 600 grep -q "mouse connected" "$d/nobody.err" || why="the daemon never saw the mouse: $(tail -3 "$d/nobody.err")"
   if [ -z "$why" ]; then
     grep "Permission denied" "$d/nobody.err" | head -3
     grep -q "warning: cannot open .*Permission denied" "$d/nobody.err" || why="the daemon did not say why"
