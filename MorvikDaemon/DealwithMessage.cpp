@@ -69,7 +69,7 @@ DealwithMessage::DealwithMessage()
                                                             QDBusServiceWatcher::WatchForRegistration))
     , m_refresh(std::make_unique<SettingsRefresh>(
           [this] {
-              MORVIK_INFO("%s", "更新Setting");
+              MORVIK_DEBUG("%s", "更新Setting");
               m_sysProCon.refreshProfile();
           },
           [] { return MorvikAction::getFWProfile(); },
@@ -109,10 +109,10 @@ void DealwithMessage::didEndInit()
 {
     if (!isOnDev())
         return;
-    MORVIK_INFO("Doemon%s", "resetDev");
+    MORVIK_DEBUG("Doemon%s", "resetDev");
     MorvikAction::startListenDev();
     MorvikAction::resetDev();
-    MORVIK_INFO("Curr Pro %d", m_selProfileId);
+    MORVIK_DEBUG("Curr Pro %d", m_selProfileId);
 }
 
 void DealwithMessage::dealWithMsg(const uint8_t* report)
@@ -125,6 +125,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
     const uint8_t dpiY = report[In::kDpiYByte];
 
     if (const auto slot = In::profileSwitch(switches)) {
+        MORVIK_INFO("profile %d active", *slot + 1);
         m_focus->forgetLastSlot();
         profileSwitched(*slot);
     } else if (dpiX != 0 && dpiY != 0) {
@@ -133,7 +134,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
         const int32_t level = In::dpiStage(switches);
         showOsdDpi(level, x, y);
         sendDevStatus(kStatusDpi, std::vector<int32_t>{level, x, y});
-        MORVIK_INFO("Dpi change %d  X=%d  Y=%d", level, x, y);
+        MORVIK_DEBUG("Dpi change %d  X=%d  Y=%d", level, x, y);
     }
 
     if (const auto rateIndex = In::rateIndex(report[In::kRateByte])) {
@@ -212,7 +213,7 @@ void DealwithMessage::apReportPro(const KRNotification& notification)
         break;
     }
     case kMsgRelaunch:
-        MORVIK_INFO("Domen  Relaunch");
+        MORVIK_DEBUG("Domen  Relaunch");
         relaunchWhenPresent();
         break;
     default:

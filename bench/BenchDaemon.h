@@ -1,6 +1,7 @@
 // The daemon of this build as a benchmark's child: started with its log
 // (standard error) on a socket pair, which the line reader reads, and ready
-// once the log says its loop runs.
+// once the log says it has the mouse (its one line of an arrival, just
+// before its loop runs).
 #pragma once
 
 #include "SimWire.h"
@@ -15,7 +16,7 @@ namespace MorvikBench {
 
 class BenchDaemon {
 public:
-    // Starts `program` and waits up to `limitMs` for its loop to run.
+    // Starts `program` and waits up to `limitMs` for it to have the mouse.
     BenchDaemon(const std::string& program, int limitMs) : m_log(openLog(m_ends))
     {
         if (m_ends[1] < 0)
@@ -25,7 +26,7 @@ public:
         if (m_pid < 0)
             return;
         while (auto line = m_log.readLine(limitMs))
-            if ((m_ready = line->find("循环开始") != std::string::npos))
+            if ((m_ready = line->find("mouse connected") != std::string::npos))
                 break;
     }
     ~BenchDaemon() { stop(); }

@@ -28,24 +28,24 @@ const Command kCommands[] = {
      "bytes of the mouse's memory, in hex"},
     {"poke", "poke ADDR BYTE", cmdPoke,
      "write one byte"},
-    {"switch-profile", "switch-profile SLOT", cmdSwitchProfile,
-     "make slot 0..4 the active profile"},
+    {"switch-profile", "switch-profile PROFILE", cmdSwitchProfile,
+     "make the profile (1..5) the active one"},
     {"reset", "reset", cmdReset,
      "the firmware's reset command"},
-    {"active-profile", "active-profile", cmdActiveProfile,
-     "the active slot"},
+    {"active-profile", "active-profile [--slot]", cmdActiveProfile,
+     "the active profile (1..5); --slot: the mouse's slot (0..4)"},
     {"read-all", "read-all", cmdReadAll,
      "read all five profiles into the data folder, tell the daemon"},
-    {"apply", "apply SLOT", cmdApply,
+    {"apply", "apply PROFILE", cmdApply,
      "write buttons, lights and settings of the saved profile"},
-    {"write-buttons", "write-buttons SLOT", cmdWriteButtons,
+    {"write-buttons", "write-buttons PROFILE", cmdWriteButtons,
      "... only the buttons (with their macros)"},
-    {"write-lights", "write-lights SLOT", cmdWriteLights,
+    {"write-lights", "write-lights PROFILE", cmdWriteLights,
      "... only the light zones"},
-    {"write-settings", "write-settings SLOT", cmdWriteSettings,
+    {"write-settings", "write-settings PROFILE", cmdWriteSettings,
      "... only DPI stages, active stage and report rate"},
-    {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile,
-     "a profile file, readable or as JSON; the five slot profiles"},
+    {"profile", "profile show FILE.pro|PROFILE [--json] | profile list", cmdProfile,
+     "a profile file (or the saved one of a profile), readable or as JSON; the five saved profiles"},
     {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros,
      "the macro library; one macro to or from a macro file"},
     {"notify", "notify CODE [VALUE...]", cmdNotify,
@@ -68,7 +68,10 @@ void usage(FILE* out)
                  "  or:  morvikctl --version | --help\n"
                  "\n"
                  "The device defaults to $MORVIK_DEVICE, else hidraw (the real mouse).\n"
-                 "Addresses and bytes are decimal or 0x-hex; SLOT is 0 to 4.\n"
+                 "Addresses and bytes are decimal or 0x-hex.\n"
+                 "PROFILE is a profile as the window counts them, 1 to 5, and buttons are\n"
+                 "1 to 8; in place of a PROFILE, --slot SLOT names the mouse's own slot,\n"
+                 "0 to 4 (profile 1 is slot 0).\n"
                  "MORVIK_DEBUG=1 also shows the libraries' log lines on stderr.\n"
                  "Writes send only the bytes the mouse does not hold already;\n"
                  "MORVIK_NO_MIRROR=1 writes every byte.\n"
