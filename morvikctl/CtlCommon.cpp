@@ -7,6 +7,7 @@
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "KRTextNumbers.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +61,15 @@ long parseNumberArg(std::string_view text, long min, long max, const char* what)
         throw UsageError(std::string(what) + " must be a number from " + std::to_string(min) + " to "
                          + std::to_string(max) + ", not \"" + std::string(text) + "\"");
     return *value;
+}
+
+int parseProfileNumber(std::string_view text)
+{
+    const auto value = KRText::parseNumber(text, 1, Morvik::kProfileCount);
+    if (!value)
+        throw UsageError("PROFILE must be a profile as the window numbers them, 1 to "
+                         + std::to_string(Morvik::kProfileCount) + ", not \"" + std::string(text) + "\"");
+    return static_cast<int>(*value);
 }
 
 void connectMouse()

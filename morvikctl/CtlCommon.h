@@ -41,6 +41,9 @@ struct Command {
 std::string shown(std::string_view text);
 
 long parseNumberArg(std::string_view text, long min, long max, const char* what);
+// A profile as the window numbers them, 1 to 5 (the slot is one less);
+// throws UsageError naming PROFILE otherwise.
+int parseProfileNumber(std::string_view text);
 
 // Starts the device requester and makes sure the mouse is there; throws
 // Failure when it is not.
