@@ -10,6 +10,7 @@
 #include "MorvikProfiles/ProfieController.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -165,6 +166,11 @@ int cmdImport(Args args)
                         m.macro.macroId);
     }
     profile->setProfileData(reading.imported.record);
+    // The whole name field anew, so that a shorter name leaves no end of
+    // the longer one behind its terminator: the same text, the same file.
+    _Morvik_CONFIG image = profile->configPro();
+    std::memset(image.profileName, 0, sizeof image.profileName);
+    profile->setConfigPro(image);
     profile->setName(reading.imported.name);
     if (std::string why; !controller.saveToSys(&why))
         throw Failure(why);

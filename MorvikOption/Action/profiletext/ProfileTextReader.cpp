@@ -577,13 +577,17 @@ private:
         return getMacroByName(name)->macroId;
     }
 
-    // Each button as the window's dialogs set it: the fields the kind of
-    // function sets, the others left as the record held them.
+    // Each button as the window's dialogs set it, from a blank record: the
+    // text says all a button does, so what an earlier function left in the
+    // fields the new one does not use (a launcher's path under a key, a
+    // count under a click) does not survive an import, and the same text
+    // always gives the same file.
     void writeButtons()
     {
         for (int b = 0; b < Morvik::kButtonCount; ++b) {
             const ButtonText& t = *m_buttons[b];
             _BTN_INFO& btn = out.record.btnInfo[b];
+            btn = _BTN_INFO{};
             switch (t.kind) {
             case ButtonText::Function:
                 btn.btnType = Morvik::kBtnTypeSingleKey;
@@ -604,7 +608,6 @@ private:
                 btn.btnType = Morvik::kBtnTypeLauncher;
                 btn.FuncID = Morvik::kFuncIdLauncher;
                 btn.FuncTableId = Morvik::kTableLauncher;
-                std::memset(btn.app_path, 0, sizeof btn.app_path);
                 std::memcpy(btn.app_path, t.path.data(), t.path.size());
                 break;
             }

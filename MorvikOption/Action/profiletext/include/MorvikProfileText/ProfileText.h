@@ -60,8 +60,9 @@ struct Imported {
 };
 
 // What the document says, built over `base` (the slot's present record:
-// what the text does not hold, such as the on-screen-display flag, stays
-// as it is there, as the window's edits leave it). The library in memory
+// the profile's fields the text does not hold, the on-screen-display flag
+// and the lift height, stay as they are there; each button is made anew
+// from what the text says it does). The library in memory
 // resolves macro names; macros the document brings that the library lacks
 // get identifiers outside `reservedIds` and the library's. None, with
 // every problem in `problems`, when anything is wrong.
