@@ -98,14 +98,11 @@ std::string buttonLine(const _BTN_INFO& btn, int index)
     return line(m);
 }
 
-QJsonValue stage(uint32_t x, uint32_t y)
+std::string stage(uint32_t x, uint32_t y)
 {
     if (x == y)
-        return static_cast<int>(x * 100);
-    QJsonObject xy;
-    xy.insert(QStringLiteral("x"), static_cast<int>(x * 100));
-    xy.insert(QStringLiteral("y"), static_cast<int>(y * 100));
-    return xy;
+        return std::to_string(x * 100);
+    return line({{"x", static_cast<int>(x * 100)}, {"y", static_cast<int>(y * 100)}});
 }
 
 std::string macroText(const MacroInfo& macro)
@@ -146,7 +143,7 @@ std::optional<QByteArray> encode(const ProfileValue& profile, int slot, bool wit
                                   {"colour", text(colourWord(colours, r.lightColorIndexArr[z]))}}));
         std::string stages;
         for (int s = 0; s < Morvik::kDpiStageCount; ++s)
-            stages += (s ? ", " : "") + json(stage(r.xSensArr[s], r.ySensArr[s]));
+            stages += (s ? ", " : "") + stage(r.xSensArr[s], r.ySensArr[s]);
         const int rate = r.poRate < std::size(kReportRates) ? kReportRates[r.poRate] : 0;
 
         std::string out = "{\n";
