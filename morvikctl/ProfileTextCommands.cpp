@@ -149,6 +149,10 @@ int cmdImport(Args args)
     if (const std::string problem = controller.folderProblem(); !problem.empty())
         throw Failure("profiles cannot be saved: " + problem);
     const Reading reading = readText(controller, args, "imported");
+    // The save writes all five slot files: one missing now would be saved
+    // as a profile of zeros, which the mouse must never be given.
+    for (int slot = 0; slot < Morvik::kProfileCount; ++slot)
+        savedProfile(controller, slot);
     const auto& profile = savedProfile(controller, reading.slot);
 
     // The library first: a profile saved before its macros would play

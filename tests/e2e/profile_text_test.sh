@@ -151,4 +151,15 @@ err=$("$ctl_bin" import "$tmp/good.json" 6 2>&1 >/dev/null); rc=$?
 set -e
 expect_eq "$rc" 2 "import into profile 6"
 grep -q 'PROFILE must be a profile as the window numbers them, 1 to 5, not "6"' <<<"$err" || fail "profile 6: [$err]"
+# A slot file gone from the data folder: an import, which saves all five,
+# would save it as a profile of zeros; it is refused instead.
+rm "$folder/Profiles/Default5.pro"
+before_files=$(cd "$folder" && md5sum Profiles/Default?.pro MenuInfo.xml)
+set +e
+err=$("$ctl_bin" import "$tmp/good.json" 2>&1 >/dev/null); rc=$?
+set -e
+expect_eq "$rc" 1 "import with a slot file missing: exit status"
+grep -q "Default5.pro is missing, short or unreadable" <<<"$err" || fail "import with a slot file missing: [$err]"
+[ ! -e "$folder/Profiles/Default5.pro" ] || fail "import with a slot file missing wrote Default5.pro"
+expect_eq "$(cd "$folder" && md5sum Profiles/Default?.pro MenuInfo.xml)" "$before_files" "import with a slot file missing: files"
 echo "profile text: ok"
