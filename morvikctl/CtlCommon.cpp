@@ -8,6 +8,7 @@
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "KRTextNumbers.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <QCoreApplication>
 

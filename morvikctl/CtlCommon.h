@@ -41,7 +41,6 @@ struct Command {
 std::string shown(std::string_view text);
 
 long parseNumberArg(std::string_view text, long min, long max, const char* what);
-
 // Profiles are counted as the window counts them, 1 to 5; the mouse's own
 // slot numbers (0 to 4) are taken only behind an explicit --slot, so that a
 // script written for either count cannot silently pick the wrong profile.

@@ -4,6 +4,7 @@
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
+#include "ProfileTextCommands.h"
 #include "RuleCommands.h"
 #include "KRDeviceBackend.h"
 #include "KRLog.h"
@@ -57,6 +58,14 @@ const Command kCommands[] = {
     {"restore", "restore FILE [--replace-library]", cmdRestore,
      "check a backup file whole, then write it to the mouse and the data folder; "
      "--replace-library lets it remove the library's macros that the backup lacks"},
+    {"export", "export PROFILE FILE.json [--macros] | export --all DIR", cmdExport,
+     "profile 1..5 as JSON text (--macros: with the macros it plays); --all: every profile, "
+     "with its macros, into DIR/profile1.json ... profile5.json"},
+    {"import", "import FILE.json [PROFILE]", cmdImport,
+     "check a profile's text whole, then save it as profile 1..5 (else the one the file names) "
+     "and add the macros it brings to the library; apply writes it to the mouse"},
+    {"diff", "diff FILE.json [PROFILE]", cmdDiff,
+     "what importing the file and applying it would change in the mouse; exit 1 when anything would"},
     {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
      cmdRules, "the profile (1..5) the daemon switches to for an application"},
 };

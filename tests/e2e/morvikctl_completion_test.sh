@@ -83,5 +83,16 @@ check "morvikctl restore --replace-library " "a.pro b.mac c.txt sub"       "--re
 check "morvikctl restore --replace-library c.txt " ""                      "--replace-library a.pro"
 check "morvikctl profile show --json "    "a.pro sub"                      "--json b.mac"
 
+# The profile text commands: PROFILE 1 to 5, FILE.json, DIR for --all.
+touch d.json
+check "morvikctl export "                 "1 2 3 4 5"                      "0 a.pro"
+check "morvikctl export --"               "--all --macros"                 "--json"
+check "morvikctl export 2 "               "d.json sub"                     "a.pro b.mac 2"
+check "morvikctl export 2 d.json "        "--macros"                       "d.json --all"
+check "morvikctl export --all "           "sub"                            "d.json a.pro"
+check "morvikctl import "                 "d.json sub"                     "a.pro 1"
+check "morvikctl import d.json "          "1 2 3 4 5"                      "0 d.json"
+check "morvikctl diff d.json "            "1 5"                            "0 a.pro"
+
 [ "$failures" -eq 0 ] || { echo "$failures completion check(s) failed" >&2; exit 1; }
 echo "all completion checks passed"
