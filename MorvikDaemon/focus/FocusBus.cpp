@@ -112,9 +112,8 @@ QString FocusBus::FocusState()
     if (!shell || shell->reported())
         return QString();
     if (shell->shell() == Shell::Gnome)
-        return QStringLiteral("GNOME Shell has not reported the focused window: its extension for Morvik is off. "
-                              "Turn it on with \"gnome-extensions enable %1\" (on Wayland, log out and in again "
-                              "if GNOME Shell does not know it yet)")
+        return QStringLiteral("GNOME Shell has not reported it: turn on its extension with \"gnome-extensions "
+                              "enable %1\", and log in again if GNOME Shell does not know it yet")
             .arg(QString::fromLatin1(ShellFocusFollower::kGnomeExtensionUuid));
     return QStringLiteral("KWin has not reported the focused window: the daemon's KWin script (%1) did not start")
         .arg(QString::fromLatin1(ShellFocusFollower::kKWinScriptName));
