@@ -162,17 +162,11 @@ protected:
     }
     std::string simLog() const { return SimTest::ctl(dir.file("mouse.sock"), {"log"}).out; }
 
-    // The daemon on `desktop` with the virtual mouse; a ruled window, then
-    // one without a rule, take the focus.
-    void runOn(HeadlessDesktop& desktop, const char* desktopName)
+    // The daemon on `desktop`, with the virtual mouse and the test's
+    // folders; returns once it answers on the bus.
+    void startDaemon(QProcess& daemon, const HeadlessDesktop& desktop)
     {
         const std::string socket = dir.file("mouse.sock");
-        SimTest::SimServerProcess sim(socket, dir.file("memory.bin"), {}, {});
-        ASSERT_TRUE(sim.start()) << sim.stderrText();
-        // Slot 1 active, so that every switch of the test is a change.
-        ASSERT_EQ(SimTest::ctl(socket, {"poke", "0x8c", "50"}).status, 0);
-
-        QProcess daemon;
         QProcessEnvironment env = desktop.clientEnvironment(QProcessEnvironment::systemEnvironment());
         env.insert(QStringLiteral("MORVIK_DEVICE"), QString::fromStdString("sim:" + socket));
         env.insert(QStringLiteral("MORVIK_TIME_SCALE"), QStringLiteral("0.01"));
@@ -190,6 +184,22 @@ protected:
             return daemon.state() != QProcess::Running || callDaemon("FocusState").type() == QDBusMessage::ReplyMessage;
         }));
         ASSERT_EQ(daemon.state(), QProcess::Running) << "the daemon ended:\n" << output("daemon");
+    }
+
+    // The daemon on `desktop`, with the virtual mouse; a ruled window, then
+    // one without a rule, take the focus.
+    void runOn(HeadlessDesktop& desktop, const char* desktopName)
+    {
+        const std::string socket = dir.file("mouse.sock");
+        SimTest::SimServerProcess sim(socket, dir.file("memory.bin"), {}, {});
+        ASSERT_TRUE(sim.start()) << sim.stderrText();
+        // Slot 1 active, so that every switch of the test is a change.
+        ASSERT_EQ(SimTest::ctl(socket, {"poke", "0x8c", "50"}).status, 0);
+
+        QProcess daemon;
+        startDaemon(daemon, desktop);
+        if (HasFatalFailure())
+            return;
 
         // The shell's reporter hears of the daemon (or is loaded by it) and
         // tells it the state: from then on the focus is followed.
@@ -291,6 +301,19 @@ TEST_F(DesktopFocus, TheScriptTheDaemonLoadsIntoKWinReportsTheFocusedWindow)
     DesktopTest::HeadlessKWin kwin;
     if (!kwin.start())
         GTEST_SKIP() << "KWin cannot run here: " << kwin.skipReason().toStdString();
+    // A daemon that ended without unloading its script (killed): the next
+    // one replaces the script and is told the focus.
+    {
+        SimTest::SimServerProcess sim(dir.file("mouse.sock"), dir.file("memory.bin"), {}, {});
+        ASSERT_TRUE(sim.start()) << sim.stderrText();
+        QProcess first;
+        startDaemon(first, kwin);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return callDaemon("FocusState").arguments().value(0).toString().isEmpty(); }))
+            << output("daemon");
+        first.kill();
+        first.waitForFinished();
+    }
     runOn(kwin, "KWin");
 
     // The daemon unloaded its script as it ended.
