@@ -2,7 +2,9 @@
 
 #include "AppLauncher.h"
 #include "FocusSwitcher.h"
+#include "FocusBus.h"
 #include "FocusFollower.h"
+#include "KWinScript.h"
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
@@ -86,6 +88,11 @@ DealwithMessage::DealwithMessage()
     auto follower = FocusFollower::open(&whyNotFollowing);
     m_focus = std::make_unique<FocusSwitcher>([this](int32_t slot) { return switchProfileForFocus(slot); },
                                               std::move(follower), whyNotFollowing);
+    // The desktop's shell reports the focus here (GNOME Shell's extension,
+    // the KWin script this loads), and the rules dialog asks for the open
+    // windows.
+    m_focusBus = std::make_unique<FocusBus>(*m_focus);
+    m_kwinScript = std::make_unique<KWinScript>();
     QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
                      [starter = m_starter.get()] { starter->instanceAppeared(); });
     KRDistributedCenter::defaultCenter().addObserver(
