@@ -3,6 +3,7 @@
 #include "MorvikPalette.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,7 +57,7 @@ QString rulesStyleSheet()
 
 QString profileName(int slot)
 {
-    return QStringLiteral("Profile %1").arg(slot);
+    return QCoreApplication::translate("FocusRulesDialog", "Profile %1").arg(slot);
 }
 
 } // namespace
@@ -64,7 +65,7 @@ QString profileName(int slot)
 FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, QWidget* parent)
     : QDialog(parent), m_rules(MorvikAction::FocusRules::load())
 {
-    setWindowTitle(QStringLiteral("Profiles per application"));
+    setWindowTitle(tr("Profiles per application"));
     setStyleSheet(rulesStyleSheet());
     setAttribute(Qt::WA_StyledBackground);
     build(whyNotFollowing);
@@ -78,10 +79,10 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("Profiles per application"), this);
+    auto* title = new QLabel(tr("Profiles per application"), this);
     title->setObjectName(QStringLiteral("title"));
     layout->addWidget(title);
-    auto* intro = new QLabel(QStringLiteral("When an application gets the keyboard focus, the mouse switches to "
+    auto* intro = new QLabel(tr("When an application gets the keyboard focus, the mouse switches to "
                                             "its profile. Name it by its window class or Wayland app id."),
                              this);
     intro->setWordWrap(true);
@@ -91,13 +92,13 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     m_session->setWordWrap(true);
     m_session->setVisible(whyNotFollowing.has_value());
     if (whyNotFollowing)
-        m_session->setText(QStringLiteral("This session does not tell which application has the focus (%1): "
+        m_session->setText(tr("This session does not tell which application has the focus (%1): "
                                           "the rules are kept, but the profile does not follow the focus here.")
                                .arg(QString::fromStdString(*whyNotFollowing)));
     layout->addWidget(m_session);
 
     m_table = new QTableWidget(0, 2, this);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Profile")});
+    m_table->setHorizontalHeaderLabels({tr("Application"), tr("Profile")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,25 +110,25 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
 
     auto* addRow = new QHBoxLayout;
     m_name = new QLineEdit(this);
-    m_name->setPlaceholderText(QStringLiteral("Window class or app id"));
+    m_name->setPlaceholderText(tr("Window class or app id"));
     m_name->setMaxLength(static_cast<int>(MorvikAction::kFocusMaxNameLength));
     m_slot = new QComboBox(this);
     m_default = new QComboBox(this);
-    m_default->addItem(QStringLiteral("Keep the profile"));
+    m_default->addItem(tr("Keep the profile"));
     for (int slot = MorvikAction::kFocusFirstSlot; slot <= MorvikAction::kFocusLastSlot; ++slot) {
         m_slot->addItem(profileName(slot), slot);
         m_default->addItem(profileName(slot), slot);
     }
-    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add = new QPushButton(tr("Add"), this);
     m_add->setObjectName(QStringLiteral("primary"));
-    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    m_remove = new QPushButton(tr("Remove"), this);
     addRow->addWidget(m_name, 1);
     addRow->addWidget(m_slot);
     addRow->addWidget(m_add);
     layout->addLayout(addRow);
 
     auto* defaultRow = new QHBoxLayout;
-    defaultRow->addWidget(new QLabel(QStringLiteral("Every other application:"), this));
+    defaultRow->addWidget(new QLabel(tr("Every other application:"), this));
     defaultRow->addWidget(m_default, 1);
     defaultRow->addWidget(m_remove);
     layout->addLayout(defaultRow);
@@ -139,7 +140,7 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
 
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     closeRow->addWidget(close);
     layout->addLayout(closeRow);
     setFixedWidth(460);
@@ -171,7 +172,7 @@ std::optional<QString> FocusRulesDialog::unreadableFile()
     const MorvikAction::AppPreferences prefs;
     if (prefs.fileState() != MorvikAction::AppPreferences::FileState::Unreadable)
         return std::nullopt;
-    return QStringLiteral("The preferences file %1 cannot be read: the rules cannot be changed until it is mended.")
+    return tr("The preferences file %1 cannot be read: the rules cannot be changed until it is mended.")
         .arg(QString::fromStdString(prefs.path().string()));
 }
 
@@ -200,7 +201,7 @@ bool FocusRulesDialog::change(const Edit& edit)
     }
     std::string why;
     if (!changed.save(MorvikAction::AppPreferences(), &why)) {
-        m_error->setText(why.empty() ? QStringLiteral("The preferences file cannot be written.")
+        m_error->setText(why.empty() ? tr("The preferences file cannot be written.")
                                      : QString::fromStdString(why));
         showStored();
         return false;
