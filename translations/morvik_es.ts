@@ -5,298 +5,301 @@
     <name>CreateMacroView</name>
     <message>
         <source>New macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva macro</translation>
     </message>
     <message>
         <source>Type a name for the macro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la macro.</translation>
     </message>
     <message>
         <source>A macro named &quot;%1&quot; exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una macro llamada «%1».</translation>
     </message>
     <message>
         <source>Rename macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar nombre de la macro</translation>
     </message>
 </context>
 <context>
     <name>FocusRulesDialog</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1</translation>
     </message>
     <message>
         <source>Profiles per application</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles por aplicación</translation>
     </message>
     <message>
         <source>When an application gets the keyboard focus, the mouse switches to its profile. Name it by its window class or Wayland app id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando una aplicación recibe el foco del teclado, el ratón cambia a su perfil. Indíquela por su clase de ventana o su ID de aplicación de Wayland.</translation>
     </message>
     <message>
         <source>This session does not tell which application has the focus (%1): the rules are kept, but the profile does not follow the focus here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión no indica qué aplicación tiene el foco (%1): las reglas se conservan, pero aquí el perfil no sigue al foco.</translation>
     </message>
     <message>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>Window class or app id</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase de ventana o ID de aplicación</translation>
     </message>
     <message>
         <source>Keep the profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener el perfil</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Every other application:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier otra aplicación:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The preferences file %1 cannot be read: the rules cannot be changed until it is mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de preferencias %1: las reglas no se pueden cambiar hasta que se repare.</translation>
     </message>
     <message>
         <source>The preferences file cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de preferencias.</translation>
     </message>
 </context>
 <context>
     <name>KRMenulist</name>
     <message>
         <source>Type to filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba para filtrar</translation>
     </message>
     <message>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
 </context>
 <context>
     <name>LightOptionView</name>
     <message>
         <source>writing the lights</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura de la iluminación</translation>
     </message>
     <message>
         <source>saving</source>
-        <translation type="unfinished"></translation>
+        <translation>el guardado</translation>
     </message>
 </context>
 <context>
     <name>LoadView</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
 </context>
 <context>
     <name>MacroStepModel</name>
     <message>
         <source>L Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izq.</translation>
     </message>
     <message>
         <source>R Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón der.</translation>
     </message>
     <message>
         <source>M Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón central</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón %1</translation>
     </message>
     <message>
         <source>Press %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar %1</translation>
     </message>
     <message>
         <source>Release %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar %1</translation>
     </message>
     <message>
         <source>%1 Down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pulsado</translation>
     </message>
     <message>
         <source>%1 Up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soltado</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
     <name>MacroView</name>
     <message>
         <source>Maximum number of macros reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Se alcanzó el número máximo de macros</translation>
     </message>
     <message>
         <source>No macro number is free: buttons of the profiles use all 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>No queda ningún número de macro libre: los botones de los perfiles usan los 255.</translation>
     </message>
     <message>
         <source>A button of your profiles plays this macro; it will play nothing once the macro is gone. Are you sure you want to delete this macro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un botón de sus perfiles reproduce esta macro; cuando la macro ya no exista, no reproducirá nada. ¿Seguro que desea eliminar esta macro?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this macro?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar esta macro?</translation>
     </message>
     <message>
         <source>This step does not fit the mouse&apos;s macro memory (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este paso no cabe en la memoria de macros del ratón (%1).</translation>
     </message>
     <message>
         <source>This delay does not fit the mouse&apos;s macro memory (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este retardo no cabe en la memoria de macros del ratón (%1).</translation>
     </message>
     <message>
         <source>Delete a key&apos;s press and release together</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar juntas la pulsación y la liberación de una tecla</translation>
     </message>
     <message>
         <source>%2 of %3 bytes · %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %3 bytes · %1 pasos</translation>
     </message>
     <message>
         <source>Save as file</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como archivo</translation>
     </message>
     <message>
         <source>Macro files (*.mac)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de macro (*.mac)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ya existe. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>The macro could not be saved to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la macro en «%1»: %2.</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not imported: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se importó: %2</translation>
     </message>
     <message>
         <source>The macro library could not be saved. Your changes are still open in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la biblioteca de macros. Sus cambios siguen abiertos en el editor.</translation>
     </message>
     <message>
         <source>Are you sure you want to Clear Commands?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea borrar los comandos?</translation>
     </message>
 </context>
 <context>
     <name>MainMaintenance</name>
     <message>
         <source>Back up the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad del ratón</translation>
     </message>
     <message>
         <source>The backup was not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió la copia de seguridad: %1</translation>
     </message>
     <message>
         <source>Restore the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar el ratón</translation>
     </message>
     <message>
         <source>This backup cannot be restored; nothing was changed.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad no se puede restaurar; no se cambió nada.
+%1</translation>
     </message>
     <message>
         <source>Restore the mouse from %1?
 
 All five profiles in the mouse, the macro library and the preferences are replaced by the backup&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar el ratón desde %1?
+
+Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sustituyen por los de la copia de seguridad.</translation>
     </message>
     <message>
         <source> The restore %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> La restauración: %1.</translation>
     </message>
     <message>
         <source> The changes not yet applied are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se perderán los cambios aún no aplicados.</translation>
     </message>
     <message>
         <source>The mouse was not restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se restauró el ratón: %1</translation>
     </message>
     <message>
         <source>The mouse was not restored completely: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón no se restauró por completo: %1</translation>
     </message>
     <message>
         <source>Morvik backups (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad de Morvik (*.json)</translation>
     </message>
 </context>
 <context>
     <name>MainTransfers</name>
     <message>
         <source>writing the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura de los botones</translation>
     </message>
     <message>
         <source>The profiles read from the mouse could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los perfiles leídos del ratón: %1</translation>
     </message>
     <message>
         <source>reading the profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>la lectura de los perfiles</translation>
     </message>
     <message>
         <source>writing to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura en el ratón</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los perfiles: %1</translation>
     </message>
     <message>
         <source>The mouse is busy with another program while %1. Try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón está ocupado con otro programa durante %1. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
         <source>The mouse stopped answering while %1. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón dejó de responder durante %1. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The mouse did not take everything while %1 (%2). Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón no recibió todo durante %1 (%2). Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The mouse did not take everything while %1. Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón no recibió todo durante %1. Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -304,299 +307,301 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>No web browser could be started. Open this address yourself:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún navegador web. Abra usted mismo esta dirección:
+%1</translation>
     </message>
     <message>
         <source>The help document could not be opened on this desktop. Open this file yourself:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el documento de ayuda en este escritorio. Abra usted mismo este archivo:
+%1</translation>
     </message>
     <message>
         <source>T Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla T</translation>
     </message>
     <message>
         <source>Choose an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una aplicación</translation>
     </message>
     <message>
         <source>Applications (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicaciones (*.desktop)</translation>
     </message>
     <message>
         <source>The name of this application cannot be stored in the mouse&apos;s profile. Choose another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de esta aplicación no se puede guardar en el perfil del ratón. Elija otra aplicación.</translation>
     </message>
     <message>
         <source>The path of this application is longer than the %1 bytes a profile can hold. Choose an application with a shorter path.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de esta aplicación supera los %1 bytes que admite un perfil. Elija una aplicación con una ruta más corta.</translation>
     </message>
     <message>
         <source>The mouse switched to another profile. The button changes that were not applied to profile %1 were dropped; it shows what the mouse holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón cambió a otro perfil. Se descartaron los cambios de botones no aplicados al perfil %1; ahora muestra lo que guarda el ratón.</translation>
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes made there that were not applied are lost. The configuration starts again when the mouse is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconectó el ratón mientras había una ventana de ajustes abierta. Se han perdido los cambios no aplicados hechos en ella. La configuración se reiniciará cuando vuelva a conectarse el ratón.</translation>
     </message>
     <message>
         <source>About Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Morvik</translation>
     </message>
     <message>
         <source>Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad…</translation>
     </message>
     <message>
         <source>Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar…</translation>
     </message>
     <message>
         <source>Profiles per Application…</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles por aplicación…</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Disable the OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar el OSD</translation>
     </message>
     <message>
         <source>Enable the OSD</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar el OSD</translation>
     </message>
 </context>
 <context>
     <name>MainViewButtons</name>
     <message>
         <source>Left button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón izquierdo</translation>
     </message>
     <message>
         <source>Right button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón derecho</translation>
     </message>
     <message>
         <source>Wheel button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón de la rueda</translation>
     </message>
     <message>
         <source>Back side button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral trasero</translation>
     </message>
     <message>
         <source>Forward side button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral delantero</translation>
     </message>
     <message>
         <source>DPI up</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI +</translation>
     </message>
     <message>
         <source>DPI down</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI −</translation>
     </message>
     <message>
         <source>Right side button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón lateral derecho</translation>
     </message>
 </context>
 <context>
     <name>MenuListUI</name>
     <message>
         <source>Mouse buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones del ratón</translation>
     </message>
     <message>
         <source>DPI, profile, rate</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI, perfil, frecuencia</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia</translation>
     </message>
     <message>
         <source>Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>OsdPictures</name>
     <message>
         <source>%1: %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 DPI</translation>
     </message>
     <message>
         <source>DPI level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de DPI 1</translation>
     </message>
     <message>
         <source>DPI level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de DPI 2</translation>
     </message>
     <message>
         <source>DPI level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de DPI 3</translation>
     </message>
     <message>
         <source>DPI level 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de DPI 4</translation>
     </message>
     <message>
         <source>Report rate 125 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de sondeo 125 Hz</translation>
     </message>
     <message>
         <source>Report rate 250 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de sondeo 250 Hz</translation>
     </message>
     <message>
         <source>Report rate 500 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de sondeo 500 Hz</translation>
     </message>
     <message>
         <source>Report rate 1000 Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de sondeo 1000 Hz</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil 5</translation>
     </message>
     <message>
         <source>Light mode: Battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de luz: batalla</translation>
     </message>
     <message>
         <source>Light mode: Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de luz: normal</translation>
     </message>
 </context>
 <context>
     <name>PerformanceView</name>
     <message>
         <source>writing the DPI stages and the rate</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura de los niveles de DPI y la frecuencia</translation>
     </message>
     <message>
         <source>writing the DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura del nivel de DPI</translation>
     </message>
     <message>
         <source>saving</source>
-        <translation type="unfinished"></translation>
+        <translation>el guardado</translation>
     </message>
 </context>
 <context>
     <name>PopDialogs</name>
     <message>
         <source>Reset Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer perfil</translation>
     </message>
     <message>
         <source>Unapplied Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin aplicar</translation>
     </message>
     <message>
         <source>Battle LED Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo LED de batalla</translation>
     </message>
     <message>
         <source>Mouse Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón no conectado</translation>
     </message>
     <message>
         <source>Left Click Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita el clic izquierdo</translation>
     </message>
     <message>
         <source>About Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Morvik</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>The mouse did not take everything while %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón no recibió todo durante %1</translation>
     </message>
     <message>
         <source>The profiles could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los perfiles: %1</translation>
     </message>
     <message>
         <source>: it is no longer connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>: ya no está conectado.</translation>
     </message>
     <message>
         <source> (%1 transfer(s) failed). Check the connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 transferencia(s) fallida(s)). Compruebe la conexión e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>SubWindows</name>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Macro Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de macros</translation>
     </message>
     <message>
         <source>T Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla T</translation>
     </message>
     <message>
         <source>Single Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla única</translation>
     </message>
 </context>
 <context>
     <name>TkeyRepeatView</name>
     <message>
         <source>Enter 1 to 255</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca de 1 a 255</translation>
     </message>
 </context>
 <context>
     <name>TkeyView</name>
     <message>
         <source>Create a macro in the macro editor first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cree antes una macro en el editor.</translation>
     </message>
     <message>
         <source>Repeat count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de repeticiones</translation>
     </message>
 </context>
 </TS>
