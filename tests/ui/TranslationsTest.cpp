@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -278,4 +279,45 @@ TEST_F(Translations, TermsTheTooltipsTranslateReadTheSameInTheWindow)
         }
     }
     EXPECT_GT(shared, 0) << "no term in common with the tooltips: the comparison compared nothing";
+}
+
+TEST_F(Translations, TheDesktopEntriesAndTheStoreSummarySpeakEveryLanguage)
+{
+    const auto lines = [](const char* file) {
+        QFile f(QStringLiteral(MORVIK_PACKAGING_DIR "/%1").arg(QLatin1String(file)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << file;
+        return QString::fromUtf8(f.readAll()).split(u'\n');
+    };
+    const QStringList app = lines("com.vexo.MorvikOption.desktop");
+    const QStringList daemon = lines("morvik-daemon.desktop");
+    const QStringList metainfo = lines("com.vexo.MorvikOption.metainfo.xml");
+    // The English value of a key, and the one for `code`.
+    const auto value = [](const QStringList& entry, const QString& key) -> std::optional<QString> {
+        for (const QString& line : entry)
+            if (line.startsWith(key + u'='))
+                return line.mid(key.size() + 1);
+        return std::nullopt;
+    };
+    const struct {
+        const QStringList* entry;
+        const char* file;
+        const char* key;
+    } keys[] = {
+        {&app, "application entry", "GenericName"}, {&app, "application entry", "Comment"},
+        {&app, "application entry", "Keywords"},    {&daemon, "daemon entry", "Name"},
+        {&daemon, "daemon entry", "Comment"},
+    };
+    for (const QString& code : MorvikTranslation::translatedLocales()) {
+        for (const auto& k : keys) {
+            const QString key = QLatin1String(k.key);
+            const auto english = value(*k.entry, key);
+            const auto translated = value(*k.entry, QStringLiteral("%1[%2]").arg(key, code));
+            ASSERT_TRUE(english.has_value()) << k.file << " " << k.key;
+            EXPECT_TRUE(translated.has_value() && !translated->isEmpty() && *translated != *english)
+                << k.file << " has no " << k.key << "[" << code.toStdString() << "]";
+        }
+        const QString summary = QStringLiteral("<summary xml:lang=\"%1\">").arg(code);
+        EXPECT_TRUE(std::any_of(metainfo.begin(), metainfo.end(), [&](const QString& l) { return l.contains(summary); }))
+            << "the metainfo has no summary in " << code.toStdString();
+    }
 }
