@@ -2,9 +2,11 @@
 // each language of the tooltip file (chosen from LANGUAGE, as a user's
 // session sets it), its main window and each window it opens measured text
 // by text against the control that shows it. Nothing may be cut off or
-// elided. One language per process (one main window each); the gallery gets
+// elided. Texts that show only in answer to the user (a refusal) are
+// brought up the way the user brings them up. One language per process (one main window each); the gallery gets
 // the main window and the rules dialog in German, Japanese and Chinese.
 #include "AppTranslation.h"
+#include "CreateMacroView.h"
 #include "FocusRulesDialog.h"
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
@@ -12,10 +14,14 @@
 #include "MainView.h"
 #include "MainWindowHarness.h"
 #include "PanelHost.h"
+#include "SubWindows.h"
+#include "TkeyRepeatView.h"
+#include "TkeyView.h"
 #include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -200,6 +206,50 @@ TEST_P(TranslationFit, EveryTextFitsItsControlInTheMainWindowAndItsWindows)
         ASSERT_TRUE(waitUntil([&] { return measured > before && v->busyCount() == 0; })) << w.window;
     }
     MorvikAction::setSubWindowObserver(previous);
+
+    // The dialogs those windows open in turn: the repeat count of the T Key
+    // window, and the name of a new macro with the refusal of an empty one.
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(5);
+    click(control<KRButton>(v, "tkeyBtn"));
+    auto* tkey = v->sessions().window(SubWindow::TKey);
+    auto* tkeyPanel = tkey ? qobject_cast<TkeyView*>(tkey->contentView()) : nullptr;
+    ASSERT_NE(tkeyPanel, nullptr);
+    bool counted = false;
+    QTimer::singleShot(0, [&] {
+        TkeyRepeatView* count = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            auto* w = qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget());
+            count = w ? qobject_cast<TkeyRepeatView*>(w->contentView()) : nullptr;
+            return count != nullptr;
+        }));
+        for (const Misfit& m : misfits(count, "Repeat count"))
+            ADD_FAILURE() << m;
+        counted = true;
+        click(count->cancelBtn());
+    });
+    click(tkeyPanel->modeBtn(TkeyView::kPlayTimes));
+    EXPECT_TRUE(counted);
+    click(tkeyPanel->cancelBtn());
+    ASSERT_TRUE(waitUntil([&] { return !v->sessions().window(SubWindow::TKey) && v->busyCount() == 0; }));
+
+    bool named = false;
+    QTimer::singleShot(0, [&] {
+        CreateMacroView* name = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            auto* w = qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget());
+            name = w ? qobject_cast<CreateMacroView*>(w->contentView()) : nullptr;
+            return name != nullptr;
+        }));
+        name->nameField()->clear();
+        click(name->okButton());
+        EXPECT_EQ(name->messageLabel()->text(), QCoreApplication::translate("CreateMacroView", "Type a name for the macro."));
+        for (const Misfit& m : misfits(name, "New macro"))
+            ADD_FAILURE() << m;
+        named = true;
+        click(name->cancelButton());
+    });
+    EXPECT_FALSE(CreateMacroView::askName(v).has_value());
+    EXPECT_TRUE(named);
 
     // The rules dialog, from the menu as a user opens it.
     click(control<KRButton>(v, "menuBtn"));
