@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Press %1</source>
-        <translation>Stisk %1</translation>
+        <translation>Stisknout %1</translation>
     </message>
     <message>
         <source>Release %1</source>

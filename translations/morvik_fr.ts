@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Press %1</source>
-        <translation>Appui %1</translation>
+        <translation>Appuyer sur %1</translation>
     </message>
     <message>
         <source>Release %1</source>
@@ -455,19 +455,19 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Report rate 125 Hz</source>
-        <translation>Fréquence de rapport 125 Hz</translation>
+        <translation>Taux de rapport 125 Hz</translation>
     </message>
     <message>
         <source>Report rate 250 Hz</source>
-        <translation>Fréquence de rapport 250 Hz</translation>
+        <translation>Taux de rapport 250 Hz</translation>
     </message>
     <message>
         <source>Report rate 500 Hz</source>
-        <translation>Fréquence de rapport 500 Hz</translation>
+        <translation>Taux de rapport 500 Hz</translation>
     </message>
     <message>
         <source>Report rate 1000 Hz</source>
-        <translation>Fréquence de rapport 1000 Hz</translation>
+        <translation>Taux de rapport 1000 Hz</translation>
     </message>
     <message>
         <source>Profile 1</source>
@@ -502,7 +502,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <name>PerformanceView</name>
     <message>
         <source>writing the DPI stages and the rate</source>
-        <translation>l&apos;écriture des niveaux DPI et de la fréquence</translation>
+        <translation>l&apos;écriture des niveaux DPI et du taux de rapport</translation>
     </message>
     <message>
         <source>writing the DPI stage</source>

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -34,6 +35,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,20 @@ QString galleryFile(const QString& name)
 bool inGallery(const QString& code)
 {
     return code == QLatin1String("de") || code == QLatin1String("ja") || code == QLatin1String("zh_CN");
+}
+
+// The script of a language that needs a CJK font.
+std::optional<QFontDatabase::WritingSystem> cjkScript(const QString& code)
+{
+    if (code == QLatin1String("ja"))
+        return QFontDatabase::Japanese;
+    if (code == QLatin1String("ko"))
+        return QFontDatabase::Korean;
+    if (code == QLatin1String("zh_CN"))
+        return QFontDatabase::SimplifiedChinese;
+    if (code == QLatin1String("zh_TW"))
+        return QFontDatabase::TraditionalChinese;
+    return std::nullopt;
 }
 
 // A text wider (or, wrapped, taller) than the room its control gives it.
@@ -146,6 +162,10 @@ class TranslationFit : public ::testing::TestWithParam<const char*> {};
 TEST_P(TranslationFit, EveryTextFitsItsControlInTheMainWindowAndItsWindows)
 {
     const QString code = QString::fromLatin1(GetParam());
+    // Measured in a fallback font without the script, the words would be
+    // boxes of some other width.
+    if (const auto script = cjkScript(code); script && QFontDatabase::families(*script).isEmpty())
+        GTEST_SKIP() << "no font for " << GetParam() << " is installed (Debian: fonts-noto-cjk)";
     // The session's language, as the programs read it at their start.
     ::setenv("LANGUAGE", GetParam(), 1);
     ASSERT_EQ(MorvikTranslation::systemLocaleCode(), code);
@@ -255,6 +275,9 @@ TEST_P(TranslationFit, EveryTextFitsItsControlInTheMainWindowAndItsWindows)
     click(control<KRButton>(v, "menuBtn"));
     auto* menu = control<QMenu>(v, "mainMenu");
     ASSERT_TRUE(waitUntil([&] { return menu->isVisible(); }));
+    if (inGallery(code)) {
+        EXPECT_TRUE(menu->grab().save(galleryFile(QStringLiteral("MainMenu_%1.png").arg(code))));
+    }
     const QString rulesEntry = QCoreApplication::translate("MainView", "Profiles per Application…");
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
