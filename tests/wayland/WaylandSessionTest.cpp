@@ -3,8 +3,9 @@
 // platform against a virtual mouse, and a desktop notification server on
 // the test's private session bus. The application maps its window (sway
 // says so), a DPI press on the mouse reaches the notification server, and
-// both programs are alive until asked to end, then end with status 0.
-// Skipped, with the reason, where sway cannot run.
+// both programs are alive until asked to end, then end with status 0; the
+// daemon of a German session notifies in German. Skipped, with the reason,
+// where sway cannot run.
 #include "FakeNotificationServer.h"
 #include "HeadlessSway.h"
 #include "SimProcess.h"
