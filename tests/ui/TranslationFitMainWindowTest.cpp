@@ -185,6 +185,9 @@ TEST_P(TranslationFit, EveryTextFitsItsControlInTheMainWindowAndItsWindows)
     if (code != QLatin1String("en")) {
         EXPECT_NE(leftButton, QStringLiteral("Left button"));
     }
+    // ... in one voice with its tooltips, which chose their language from
+    // the same table.
+    EXPECT_EQ(control<KRButton>(v, "closeBtn")->toolTip(), QCoreApplication::translate("FocusRulesDialog", "Close"));
     const auto* setp = control<KRSetpPanelObj>(v, "selBtnSetp");
     // Each of the eight buttons in the assignment display.
     for (int item = 1; item <= 8; ++item) {
