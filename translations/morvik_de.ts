@@ -385,7 +385,7 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>Wheel button</source>
-        <translation>Radtaste</translation>
+        <translation>Mausradtaste</translation>
     </message>
     <message>
         <source>Back side button</source>
@@ -397,11 +397,11 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>DPI up</source>
-        <translation>DPI hoch</translation>
+        <translation>DPI erhöhen</translation>
     </message>
     <message>
         <source>DPI down</source>
-        <translation>DPI runter</translation>
+        <translation>DPI senken</translation>
     </message>
     <message>
         <source>Right side button</source>

@@ -112,11 +112,11 @@
     <name>MacroStepModel</name>
     <message>
         <source>L Button</source>
-        <translation>Botón izq.</translation>
+        <translation>Botón izquierdo</translation>
     </message>
     <message>
         <source>R Button</source>
-        <translation>Botón der.</translation>
+        <translation>Botón derecho</translation>
     </message>
     <message>
         <source>M Button</source>

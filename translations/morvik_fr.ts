@@ -112,15 +112,15 @@
     <name>MacroStepModel</name>
     <message>
         <source>L Button</source>
-        <translation>Bouton G</translation>
+        <translation>Bouton gauche</translation>
     </message>
     <message>
         <source>R Button</source>
-        <translation>Bouton D</translation>
+        <translation>Bouton droit</translation>
     </message>
     <message>
         <source>M Button</source>
-        <translation>Bouton M</translation>
+        <translation>Bouton central</translation>
     </message>
     <message>
         <source>Button %1</source>

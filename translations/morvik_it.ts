@@ -112,15 +112,15 @@
     <name>MacroStepModel</name>
     <message>
         <source>L Button</source>
-        <translation>Pulsante sin.</translation>
+        <translation>Pulsante sinistro</translation>
     </message>
     <message>
         <source>R Button</source>
-        <translation>Pulsante des.</translation>
+        <translation>Pulsante destro</translation>
     </message>
     <message>
         <source>M Button</source>
-        <translation>Pulsante centr.</translation>
+        <translation>Pulsante centrale</translation>
     </message>
     <message>
         <source>Button %1</source>

@@ -112,11 +112,11 @@
     <name>MacroStepModel</name>
     <message>
         <source>L Button</source>
-        <translation>Botão esq.</translation>
+        <translation>Botão esquerdo</translation>
     </message>
     <message>
         <source>R Button</source>
-        <translation>Botão dir.</translation>
+        <translation>Botão direito</translation>
     </message>
     <message>
         <source>M Button</source>
