@@ -20,10 +20,10 @@ namespace {
 
 constexpr char kBackupSuffix[] = "json";
 
-// The window's texts are translated in its context.
+// The context lupdate gives the texts of this class's members.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainView", text);
+    return QCoreApplication::translate("MainMaintenance", text);
 }
 
 MorvikAction::FileChoice backupChoice(MorvikAction::FileChoice::Mode mode, const QString& title)
@@ -33,7 +33,7 @@ MorvikAction::FileChoice backupChoice(MorvikAction::FileChoice::Mode mode, const
     choice.title = title;
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     choice.folder = QFileInfo(docs).isDir() ? docs : QDir::homePath();
-    choice.nameFilters = {QStringLiteral("Morvik backups (*.json)")};
+    choice.nameFilters = {QCoreApplication::translate("MainMaintenance", "Morvik backups (*.json)")};
     choice.defaultSuffix = QLatin1String(kBackupSuffix);
     return choice;
 }

@@ -16,10 +16,10 @@ using namespace Morvik::Notify;
 
 namespace {
 
-// The texts keep the main window's translation context.
+// The context lupdate gives the texts of this class's members.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainView", text);
+    return QCoreApplication::translate("MainTransfers", text);
 }
 
 }  // namespace

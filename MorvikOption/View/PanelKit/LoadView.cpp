@@ -142,7 +142,7 @@ void showLoadViewPro()
     }
     if (!overlay()) {
         auto* window = new KRNoTitleWindow(QSize(kLoadViewSide, kLoadViewSide));
-        window->setWindowTitle(QStringLiteral("Loading"));
+        window->setWindowTitle(QCoreApplication::translate("LoadView", "Loading"));
         window->setIsCanDrag(false);
         window->setLevel(KRWindowLevel::Floating);
         window->setContentView(new ShowLoadView);
