@@ -23,6 +23,7 @@
 #include "MorvikRuntime/Resources.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "UnappliedQuestion.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/Geometry.h"
@@ -347,10 +348,12 @@ void MainView::closePro()
         closeAppPro();
         return;
     }
-    if (MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
-        okPro();
-    else
-        closeAppPro();
+    // Nothing quits with the changes unless the user says to drop them.
+    switch (askUnappliedOnClose(window())) {
+    case UnappliedAnswer::Apply: okPro(); break;  // a failed write keeps the window
+    case UnappliedAnswer::Discard: closeAppPro(); break;
+    case UnappliedAnswer::Stay: break;
+    }
 }
 
 QString MainView::webSiteAddress()
@@ -396,10 +399,13 @@ bool MainView::shouldSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sen
         return false;
     if (sender == profileStep && !isFWChangeProfile && isNeedSave) {
         // Unapplied button changes: apply them to the profile they were made
-        // for before leaving it, or stay.
-        if (!MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
-            return false;
-        return writeButtonsNow();
+        // for before leaving it, leave them behind, or stay.
+        switch (askUnappliedOnSwitch(oldIndex, window())) {
+        case UnappliedAnswer::Apply: return writeButtonsNow();
+        case UnappliedAnswer::Discard: dropUnappliedButtons(true); return true;
+        case UnappliedAnswer::Stay: return false;
+        }
+        return false;
     }
     if (sender == modeStep && !m_fillingMode && !isFWChangeProfile && newIndex == 2)
         MorvikAction::showPopView(QStringLiteral("WarningBattle"));

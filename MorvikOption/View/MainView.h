@@ -216,8 +216,9 @@ private:
     // current profile (after a read, a write, or a profile selection).
     void noteMouseButtons();
     // Drops button changes the mouse has not got: the working copy and the
-    // current profile's record go back to what the mouse holds.
-    void dropUnappliedButtons();
+    // current profile's record go back to what the mouse holds. Said to
+    // the user unless the user chose it.
+    void dropUnappliedButtons(bool userChose = false);
     // A profile switch the mouse reported while a sub-window was open.
     void catchUpProfileSwitch();
     bool subWindowOpen() const { return m_sessions.anyOpen(); }

@@ -60,7 +60,7 @@ void MainView::noteMouseButtons()
     m_buttons.noteMouseButtons(selProfile());
 }
 
-void MainView::dropUnappliedButtons()
+void MainView::dropUnappliedButtons(bool userChose)
 {
     if (!isNeedSave)
         return;
@@ -78,6 +78,8 @@ void MainView::dropUnappliedButtons()
     if (!controller.saveToSys(&why))
         MORVIK_WARNING("the profiles could not be saved: %s", why.c_str());
     displayBtnInfo();
+    if (userChose)
+        return;  // the user said to drop them: nothing to tell
     KRAction::showInfoMessage(tr("The mouse switched to another profile. The button changes that were not applied "
                                  "to profile %1 were dropped; it shows what the mouse holds.")
                                   .arg(controller.currFWProfileIndex() + 1),
