@@ -15,6 +15,7 @@
 #include "MorvikCatalogues/TooltipManager.h"
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikPalette.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikPrefs/SysPath.h"
 #include "MorvikProfiles/ProfieController.h"
@@ -194,6 +195,15 @@ void MainView::initControls()
     selBtnSetp->setSetpDelegate(this);
     selBtnSetp->selectindex(1);
     btnSelImageView->raise();
+
+    // The status line, left of Apply, on the buttons' row: what the last
+    // action did, until the next one.
+    statusTxt = MorvikAction::AddLabTextField(QRectF(), this);
+    statusTxt->setObjectName(QStringLiteral("statusTxt"));
+    statusTxt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    statusTxt->setFont(KRFont::systemFont(13));
+    const QRect apply = applyBtn->geometry();
+    statusTxt->setGeometry(QRect(24, apply.y(), std::max(0, apply.x() - 24 - 16), apply.height()));
     initTooltip();
     refreshApplyBtn();
 }
@@ -216,6 +226,7 @@ void MainView::initNotify()
     checkDevPro();
     if (MorvikAction::isAppEnding())
         return;
+    noteMouseIdentity();
     auto& center = KRNotificationCenter::defaultCenter();
     QPointer<MainView> self(this);
     // The transfer worker posts from its own thread: hop to this one.
@@ -291,6 +302,9 @@ void MainView::buttonAction(KRButton* sender)
 {
     if (!sender || isModalSeron != 0 || MorvikAction::isAppEnding())
         return;
+    // A new action: the line about the last one goes.
+    if (sender->tag() != kTagMenu)
+        say(QString(), false);
     switch (sender->tag()) {
     case kTagReset: resetPro(); break;
     case kTagHome: connectZvrSite(); break;
@@ -330,6 +344,17 @@ void MainView::refreshApplyBtn()
     // The daemon switches profiles for the focused application only while
     // nothing here waits for Apply.
     MorvikAction::sendUnappliedChangesToDaemon(isNeedSave);
+}
+
+void MainView::say(const QString& text, bool failed)
+{
+    if (!statusTxt)
+        return;
+    statusTxt->setTextColor(failed ? MorvikPalette::accentBright() : MorvikPalette::textSecondary());
+    statusTxt->setText(text);
+    statusTxt->setCursorPosition(0);
+    // A long reason is cut at the line's end: the whole of it on hover.
+    statusTxt->setToolTip(text);
 }
 
 void MainView::closeAppPro()

@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class KRImageView;
@@ -225,6 +226,25 @@ private:
     // The unplug ended a sub-window: its unapplied changes are lost.
     void tellSubWindowLost();
 
+    // ---- edits that outlive the window (MainViewRecovery.cpp) ----
+    // Remembers which mouse is plugged in, while it is.
+    void noteMouseIdentity();
+    // The window must end for the mouse went away: the working copy, when
+    // it holds what the mouse and the slot's file have not got, is kept in
+    // the recovery file.
+    void keepUnappliedEdits();
+    // After the start's read: kept edits for this mouse are offered back.
+    void offerKeptEdits();
+    std::string m_mouseIdentity;
+    bool m_offeredKept = false;
+
+    // ---- the status line: what the last action did, until the next ----
+    void say(const QString& text, bool failed);
+    KRTextField* statusTxt = nullptr;
+    // The start's read has ended: until then the assignment display shows
+    // nothing, as it knows nothing of the mouse.
+    bool m_profilesRead = false;
+
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
     MainButtons m_buttons;  // the selected button, the one under the pointer, what the mouse holds
@@ -243,6 +263,7 @@ private:
         void relaunch() override;
         void closeApp() override { m_view.closeAppPro(); }
         void showMessage(const QString& text) override;
+        void say(const QString& text, bool failed) override { m_view.say(text, failed); }
 
     private:
         MainView& m_view;
@@ -264,6 +285,8 @@ private:
         void warnFailed(const MorvikAction::SyncResult& result, const QString& what) override;
         void followResetProfile() override;
         void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt) override;
+        void resetWriteStarted(int32_t slot) override { m_view.m_transfers.resetStarted(slot); }
+        void say(const QString& text, bool failed) override { m_view.say(text, failed); }
 
     private:
         MainView& m_view;

@@ -1,22 +1,32 @@
 // Unapplied button changes in the main window on a virtual mouse: the
 // question on closing and on choosing another profile answers with verbs,
-// and nothing is dropped unless the user says Discard. One process per test
-// (one main window per process).
+// and nothing is dropped unless the user says Discard; an unplug keeps them
+// for the window started when the mouse is back. And the line that says
+// what an action did, the overlay's words during the start's read. One
+// process per test (one main window per process).
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
+#include "MorvikProfiles/EditRecovery.h"
 #include "MorvikProfiles/ProfieController.h"
 #include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/EndCleanup.h"
+#include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
 #include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -180,4 +190,173 @@ TEST(UnappliedChanges, AProfileSwitchOffersApplyDiscardOrStayAndDiscardLeavesThe
     click(control<KRButton>(v, "profile1Btn"));
     EXPECT_EQ(std::memcmp(&selProfile().btnInfo[1], &held, sizeof held), 0);
     EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
+}
+
+// ---- edits that outlive an unplug ----
+
+namespace {
+
+namespace Recovery = MorvikAction::EditRecovery;
+
+std::string recoveryFile(const MainWindowHarness& h)
+{
+    return h.dataDir() + "/com.vexo.MorvikOption/UnappliedEdits.json";
+}
+
+// The mouse as the mirror names it: the virtual mouse's socket.
+std::string mouseOf(const MainWindowHarness& h)
+{
+    return std::filesystem::canonical(h.socket()).string();
+}
+
+} // namespace
+
+TEST(UnappliedChanges, AnUnplugKeepsTheWorkingCopysEditsForThatMouseAndSlot)
+{
+    MainWindowHarness h(2);
+    // The daemon reports the unplug to the window.
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    click(control<KRButton>(v, "rightBtn"));
+    editButtonUnapplied(v, 2);
+    // As the lighting panel edits the working copy while it is open.
+    selProfile().lightColorIndexArr[1] = (selProfile().lightColorIndexArr[1] + 1) % 7;
+    const _Morvik_PROFILE edited = selProfile();
+    EXPECT_FALSE(std::filesystem::exists(recoveryFile(h)));
+    EXPECT_EQ(h.sim({"unplug"}).status, 0);
+    ASSERT_TRUE(waitUntil([] { return MorvikAction::isAppEnding(); }, 20000));
+    const Recovery::Look look = Recovery::look(recoveryFile(h), mouseOf(h), std::time(nullptr), [&](int32_t slot) {
+        return Recovery::hashOf(fileBytes(h.profileFile(slot)));
+    });
+    ASSERT_EQ(look.verdict, Recovery::Verdict::Offer) << look.logLine;
+    EXPECT_EQ(look.found->kept.slot, 2);
+    EXPECT_FALSE(look.found->stale);
+    EXPECT_FALSE(look.found->slotChanged);
+    EXPECT_EQ(std::memcmp(&look.found->kept.record, &edited, sizeof edited), 0);
+}
+
+TEST(UnappliedChanges, WithNothingUnappliedAnUnplugKeepsNothing)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    EXPECT_EQ(h.sim({"unplug"}).status, 0);
+    ASSERT_TRUE(waitUntil([] { return MorvikAction::isAppEnding(); }, 20000));
+    EXPECT_FALSE(std::filesystem::exists(recoveryFile(h)));
+}
+
+TEST(UnappliedChanges, TheWindowStartedWhenTheMouseIsBackOffersTheKeptEditsUnapplied)
+{
+    MainWindowHarness h(2);
+    // What the window of this mouse kept when it was unplugged; the slot's
+    // file was not there then (another hash): the question says so.
+    Recovery::Kept kept;
+    kept.slot = 2;
+    kept.mouse = mouseOf(h);
+    kept.keptAt = std::time(nullptr) - 60;
+    kept.slotFileHash = Recovery::hashOf("");
+    const auto factory = ProfileValue::initWithPath(std::string(MORVIK_TEST_RESOURCES) + "/Default3.pro");
+    ASSERT_TRUE(factory && factory->isComplete());
+    kept.record = factory->profileData();
+    kept.record.btnInfo[1] = _BTN_INFO{};
+    kept.record.btnInfo[1].FuncID = 30;
+    kept.record.btnInfo[1].FuncTableId = 2;
+    kept.record.btnInfo[1].btnType = Morvik::kBtnTypeSingleKey;
+    std::filesystem::create_directories(h.dataDir() + "/com.vexo.MorvikOption");
+    ASSERT_TRUE(Recovery::keep(recoveryFile(h), kept));
+    // The mouse is away when the window is started, and plugged in while
+    // it waits for it.
+    h.sim({"unplug"});
+    QTimer plugWhileWaiting;
+    QObject::connect(&plugWhileWaiting, &QTimer::timeout, [&] {
+        if (QWidget* overlay = MorvikAction::loadOverlay(); overlay && overlay->isVisible()) {
+            plugWhileWaiting.stop();
+            h.sim({"plug"});
+        }
+    });
+    plugWhileWaiting.start(1);
+    h.answerMessages([](const QString& text) {
+        return text.contains(QStringLiteral("Restore them?")) ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    ASSERT_TRUE(h.startApp());
+    ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
+    ASSERT_TRUE(h.waitIdle());
+    h.clearSimLog();
+    MainView* v = h.view();
+    EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Your unapplied changes to profile 3 were kept. Restore them?")))
+        << h.messages[0].toStdString();
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("has changed since"))) << h.messages[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(recoveryFile(h)));
+    // Back as unapplied edits: shown, Apply and OK on, nothing written yet.
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 3);
+    EXPECT_TRUE(isNeedSave);
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+    EXPECT_TRUE(control<KRButton>(v, "okBtn")->isEnabled());
+    EXPECT_EQ(std::memcmp(&selProfile().btnInfo[1], &kept.record.btnInfo[1], sizeof(_BTN_INFO)), 0);
+    EXPECT_FALSE(wroteButtons(h.simLog()));
+    click(control<KRButton>(v, "applyBtn"));
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_TRUE(wroteButtons(h.simLog()));
+    EXPECT_EQ(control<KRTextField>(v, "statusTxt")->text(), QStringLiteral("Profile 3 written to the mouse"));
+}
+
+// ---- what the window says it did ----
+
+TEST(StatusLine, ApplyAndResetSayWhatWasDoneAndTheNextActionClearsIt)
+{
+    MainWindowHarness h(1);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    KRTextField* status = control<KRTextField>(v, "statusTxt");
+    EXPECT_EQ(status->text(), QString());
+    click(control<KRButton>(v, "rightBtn"));
+    editButtonUnapplied(v, 2);
+    click(control<KRButton>(v, "applyBtn"));
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(status->text(), QStringLiteral("Profile 2 written to the mouse"));
+    EXPECT_TRUE(status->isVisible());
+    click(control<KRButton>(v, "reDefBtn"));  // Reset, answered OK
+    EXPECT_EQ(status->text(), QString());
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(status->text(), QStringLiteral("Profile 2 reset to its factory settings and written to the mouse"));
+    AppDelegate::shared().window()->grab().save(
+        QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MainWindowStatusLine.png")));
+}
+
+TEST(StatusLine, DuringTheStartsReadTheOverlayCountsProfilesAndThePanelShowsNoFunction)
+{
+    MainWindowHarness h(0);
+    h.sim({"delay", "2"});
+    QStringList doing;
+    QStringList captionsSeen;
+    bool pictured = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        MainView* v = h.view();
+        if (!v || !MorvikAction::isTransferRunning())
+            return;
+        if (const QString text = MorvikAction::loadViewText(); !text.isEmpty() && !doing.contains(text))
+            doing << text;
+        captionsSeen << control<KRTextField>(v, "btnSelTagCaptionTxt")->text()
+                            + control<KRTextField>(v, "buttonNameTxt")->text();
+        if (!pictured && MorvikAction::loadViewText().contains(QStringLiteral("2 of 5"))) {
+            pictured = true;
+            AppDelegate::shared().window()->grab().save(
+                QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MainWindowReading.png")));
+        }
+    });
+    look.start(5);
+    ASSERT_TRUE(h.startApp());
+    look.stop();
+    h.sim({"delay", "0"});
+    ASSERT_FALSE(captionsSeen.isEmpty());
+    EXPECT_EQ(captionsSeen.filter(QRegularExpression(QStringLiteral("."))), QStringList{})
+        << "the panel named a function before the read was done";
+    ASSERT_FALSE(doing.isEmpty());
+    EXPECT_EQ(doing.front(), QStringLiteral("Reading the mouse… 0 of 5 profiles"));
+    EXPECT_TRUE(doing.contains(QStringLiteral("Reading the mouse… 3 of 5 profiles"))) << doing.join(u'|').toStdString();
+    EXPECT_EQ(MorvikAction::loadViewText(), QString());
+    // After the read the panel shows the selected button's function.
+    EXPECT_FALSE(control<KRTextField>(h.view(), "btnSelTagCaptionTxt")->text().isEmpty());
 }
