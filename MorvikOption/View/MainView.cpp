@@ -196,14 +196,15 @@ void MainView::initControls()
     selBtnSetp->selectindex(1);
     btnSelImageView->raise();
 
-    // The status line, left of Apply, on the buttons' row: what the last
-    // action did, until the next one.
+    // The status line, between Reset Profile and Apply on the buttons'
+    // row: what the last action did, until the next one.
     statusTxt = MorvikAction::AddLabTextField(QRectF(), this);
     statusTxt->setObjectName(QStringLiteral("statusTxt"));
     statusTxt->setAttribute(Qt::WA_TransparentForMouseEvents);
     statusTxt->setFont(KRFont::systemFont(13));
     const QRect apply = applyBtn->geometry();
-    statusTxt->setGeometry(QRect(24, apply.y(), std::max(0, apply.x() - 24 - 16), apply.height()));
+    const int left = reDefBtn->geometry().right() + 16;
+    statusTxt->setGeometry(QRect(left, apply.y(), std::max(0, apply.x() - left - 16), apply.height()));
     initTooltip();
     refreshApplyBtn();
 }
