@@ -38,6 +38,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 #ifndef MORVIK_WEBSITE_URL
@@ -79,6 +80,31 @@ constexpr ButtonTip kTooltips[] = {
     {MainView::kTagApply, "Apply"},
     {MainView::kTagOk, "OK"},
     {MainView::kTagCancel, "Cancel"},
+};
+
+// Holds back the window system's close of the window (its close button,
+// Alt+F4) while `holdBack` says so, and runs `instead` after it.
+class CloseGuard : public QObject {
+public:
+    CloseGuard(QObject* parent, std::function<bool()> holdBack, std::function<void()> instead)
+        : QObject(parent), m_holdBack(std::move(holdBack)), m_instead(std::move(instead))
+    {
+        setObjectName(QStringLiteral("closeGuard"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !m_holdBack())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        QMetaObject::invokeMethod(this, m_instead, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<bool()> m_holdBack;
+    std::function<void()> m_instead;
 };
 
 } // namespace
@@ -251,6 +277,15 @@ void MainView::initNotify()
             self->devReportPro(n);
     }, Morvik::Notify::kDaemonBusName);
     watchDaemonRestart();
+    // Closed by the window system with unapplied changes: the same question
+    // as the window's own close button, never a silent drop.
+    if (QWidget* w = window(); w && w != this && !w->findChild<QObject*>(QStringLiteral("closeGuard"), Qt::FindDirectChildrenOnly))
+        w->installEventFilter(new CloseGuard(
+            w, [this] { return isNeedSave && !MorvikAction::isAppEnding(); },
+            [self = QPointer<MainView>(this)] {
+                if (self && self->isModalSeron == 0)
+                    self->closePro();
+            }));
     changeOSDPro();
     getFWDataPro();
 }

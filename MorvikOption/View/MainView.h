@@ -223,16 +223,17 @@ private:
     // A profile switch the mouse reported while a sub-window was open.
     void catchUpProfileSwitch();
     bool subWindowOpen() const { return m_sessions.anyOpen(); }
-    // The unplug ended a sub-window: its unapplied changes are lost.
-    void tellSubWindowLost();
+    // The unplug ended a sub-window: its unapplied changes are lost, or
+    // were `kept` for the next window.
+    void tellSubWindowLost(bool kept);
 
     // ---- edits that outlive the window (MainViewRecovery.cpp) ----
     // Remembers which mouse is plugged in, while it is.
     void noteMouseIdentity();
     // The window must end for the mouse went away: the working copy, when
     // it holds what the mouse and the slot's file have not got, is kept in
-    // the recovery file.
-    void keepUnappliedEdits();
+    // the recovery file. True when kept.
+    bool keepUnappliedEdits();
     // After the start's read: kept edits for this mouse are offered back.
     void offerKeptEdits();
     std::string m_mouseIdentity;

@@ -34,8 +34,7 @@ void MainView::outPlusePro()
     if (MorvikAction::isAppEnding())
         return;
     // Before anything can stop the end: the edits outlive the window.
-    if (isDevOnTag || !m_mouseIdentity.empty())
-        keepUnappliedEdits();
+    const bool kept = keepUnappliedEdits();
     if (isModalSeron == 0) {
         MorvikAction::showPopView(QStringLiteral("WarningPlusIn"));
         // Back meanwhile: end, and have the daemon start a fresh instance.
@@ -46,7 +45,7 @@ void MainView::outPlusePro()
     } else {
         // A sub-window ends with the application: say so before it goes.
         if (subWindowOpen())
-            tellSubWindowLost();
+            tellSubWindowLost(kept);
         reluanchAppPro();
     }
 }

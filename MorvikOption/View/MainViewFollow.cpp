@@ -127,8 +127,16 @@ void MainView::catchUpProfileSwitch()
         Qt::QueuedConnection);
 }
 
-void MainView::tellSubWindowLost()
+void MainView::tellSubWindowLost(bool kept)
 {
+    if (kept) {
+        KRAction::showInfoMessage(
+            tr("The mouse was unplugged while a settings window was open. The changes to profile %1 that were not "
+               "applied are kept: the configuration starts again when the mouse is back and offers them.")
+                .arg(ProfieController::getShareProCon().currFWProfileIndex() + 1),
+            window());
+        return;
+    }
     KRAction::showInfoMessage(tr("The mouse was unplugged while a settings window was open. The changes made there "
                                  "that were not applied are lost. The configuration starts again when the mouse is "
                                  "back."),

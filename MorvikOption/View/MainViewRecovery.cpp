@@ -54,12 +54,12 @@ void MainView::noteMouseIdentity()
         m_mouseIdentity = state->fileBase;
 }
 
-void MainView::keepUnappliedEdits()
+bool MainView::keepUnappliedEdits()
 {
     // Known only while the mouse was there; without it the edits could not
     // be told apart from another mouse's.
     if (m_mouseIdentity.empty())
-        return;
+        return false;
     ProfieController& controller = ProfieController::getShareProCon();
     const int32_t slot = controller.currFWProfileIndex();
     const auto stored = controller.getProfileByFWProId(slot);
@@ -67,7 +67,7 @@ void MainView::keepUnappliedEdits()
     // the slot's record was not applied.
     const bool differs = !stored || std::memcmp(&stored->profileData(), &selProfile(), sizeof(_Morvik_PROFILE)) != 0;
     if (!isNeedSave && !differs)
-        return;
+        return false;
     Recovery::Kept kept;
     kept.slot = slot;
     kept.mouse = m_mouseIdentity;
@@ -75,10 +75,12 @@ void MainView::keepUnappliedEdits()
     kept.slotFileHash = slotFileHash(slot);
     kept.record = selProfile();
     std::string why;
-    if (Recovery::keep(recoveryFile(), kept, &why))
-        MORVIK_INFO("the unapplied changes to profile %d were kept in %s", slot + 1, recoveryFile().c_str());
-    else
+    if (!Recovery::keep(recoveryFile(), kept, &why)) {
         MORVIK_WARNING("the unapplied changes to profile %d could not be kept: %s", slot + 1, why.c_str());
+        return false;
+    }
+    MORVIK_INFO("the unapplied changes to profile %d were kept in %s", slot + 1, recoveryFile().c_str());
+    return true;
 }
 
 void MainView::offerKeptEdits()

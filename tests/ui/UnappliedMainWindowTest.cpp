@@ -4,7 +4,9 @@
 // for the window started when the mouse is back. And the line that says
 // what an action did, the overlay's words during the start's read. One
 // process per test (one main window per process).
+#include "KRNoTitleWindow.h"
 #include "KRTextField.h"
+#include "LightOptionView.h"
 #include "MainWindowHarness.h"
 #include "MorvikProfiles/EditRecovery.h"
 #include "MorvikProfiles/ProfieController.h"
@@ -12,6 +14,7 @@
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
+#include "PanelHost.h"
 #include "WindowControls.h"
 
 #include <gtest/gtest.h>
@@ -88,16 +91,20 @@ QAbstractButton* buttonCalled(QMessageBox* box, const QString& caption)
 // How the user answers the question on closing: a key, or a button.
 struct CloseCase {
     const char* name;
+    bool byWindowSystem;    // closed as the window manager does, not by its close button
     Qt::Key key;            // Qt::Key_unknown: click `button` instead
     const char* button;
     bool ends, writes;
 };
 const CloseCase kCloseCases[] = {
-    {"EscapeKeepsEditing", Qt::Key_Escape, nullptr, false, false},
-    {"KeepEditingButton", Qt::Key_unknown, "Keep editing", false, false},
-    {"DiscardQuitsWithoutWriting", Qt::Key_unknown, "Discard", true, false},
-    {"ReturnAppliesThenQuits", Qt::Key_Return, nullptr, true, true},
-    {"ApplyButtonAppliesThenQuits", Qt::Key_unknown, "Apply", true, true},
+    {"EscapeKeepsEditing", false, Qt::Key_Escape, nullptr, false, false},
+    {"KeepEditingButton", false, Qt::Key_unknown, "Keep editing", false, false},
+    {"DiscardQuitsWithoutWriting", false, Qt::Key_unknown, "Discard", true, false},
+    {"ReturnAppliesThenQuits", false, Qt::Key_Return, nullptr, true, true},
+    {"ApplyButtonAppliesThenQuits", false, Qt::Key_unknown, "Apply", true, true},
+    {"WindowSystemCloseKeepsEditing", true, Qt::Key_Escape, nullptr, false, false},
+    {"WindowSystemCloseDiscards", true, Qt::Key_unknown, "Discard", true, false},
+    {"WindowSystemCloseApplies", true, Qt::Key_unknown, "Apply", true, true},
 };
 
 void PrintTo(const CloseCase& c, std::ostream* os)
@@ -122,6 +129,10 @@ TEST_P(ClosingWithChanges, OffersApplyDiscardAndKeepEditing)
     QStringList shown;
     h.handleMessageBoxes([&](QMessageBox* box) {
         shown = captions(box);
+        if (c.key == Qt::Key_Escape && !c.byWindowSystem) {
+            QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+            box->grab().save(QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("CloseWithChanges.png")));
+        }
         if (c.key != Qt::Key_unknown)
             QTest::keyClick(box, c.key);
         else if (QAbstractButton* b = buttonCalled(box, QString::fromLatin1(c.button)))
@@ -130,7 +141,17 @@ TEST_P(ClosingWithChanges, OffersApplyDiscardAndKeepEditing)
             box->reject();
     });
     h.clearSimLog();
-    click(control<KRButton>(v, "closeBtn"));
+    if (c.byWindowSystem) {
+        AppDelegate::shared().window()->close();
+        ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
+        ASSERT_TRUE(waitUntil([&] { return !c.ends || MorvikAction::isAppEnding(); }));
+        QCoreApplication::processEvents();
+        if (!c.ends) {
+            EXPECT_TRUE(AppDelegate::shared().window()->isVisible());
+        }
+    } else {
+        click(control<KRButton>(v, "closeBtn"));
+    }
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("Apply them now?"))) << h.messages[0].toStdString();
     EXPECT_EQ(shown, (QStringList{"Apply", "Discard", "Keep editing"}));
@@ -234,6 +255,38 @@ TEST(UnappliedChanges, AnUnplugKeepsTheWorkingCopysEditsForThatMouseAndSlot)
     EXPECT_FALSE(look.found->stale);
     EXPECT_FALSE(look.found->slotChanged);
     EXPECT_EQ(std::memcmp(&look.found->kept.record, &edited, sizeof edited), 0);
+}
+
+TEST(UnappliedChanges, AnUnplugWithTheLightingWindowOpenKeepsItsUnappliedColourAndSaysSo)
+{
+    MainWindowHarness h(1);
+    ASSERT_TRUE(h.startDaemon());
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    const uint32_t before = selProfile().lightColorIndexArr[3];
+    const uint32_t colour = before == 5 ? 2 : 5;
+    bool done = false;
+    const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* w) {
+        QTimer::singleShot(0, w, [&, w] {
+            auto* panel = qobject_cast<LightOptionView*>(w->contentView());
+            ASSERT_NE(panel, nullptr);
+            click(panel->lightBtn(5));  // the side lights: zone 3
+            click(panel->colorBtn(static_cast<int>(colour)));
+            EXPECT_EQ(h.sim({"unplug"}).status, 0);
+            EXPECT_TRUE(waitUntil([] { return MorvikAction::isAppEnding(); }, 20000));
+            done = true;
+        });
+    });
+    click(control<KRButton>(v, "lightOptionBtn"));
+    ASSERT_TRUE(waitUntil([&] { return done; }, 30000));
+    MorvikAction::setSubWindowObserver(previous);
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("The changes to profile 2 that were not applied are kept")))
+        << h.messages[0].toStdString();
+    const Recovery::Look look = Recovery::look(recoveryFile(h), mouseOf(h), std::time(nullptr), nullptr);
+    ASSERT_EQ(look.verdict, Recovery::Verdict::Offer) << look.logLine;
+    EXPECT_EQ(look.found->kept.slot, 1);
+    EXPECT_EQ(look.found->kept.record.lightColorIndexArr[3], colour);
 }
 
 TEST(UnappliedChanges, WithNothingUnappliedAnUnplugKeepsNothing)
