@@ -299,8 +299,32 @@ TEST(UnappliedChanges, WithNothingUnappliedAnUnplugKeepsNothing)
     EXPECT_FALSE(std::filesystem::exists(recoveryFile(h)));
 }
 
-TEST(UnappliedChanges, TheWindowStartedWhenTheMouseIsBackOffersTheKeptEditsUnapplied)
+namespace {
+
+// How the user answers the offer of kept edits.
+struct OfferCase {
+    const char* name;
+    const char* button;  // none: Escape
+    bool restored, fileStays;
+};
+const OfferCase kOfferCases[] = {
+    {"RestorePutsThemBackUnapplied", "Restore", true, false},
+    {"DiscardDropsThem", "Discard", false, false},
+    {"EscapeAsksAgainNextTime", nullptr, false, true},
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os)
 {
+    *os << c.name;
+}
+
+class KeptEditsOffered : public ::testing::TestWithParam<OfferCase> {};
+
+} // namespace
+
+TEST_P(KeptEditsOffered, WhenTheMouseIsBackTheWindowOffersThem)
+{
+    const OfferCase& c = GetParam();
     MainWindowHarness h(2);
     // What the window of this mouse kept when it was unplugged; the slot's
     // file was not there then (another hash): the question says so.
@@ -329,30 +353,51 @@ TEST(UnappliedChanges, TheWindowStartedWhenTheMouseIsBackOffersTheKeptEditsUnapp
         }
     });
     plugWhileWaiting.start(1);
-    h.answerMessages([](const QString& text) {
-        return text.contains(QStringLiteral("Restore them?")) ? QMessageBox::Yes : QMessageBox::Ok;
+    QStringList shown;
+    h.handleMessageBoxes([&](QMessageBox* box) {
+        shown = captions(box);
+        if (!c.button) {
+            QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+            box->grab().save(QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("KeptEditsOffered.png")));
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (QAbstractButton* b = buttonCalled(box, QString::fromLatin1(c.button))) {
+            b->click();
+        } else {
+            box->reject();
+        }
     });
     ASSERT_TRUE(h.startApp());
     ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
     ASSERT_TRUE(h.waitIdle());
-    h.clearSimLog();
     MainView* v = h.view();
+    ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Your unapplied changes to profile 3 were kept. Restore them?")))
         << h.messages[0].toStdString();
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("has changed since"))) << h.messages[0].toStdString();
-    EXPECT_FALSE(std::filesystem::exists(recoveryFile(h)));
-    // Back as unapplied edits: shown, Apply and OK on, nothing written yet.
-    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 3);
-    EXPECT_TRUE(isNeedSave);
-    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
-    EXPECT_TRUE(control<KRButton>(v, "okBtn")->isEnabled());
-    EXPECT_EQ(std::memcmp(&selProfile().btnInfo[1], &kept.record.btnInfo[1], sizeof(_BTN_INFO)), 0);
+    EXPECT_EQ(shown, (QStringList{"Ask again next time", "Discard", "Restore"}));
+    EXPECT_EQ(std::filesystem::exists(recoveryFile(h)), c.fileStays);
+    // Nothing reached the mouse's profiles, whatever the answer.
     EXPECT_FALSE(wroteButtons(h.simLog()));
+    // Restored, they are shown on their profile (the mouse came back on
+    // profile 1); otherwise the window stays on the mouse's.
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), c.restored ? 3 : 1);
+    const bool holdsKept = std::memcmp(&selProfile().btnInfo[1], &kept.record.btnInfo[1], sizeof(_BTN_INFO)) == 0;
+    EXPECT_EQ(holdsKept, c.restored);
+    EXPECT_EQ(isNeedSave, c.restored);
+    EXPECT_EQ(control<KRButton>(v, "applyBtn")->isEnabled(), c.restored);
+    EXPECT_EQ(control<KRButton>(v, "okBtn")->isEnabled(), c.restored);
+    if (!c.restored)
+        return;
+    // Back as unapplied edits: Apply writes them.
+    h.clearSimLog();
     click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     EXPECT_TRUE(wroteButtons(h.simLog()));
     EXPECT_EQ(control<KRTextField>(v, "statusTxt")->text(), QStringLiteral("Profile 3 written to the mouse"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, KeptEditsOffered, ::testing::ValuesIn(kOfferCases),
+                         [](const ::testing::TestParamInfo<OfferCase>& info) { return info.param.name; });
 
 // ---- what the window says it did ----
 
