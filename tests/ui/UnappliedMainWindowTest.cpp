@@ -422,6 +422,25 @@ TEST(StatusLine, ApplyAndResetSayWhatWasDoneAndTheNextActionClearsIt)
         QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(QStringLiteral("MainWindowStatusLine.png")));
 }
 
+TEST(StatusLine, AnApplyTheMouseDidNotTakeSaysWhyAndApplyStaysOn)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    click(control<KRButton>(v, "rightBtn"));
+    editButtonUnapplied(v, 2);
+    h.sim({"fail", "100000"});
+    click(control<KRButton>(v, "applyBtn"));
+    ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
+    ASSERT_TRUE(h.waitIdle());
+    h.sim({"fail", "0"});
+    const QString said = control<KRTextField>(v, "statusTxt")->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("writing to the mouse"))) << said.toStdString();
+    EXPECT_EQ(said, h.messages.back());
+    EXPECT_FALSE(said.contains(QStringLiteral("written to the mouse"))) << said.toStdString();
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+}
+
 TEST(StatusLine, DuringTheStartsReadTheOverlayCountsProfilesAndThePanelShowsNoFunction)
 {
     MainWindowHarness h(0);
