@@ -88,7 +88,9 @@ void MainView::showAssignment(int index)
 {
     QImage badge;
     QString caption, name;
-    if (index >= 0 && index < Morvik::kButtonCount) {
+    // Before the start's read the working copy holds the files' guess, not
+    // what the mouse holds: nothing is shown rather than a wrong function.
+    if (m_profilesRead && index >= 0 && index < Morvik::kButtonCount) {
         const _BTN_INFO& info = selProfile().btnInfo[index];
         if (info.btnType <= Morvik::kBtnTypeLauncher && info.btnType < selTagImageArrs.size())
             badge = selTagImageArrs[info.btnType];
