@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>On GNOME, the daemon learns the focused application from its GNOME Shell extension; turn it on with &quot;gnome-extensions enable %1&quot;.</source>
-        <translation>GNOME에서는 데몬이 GNOME Shell 확장으로 활성 앱을 알아냅니다. "gnome-extensions enable %1"로 켜십시오.</translation>
+        <translation>GNOME에서는 데몬이 GNOME Shell 확장으로 활성 앱을 알아냅니다. &quot;gnome-extensions enable %1&quot;로 켜십시오.</translation>
     </message>
     <message>
         <source>Open windows: pick one to name its application.</source>
@@ -286,6 +286,26 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Morvik backups (*.json)</source>
         <translation>Morvik 백업 (*.json)</translation>
     </message>
+    <message>
+        <source>Writing the factory settings of profile %1 to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the mouse for the backup…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the backup to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mouse was restored from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainTransfers</name>
@@ -324,6 +344,22 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>The mouse did not take everything while %1. Check the connection and try again.</source>
         <translation>%1 중에 마우스가 일부를 받지 못했습니다. 연결을 확인하고 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 written to the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the mouse… %1 of %2 profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 reset to its factory settings and written to the mouse</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,6 +431,38 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Enable the OSD</source>
         <translation>OSD 켜기</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They were kept on %1, more than a day ago.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask again next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -626,6 +694,30 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Repeat count</source>
         <translation>반복 횟수</translation>
+    </message>
+</context>
+<context>
+    <name>UnappliedQuestion</name>
+    <message>
+        <source>Your button changes have not been applied to the mouse yet.
+Apply them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on profile %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -286,6 +286,26 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
         <source>Morvik backups (*.json)</source>
         <translation>Kopie zapasowe Morvik (*.json)</translation>
     </message>
+    <message>
+        <source>Writing the factory settings of profile %1 to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the mouse for the backup…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup saved to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the backup to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mouse was restored from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainTransfers</name>
@@ -324,6 +344,22 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <message>
         <source>The mouse did not take everything while %1. Check the connection and try again.</source>
         <translation>Mysz nie przyjęła wszystkiego podczas %1. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Writing profile %1 to the mouse…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 written to the mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the mouse… %1 of %2 profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 reset to its factory settings and written to the mouse</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -395,6 +431,38 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <message>
         <source>Enable the OSD</source>
         <translation>Włącz OSD</translation>
+    </message>
+    <message>
+        <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They were kept on %1, more than a day ago.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask again next time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -626,6 +694,30 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <message>
         <source>Repeat count</source>
         <translation>Liczba powtórzeń</translation>
+    </message>
+</context>
+<context>
+    <name>UnappliedQuestion</name>
+    <message>
+        <source>Your button changes have not been applied to the mouse yet.
+Apply them now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay on profile %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -6,18 +6,14 @@
 
 namespace {
 
-// The texts keep the main window's translation context.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainView", text);
-}
-
+// The texts are in the question's own translation context, spelled out
+// at each text so that the translation tools find them.
 UnappliedAnswer ask(const QString& stayCaption, QWidget* parent)
 {
-    const QString question = tr("Your button changes have not been applied to the mouse yet.\nApply them now?");
+    const QString question = QCoreApplication::translate("UnappliedQuestion", "Your button changes have not been applied to the mouse yet.\nApply them now?");
     const auto chosen = KRAction::askChoice(question,
-                                            {{QMessageBox::Apply, tr("Apply")},
-                                             {QMessageBox::Discard, tr("Discard")},
+                                            {{QMessageBox::Apply, QCoreApplication::translate("UnappliedQuestion", "Apply")},
+                                             {QMessageBox::Discard, QCoreApplication::translate("UnappliedQuestion", "Discard")},
                                              {QMessageBox::Cancel, stayCaption}},
                                             QMessageBox::Apply, QMessageBox::Cancel, parent);
     switch (chosen) {
@@ -31,10 +27,10 @@ UnappliedAnswer ask(const QString& stayCaption, QWidget* parent)
 
 UnappliedAnswer askUnappliedOnClose(QWidget* parent)
 {
-    return ask(tr("Keep editing"), parent);
+    return ask(QCoreApplication::translate("UnappliedQuestion", "Keep editing"), parent);
 }
 
 UnappliedAnswer askUnappliedOnSwitch(int shownProfile, QWidget* parent)
 {
-    return ask(tr("Stay on profile %1").arg(shownProfile), parent);
+    return ask(QCoreApplication::translate("UnappliedQuestion", "Stay on profile %1").arg(shownProfile), parent);
 }
