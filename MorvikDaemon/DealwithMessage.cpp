@@ -6,6 +6,7 @@
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
+#include "MirrorWarmUp.h"
 #include "MorvikDaemonLink/DaemonOsd.h"
 #include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikCodecs/FieldCodecs.h"
@@ -67,6 +68,7 @@ DealwithMessage::DealwithMessage()
     , m_optionWatcher(std::make_unique<QDBusServiceWatcher>(QString::fromLatin1(AppLauncher::kOptionBusName),
                                                             QDBusConnection::sessionBus(),
                                                             QDBusServiceWatcher::WatchForRegistration))
+    , m_warmUp(std::make_unique<MirrorWarmUp>())
     , m_refresh(std::make_unique<SettingsRefresh>(
           [this] {
               MORVIK_INFO("%s", "更新Setting");
@@ -107,12 +109,15 @@ std::optional<std::string> DealwithMessage::notifyDevStatusStr()
 
 void DealwithMessage::didEndInit()
 {
+    m_initEnded = true;
     if (!isOnDev())
         return;
     MORVIK_INFO("Doemon%s", "resetDev");
     MorvikAction::startListenDev();
     MorvikAction::resetDev();
     MORVIK_INFO("Curr Pro %d", m_selProfileId);
+    // The reset made the mirror unknown: read the memory again.
+    m_warmUp->start();
 }
 
 void DealwithMessage::dealWithMsg(const uint8_t* report)
@@ -246,6 +251,19 @@ void DealwithMessage::andDevPro()
     KRUSBDealwithObj::andDevPro();
     if (m_relaunchOnArrival)
         relaunchWhenPresent();
+    // A mouse present at the start waits for the start-up reset. One that
+    // arrives later is a new arrival: nothing of its memory is known yet.
+    if (m_initEnded) {
+        if (!MorvikAction::sysDeviceReq.load())
+            MorvikAction::startListenDev();
+        m_warmUp->start();
+    }
+}
+
+void DealwithMessage::removeDevPro()
+{
+    m_warmUp->stop();
+    KRUSBDealwithObj::removeDevPro();
 }
 
 void DealwithMessage::refrshSetting()

@@ -422,10 +422,13 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
     return records;
 }
 
-SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+namespace {
+
+// All five profiles on one run: once the mouse is gone the other slots are
+// not tried.
+void readAllOn(TransferRun& run, const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
 {
     out = {};
-    TransferRun run;  // one run: once the mouse is gone the other slots are not tried
     for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
         SyncJob job{start[static_cast<size_t>(s)], s};
         const int failedBefore = run.result().failures;
@@ -435,13 +438,55 @@ SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount
         // Bytes the mouse did not answer would read as zeros: keep the
         // profile as it was rather than store them.
         if (run.result().failures != failedBefore || run.gone()) {
-            MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
+            if (!run.stopped())
+                MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
             continue;
         }
         out[static_cast<size_t>(s)] = job.record;
     }
+}
+
+} // namespace
+
+SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+{
+    TransferRun run;
+    readAllOn(run, start, out);
     return withMirrorWarnings(run.result());
 }
+
+SyncResult readStartProfiles(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out,
+                             int* readsSent)
+{
+    TransferRun run(TransferRun::Reads::KnownFirst);
+    readAllOn(run, start, out);
+    if (readsSent)
+        *readsSent = run.readsSent();
+    return withMirrorWarnings(run.result());
+}
+
+std::chrono::microseconds startReadWait()
+{
+    if (mirrorKnowsAny())
+        return std::chrono::microseconds(0);
+    return kReadAllWait;
+}
+
+SyncResult warmMirror(TransferRun::WaitTurn waitTurn, bool* stopped, int* readsSent)
+{
+    const Morvik::DeviceTransferLock::GiveWay giveWay;
+    TransferRun run(TransferRun::Reads::KnownFirst);
+    run.giveWay(std::move(waitTurn));
+    // What is read is only kept in the mirror: any start will do.
+    ReadProfiles ignored;
+    readAllOn(run, {}, ignored);
+    if (stopped)
+        *stopped = run.stopped();
+    if (readsSent)
+        *readsSent = run.readsSent();
+    return withMirrorWarnings(run.result());
+}
+
 bool storeReadProfiles(const ReadProfiles& read, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();

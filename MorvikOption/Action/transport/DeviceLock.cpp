@@ -17,7 +17,38 @@ namespace Morvik {
 namespace {
 
 std::atomic<int64_t> gWaitMs{DeviceTransferLock::kDefaultWait.count()};
-constexpr std::chrono::milliseconds kRetryEvery{5};
+// Short: a program waiting behind the daemon's background read starts as
+// soon as that one read is done.
+constexpr std::chrono::milliseconds kRetryEvery{1};
+
+thread_local int tGivingWay = 0;
+
+// The record that says "a transaction wants the mouse": a shared lock on
+// the first byte, held by the description the transaction opened, so it
+// goes when that is closed. Record locks and the whole-file lock (flock)
+// do not meet on Linux. Nothing depends on it but giving way: where it
+// cannot be taken, the transaction goes on as before.
+struct flock wantRecord(short type)
+{
+    struct flock record {};
+    record.l_type = type;
+    record.l_whence = SEEK_SET;
+    record.l_start = 0;
+    record.l_len = 1;
+    return record;
+}
+
+void sayWanted(int fd)
+{
+    struct flock record = wantRecord(F_RDLCK);
+    (void)::fcntl(fd, F_OFD_SETLK, &record);
+}
+
+bool someoneWants(int fd)
+{
+    struct flock record = wantRecord(F_WRLCK);
+    return ::fcntl(fd, F_OFD_GETLK, &record) == 0 && record.l_type != F_UNLCK;
+}
 
 void warnOnce(const std::string& path, int err)
 {
@@ -72,6 +103,19 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
         warnOnce(*path, errno);
         return;
     }
+    if (tGivingWay > 0) {
+        // Looked at again once the lock is held: one that came in between
+        // finds it taken and waits for this transaction only.
+        if (!someoneWants(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !someoneWants(fd)) {
+            m_fd = fd;
+            m_locked = true;
+            return;
+        }
+        ::close(fd);
+        m_busy = true;
+        return;
+    }
+    sayWanted(fd);
     const auto deadline = std::chrono::steady_clock::now() + waitLimit();
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -96,6 +140,30 @@ DeviceTransferLock::~DeviceTransferLock()
 {
     if (m_fd >= 0)
         ::close(m_fd);  // closing the last descriptor releases the lock
+}
+
+bool DeviceTransferLock::othersWant(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool wanted = someoneWants(fd);
+    if (!wanted) {
+        wanted = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        // Taken for an instant only, to see whether it is free.
+    }
+    ::close(fd);
+    return wanted;
+}
+
+DeviceTransferLock::GiveWay::GiveWay()
+{
+    ++tGivingWay;
+}
+
+DeviceTransferLock::GiveWay::~GiveWay()
+{
+    --tGivingWay;
 }
 
 DeviceProcedureLock::DeviceProcedureLock(const std::optional<std::string>& path) : m_lock(path)

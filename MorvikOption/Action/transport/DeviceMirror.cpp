@@ -198,6 +198,14 @@ bool present(const Place& place)
     return loadLocked(c, place) != nullptr;
 }
 
+bool knowsAny(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* mirror = loadLocked(c, place);
+    return mirror && !mirror->empty();
+}
+
 std::optional<uint8_t> known(const Place& place, uint16_t addr)
 {
     Cache& c = cache();

@@ -198,6 +198,27 @@ int tryGetAdrrData(uint16_t addr, uint8_t& value)
     return finished(readOn(t, addr, value));
 }
 
+int tryGetKnownAdrrData(uint16_t addr, uint8_t& value, bool& sent)
+{
+    sent = false;
+    const auto t = lockTransaction();
+    if (t.lock.busy())
+        return finished(-EBUSY);
+    if (t.mirrorTrusted())
+        if (const auto known = Mirror::known(*t.mirror, addr)) {
+            value = *known;
+            return 0;
+        }
+    sent = true;
+    return finished(readOn(t, addr, value));
+}
+
+bool mirrorKnowsAny()
+{
+    const auto t = lockTransaction();
+    return !t.lock.busy() && t.mirrorTrusted() && Mirror::knowsAny(*t.mirror);
+}
+
 int trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);

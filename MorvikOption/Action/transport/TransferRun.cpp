@@ -2,6 +2,7 @@
 
 #include "MorvikConstants/CommandReports.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <cerrno>
 
@@ -42,12 +43,26 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
 {
     if (gone())
         return std::nullopt;
+    if (m_waitTurn && !ProfileMirror::isMirrored(addr))
+        return std::nullopt;  // a run that gives way reads only what it can keep
     uint8_t value = 0;
-    const int error = tryGetAdrrData(addr, value);
-    note(error);
-    if (error != 0)
-        return std::nullopt;
-    return value;
+    for (bool gaveWay = false;; gaveWay = true) {
+        if (m_waitTurn && !m_waitTurn(gaveWay)) {
+            m_stopped = true;
+            return std::nullopt;
+        }
+        bool sent = true;
+        const int error = m_reads == Reads::KnownFirst ? tryGetKnownAdrrData(addr, value, sent)
+                                                       : tryGetAdrrData(addr, value);
+        if (error == -EBUSY && m_waitTurn)
+            continue;  // another program wants the mouse: this read waits for it
+        if (sent)
+            ++m_readsSent;
+        note(error);
+        if (error != 0)
+            return std::nullopt;
+        return value;
+    }
 }
 
 void TransferRun::takeOver()

@@ -66,6 +66,13 @@ bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes);
 bool takeOverOwed();
 // `value` is set only when the read succeeded.
 int tryGetAdrrData(uint16_t addr, uint8_t& value);
+// The byte at `addr` as the mouse's mirror holds it, read from the mouse
+// only when the mirror does not know it (a byte the firmware changes on its
+// own is always read). `sent`: whether a read went out.
+int tryGetKnownAdrrData(uint16_t addr, uint8_t& value, bool& sent);
+// Whether the mirror of the selected mouse knows anything of it (this
+// arrival of it has answered already); false without one.
+bool mirrorKnowsAny();
 int trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);
 // setProfileToDevice and getFWProfile with their cause.
 int trySetProfileToDevice(int32_t slot);
