@@ -6,7 +6,8 @@
 //
 // - BM_UsableWithKnownMemory: the mouse's memory is known (an earlier start
 //   read it, the mouse stayed plugged in). Target: 0.5 s, and 1.5 x the
-//   bare window's first frame (BM_BareWindowFirstFrame) plus six paced reads.
+//   bare window's first frame (BM_BareWindowFirstFrame) plus six paced reads
+//   (BM_SixPacedReads: morvikctl reading seven bytes against one).
 // - BM_UsableFirstAfterPlugging: the daemon runs, the mouse is unplugged and
 //   plugged in again, and the window is opened 15 s later. Target: 0.5 s.
 // - BM_UsableDuringDaemonRead: as above, opened 8 s after plugging in, while
@@ -18,8 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -159,6 +162,34 @@ void BM_BareWindowFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Seconds `morvikctl peek 256 COUNT` takes, none when it failed.
+std::optional<double> peekSeconds(int count)
+{
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const auto start = Clock::now();
+    const pid_t ctl = spawn({MORVIKCTL_PATH, "peek", "256", std::to_string(count)}, null);
+    ::close(null);
+    int status = 0;
+    if (ctl <= 0 || ::waitpid(ctl, &status, 0) != ctl || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_SixPacedReads(benchmark::State& state)
+{
+    RealPacedMouse mouse;
+    for (auto _ : state) {
+        const auto one = peekSeconds(1);
+        const auto seven = peekSeconds(7);
+        if (!mouse.ready() || !one || !seven) {
+            state.SkipWithError("morvikctl peek failed");
+            break;
+        }
+        state.SetIterationTime(std::max(0.0, *seven - *one));
+    }
+}
+BENCHMARK(BM_SixPacedReads)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_UsableWithKnownMemory(benchmark::State& state)
 {

@@ -198,19 +198,12 @@ int tryGetAdrrData(uint16_t addr, uint8_t& value)
     return finished(readOn(t, addr, value));
 }
 
-int tryGetKnownAdrrData(uint16_t addr, uint8_t& value, bool& sent)
+std::optional<ProfileMirror> trustedMirror()
 {
-    sent = false;
     const auto t = lockTransaction();
-    if (t.lock.busy())
-        return finished(-EBUSY);
-    if (t.mirrorTrusted())
-        if (const auto known = Mirror::known(*t.mirror, addr)) {
-            value = *known;
-            return 0;
-        }
-    sent = true;
-    return finished(readOn(t, addr, value));
+    if (t.lock.busy() || !t.mirrorTrusted())
+        return std::nullopt;
+    return Mirror::snapshot(*t.mirror);
 }
 
 bool mirrorKnowsAny()

@@ -51,13 +51,18 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
             m_stopped = true;
             return std::nullopt;
         }
-        bool sent = true;
-        const int error = m_reads == Reads::KnownFirst ? tryGetKnownAdrrData(addr, value, sent)
-                                                       : tryGetAdrrData(addr, value);
+        if (m_reads == Reads::KnownFirst) {
+            if (m_lookAgain || gaveWay)
+                m_known = trustedMirror();
+            m_lookAgain = false;
+            if (const auto known = m_known ? m_known->known(addr) : std::nullopt)
+                return *known;
+        }
+        const int error = tryGetAdrrData(addr, value);
+        m_lookAgain = true;
         if (error == -EBUSY && m_waitTurn)
             continue;  // another program wants the mouse: this read waits for it
-        if (sent)
-            ++m_readsSent;
+        ++m_readsSent;
         note(error);
         if (error != 0)
             return std::nullopt;

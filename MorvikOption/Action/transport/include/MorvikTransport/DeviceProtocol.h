@@ -14,11 +14,13 @@
 #pragma once
 
 #include "MorvikConstants/MemoryMap.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class KRDeviceRequester;
@@ -66,10 +68,10 @@ bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes);
 bool takeOverOwed();
 // `value` is set only when the read succeeded.
 int tryGetAdrrData(uint16_t addr, uint8_t& value);
-// The byte at `addr` as the mouse's mirror holds it, read from the mouse
-// only when the mirror does not know it (a byte the firmware changes on its
-// own is always read). `sent`: whether a read went out.
-int tryGetKnownAdrrData(uint16_t addr, uint8_t& value, bool& sent);
+// What the mirror of the selected mouse knows now, taken while other
+// programs' transfers are kept out; none without a mirror this program
+// trusts (or while another program holds the mouse past the wait).
+std::optional<ProfileMirror> trustedMirror();
 // Whether the mirror of the selected mouse knows anything of it (this
 // arrival of it has answered already); false without one.
 bool mirrorKnowsAny();

@@ -11,6 +11,7 @@
 // last one (by this run, or by another that never sent its take-over). Without a mirror every byte is sent, as it stands.
 #pragma once
 
+#include "MorvikTransport/ProfileMirror.h"
 #include "MorvikTransport/SyncResult.h"
 
 #include <cstdint>
@@ -24,7 +25,11 @@ public:
     // Where read() takes a byte from.
     enum class Reads {
         Mouse,       // always from the mouse
-        KnownFirst,  // from the mirror when it knows the byte, else the mouse
+        // From the mirror when it knows the byte, else the mouse. The
+        // mirror is looked at before the first read and again after each
+        // transfer that went out (or gave way): what another program
+        // changed meanwhile (a reset that made it unknown) is seen.
+        KnownFirst,
     };
     // For a run that gives way (below): called before each read with false
     // (it only says whether to go on), and before a read that gave way to
@@ -68,6 +73,8 @@ private:
 
     Reads m_reads;
     WaitTurn m_waitTurn;
+    std::optional<ProfileMirror> m_known;  // KnownFirst: the mirror as last looked at
+    bool m_lookAgain = true;                // KnownFirst: look at the mirror before the next read
     SyncResult m_result;
     bool m_stopped = false;
     int m_readsSent = 0;
