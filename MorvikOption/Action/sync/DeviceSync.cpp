@@ -17,6 +17,10 @@
 #include "MorvikProfiles/ProfieController.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MorvikAction {
 
@@ -487,6 +491,47 @@ SyncResult warmMirror(TransferRun::WaitTurn waitTurn, bool* stopped, int* readsS
     return withMirrorWarnings(run.result());
 }
 
+namespace {
+
+// Whether the file holds exactly `bytes`: a regular file of that size
+// (opened without waiting: a FIFO in its place is just not the file).
+bool fileHolds(const std::filesystem::path& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size();
+    std::string held(bytes.size(), '\0');
+    for (size_t got = 0; same && got < held.size();) {
+        const ssize_t n = ::pread(fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            same = false;
+        else
+            got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return same && held == bytes;
+}
+
+// Whether the profile files hold what a save would write now: a start that
+// read what was saved already leaves the files alone.
+bool filesHoldProfiles(ProfieController& controller)
+{
+    for (const auto& profile : controller.profileArr()) {
+        if (!profile)
+            return false;
+        profile->setFwProfileID(controller.fwProfileID());  // as the save writes it
+        if (!fileHolds(controller.sysProPath() / controller.fileNameOf(profile), profile->fileBytes()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool storeReadProfiles(const ReadProfiles& read, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();
@@ -510,7 +555,7 @@ bool storeReadProfiles(const ReadProfiles& read, std::string* why)
         anyRead = true;
     }
     controller.refreshSelProfileFromData();
-    return !anyRead || controller.saveToSys(why);
+    return !anyRead || filesHoldProfiles(controller) || controller.saveToSys(why);
 }
 
 SyncResult getAllFWData()
