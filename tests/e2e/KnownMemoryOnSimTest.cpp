@@ -9,6 +9,7 @@
 #include "MorvikConstants/DeviceCounts.h"
 #include "MorvikConstants/MemoryMap.h"
 #include "MorvikSync/DeviceSync.h"
+#include "MorvikTransport/DeviceLock.h"
 #include "MorvikTransport/DeviceMirror.h"
 #include "MorvikTransport/DeviceProtocol.h"
 #include "SimProcess.h"
@@ -19,11 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <thread>
 #include <sstream>
 #include <unistd.h>
 
@@ -270,6 +274,49 @@ TEST_F(KnownMemoryOnSim, WhatChangedBehindTheMirrorsBackIsReadFromTheMouse)
     EXPECT_EQ(start.profiles[slot]->currSelectDPI, expected.currSelectDPI) << "settings byte " << settings;
     EXPECT_EQ(start.profiles[slot]->poRate, expected.poRate) << "settings byte " << settings;
     EXPECT_EQ(expected.currSelectDPI, 1u) << "the press moved the stage";
+}
+
+TEST_F(KnownMemoryOnSim, TheBackgroundReadGivesWayAndIsWaitedForEvenByTransfersThatNeverWait)
+{
+    using Morvik::DeviceTransferLock;
+    const std::string path = sysDeviceReq.load()->currentLockPath().value_or("");
+    ASSERT_FALSE(path.empty());
+    DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));  // as the daemon's transfers
+
+    // Another transaction holds the mouse: a giving-way read is refused at
+    // once, nothing is sent.
+    {
+        const DeviceTransferLock other(path);
+        ASSERT_TRUE(other.locked());
+        std::atomic<int> error{1};
+        std::thread([&] {
+            const DeviceTransferLock::GiveWay giveWay;
+            uint8_t value = 0;
+            error = tryGetAdrrData(MM::kLight.at(0, 0), value);
+        }).join();
+        EXPECT_EQ(error, -EBUSY);
+    }
+
+    // A giving-way read holds the mouse: even a transfer that never waits
+    // for another program waits for that one read.
+    std::atomic<int> held{-1};
+    std::thread background([&] {
+        const DeviceTransferLock::GiveWay giveWay;
+        const DeviceTransferLock read(path);
+        held = read.locked() ? 1 : 0;
+        // Let go once the other transfer says it wants the mouse.
+        QElapsedTimer guard;
+        guard.start();
+        while (!DeviceTransferLock::wanted(path) && guard.elapsed() < kGuardMs)
+            std::this_thread::yield();
+    });
+    while (held < 0)
+        std::this_thread::yield();
+    EXPECT_EQ(held, 1);
+    uint8_t value = 0;
+    EXPECT_EQ(tryGetAdrrData(MM::kActiveProfile, value), 0);
+    background.join();
+    DeviceTransferLock::setWaitLimit(DeviceTransferLock::kDefaultWait);
 }
 
 int main(int argc, char** argv)

@@ -28,26 +28,43 @@ thread_local int tGivingWay = 0;
 // goes when that is closed. Record locks and the whole-file lock (flock)
 // do not meet on Linux. Nothing depends on it but giving way: where it
 // cannot be taken, the transaction goes on as before.
-struct flock wantRecord(short type)
+// The second byte says "a giving-way transaction holds the mouse": it ends
+// within one paced read, so even a transaction that never waits for another
+// program (the daemon's) waits for it, up to kGivingWayHold.
+constexpr off_t kWantedByte = 0;
+constexpr off_t kGivingWayByte = 1;
+constexpr std::chrono::milliseconds kGivingWayHold{1000};
+
+struct flock recordOf(short type, off_t byte)
 {
     struct flock record {};
     record.l_type = type;
     record.l_whence = SEEK_SET;
-    record.l_start = 0;
+    record.l_start = byte;
     record.l_len = 1;
     return record;
 }
 
+void say(int fd, off_t byte)
+{
+    struct flock record = recordOf(F_RDLCK, byte);
+    (void)::fcntl(fd, F_OFD_SETLK, &record);
+}
+
+bool said(int fd, off_t byte)
+{
+    struct flock record = recordOf(F_WRLCK, byte);
+    return ::fcntl(fd, F_OFD_GETLK, &record) == 0 && record.l_type != F_UNLCK;
+}
+
 void sayWanted(int fd)
 {
-    struct flock record = wantRecord(F_RDLCK);
-    (void)::fcntl(fd, F_OFD_SETLK, &record);
+    say(fd, kWantedByte);
 }
 
 bool someoneWants(int fd)
 {
-    struct flock record = wantRecord(F_WRLCK);
-    return ::fcntl(fd, F_OFD_GETLK, &record) == 0 && record.l_type != F_UNLCK;
+    return said(fd, kWantedByte);
 }
 
 void warnOnce(const std::string& path, int err)
@@ -104,8 +121,10 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
         return;
     }
     if (tGivingWay > 0) {
-        // Looked at again once the lock is held: one that came in between
-        // finds it taken and waits for this transaction only.
+        // Said before the lock is taken, so that a transaction finding it
+        // taken knows it waits for one read only. Looked at again once the
+        // lock is held: one that came in between waits for this read only.
+        say(fd, kGivingWayByte);
         if (!someoneWants(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !someoneWants(fd)) {
             m_fd = fd;
             m_locked = true;
@@ -116,7 +135,8 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
         return;
     }
     sayWanted(fd);
-    const auto deadline = std::chrono::steady_clock::now() + waitLimit();
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + waitLimit();
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             m_fd = fd;
@@ -128,7 +148,8 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
             ::close(fd);
             return;
         }
-        if (std::chrono::steady_clock::now() >= deadline)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline && (now >= start + kGivingWayHold || !said(fd, kGivingWayByte)))
             break;
         std::this_thread::sleep_for(kRetryEvery);
     }
@@ -154,6 +175,16 @@ bool DeviceTransferLock::othersWant(const std::string& path)
     }
     ::close(fd);
     return wanted;
+}
+
+bool DeviceTransferLock::wanted(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool wants = someoneWants(fd);
+    ::close(fd);
+    return wants;
 }
 
 DeviceTransferLock::GiveWay::GiveWay()

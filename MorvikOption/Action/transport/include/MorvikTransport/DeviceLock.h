@@ -22,7 +22,9 @@
 // it wants the mouse (a shared record lock on the file's first byte, which
 // the whole-file lock does not see); a transaction of a giving-way thread
 // goes ahead only when nobody says so, and never waits. So another
-// program's transfer waits at most for the one read under way.
+// program's transfer waits at most for the one read under way; so does a
+// transaction with no wait at all (the daemon's own), as that read ends
+// within a paced read.
 #pragma once
 
 #include <chrono>
@@ -63,6 +65,8 @@ public:
     // Whether a transaction other than the caller's holds the mouse at
     // `path` or waits for it.
     static bool othersWant(const std::string& path);
+    // Whether a transaction that does not give way holds or waits for it.
+    static bool wanted(const std::string& path);
 
     // While one lives, the transactions of the calling thread give way: busy
     // at once when another transaction holds the mouse or waits for it.
