@@ -5,7 +5,9 @@
 // program's transfer and completes the mirror afterwards. One process and
 // one bus per test.
 #include "MainWindowHarness.h"
+#include "MorvikCodecs/AreaCodecs.h"
 #include "MorvikConstants/DeviceCounts.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikConstants/MemoryMap.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikTransport/DeviceLock.h"
@@ -91,6 +93,42 @@ TEST(KnownMemoryMainWindow, AKnownMouseIsReadOnlyForItsActiveProfileAndSettings)
     EXPECT_EQ(std::multiset<uint16_t>(addrs.begin(), addrs.end()), neverKnown());
     // The window shows the mouse's active profile, read from the mouse.
     EXPECT_EQ(fieldsOf(h.view()).profileStep->currentSetp(), 3);
+}
+
+TEST(KnownMemoryMainWindow, WhatTheMousesOwnButtonsChangedIsShownAsTheMouseHoldsIt)
+{
+    MainWindowHarness h(1);
+    readAllWithMorvikctl();
+    const auto settingsOfSlot2 = [&] {
+        _Morvik_PROFILE mouse{};
+        MM::readSettings(2, [&](uint16_t addr) { return static_cast<uint8_t>(h.peek(addr)); }, mouse);
+        return mouse;
+    };
+    const _Morvik_PROFILE before = settingsOfSlot2();
+    // After the memory became known: the next profile, and its DPI stage
+    // one up.
+    ASSERT_EQ(h.sim({"press", "profile"}).status, 0);
+    ASSERT_EQ(h.sim({"press", "dpi-up"}).status, 0);
+    const _Morvik_PROFILE mouse = settingsOfSlot2();
+    ASSERT_NE(mouse.currSelectDPI, before.currSelectDPI);
+    h.clearSimLog();
+    ASSERT_TRUE(h.startApp());
+    EXPECT_EQ(fieldsOf(h.view()).profileStep->currentSetp(), 3);
+    EXPECT_EQ(selProfile().currSelectDPI, mouse.currSelectDPI);
+    EXPECT_EQ(selProfile().poRate, mouse.poRate);
+}
+
+TEST(KnownMemoryMainWindow, AMouseRepluggedSinceItsMemoryWasReadIsReadWhole)
+{
+    MainWindowHarness h;
+    readAllWithMorvikctl();
+    ASSERT_EQ(h.sim({"unplug"}).status, 0);
+    ASSERT_EQ(h.sim({"plug"}).status, 0);
+    h.clearSimLog();
+    ASSERT_TRUE(h.startApp());
+    const std::vector<uint16_t> start = readAddresses(h.simLog());
+    EXPECT_GT(start.size(), 5u * 53);
+    EXPECT_TRUE(readTwice(start).empty());
 }
 
 TEST(KnownMemoryMainWindow, AnUnknownMouseIsReadWhole)
