@@ -23,14 +23,16 @@ constexpr std::chrono::milliseconds kRetryEvery{1};
 
 thread_local int tGivingWay = 0;
 
-// The record that says "a transaction wants the mouse": a shared lock on
-// the first byte, held by the description the transaction opened, so it
-// goes when that is closed. Record locks and the whole-file lock (flock)
-// do not meet on Linux. Nothing depends on it but giving way: where it
-// cannot be taken, the transaction goes on as before.
-// The second byte says "a giving-way transaction holds the mouse": it ends
-// within one paced read, so even a transaction that never waits for another
-// program (the daemon's) waits for it, up to kGivingWayHold.
+// Records on the lock file say what a transaction is: a shared lock on one
+// byte, held by the description the transaction opened, so it goes when
+// that is closed. Record locks and the whole-file lock (flock) do not meet
+// on Linux. Nothing depends on them but giving way: where one cannot be
+// taken, the transaction goes on as before.
+//
+// The first byte: "a transaction wants the mouse" (waits for it or holds
+// it). The second: "a giving-way transaction holds the mouse"; it ends
+// within one paced read, so even a transaction that never waits for
+// another program (the daemon's) waits for it, up to kGivingWayHold.
 constexpr off_t kWantedByte = 0;
 constexpr off_t kGivingWayByte = 1;
 constexpr std::chrono::milliseconds kGivingWayHold{1000};
@@ -168,13 +170,10 @@ bool DeviceTransferLock::othersWant(const std::string& path)
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool wanted = someoneWants(fd);
-    if (!wanted) {
-        wanted = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-        // Taken for an instant only, to see whether it is free.
-    }
+    // The lock is taken for an instant only, to see whether it is free.
+    const bool used = someoneWants(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0;
     ::close(fd);
-    return wanted;
+    return used;
 }
 
 bool DeviceTransferLock::wanted(const std::string& path)
