@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 
 #include <atomic>
@@ -71,6 +72,12 @@ std::map<uint16_t, int> readTwice(const std::vector<uint16_t>& addrs)
     return counts;
 }
 
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
 // morvikctl read-all: the whole mouse read, as another program does; from
 // then on its memory is known.
 void readAllWithMorvikctl()
@@ -93,6 +100,7 @@ TEST(KnownMemoryMainWindow, AKnownMouseIsReadOnlyForItsActiveProfileAndSettings)
     EXPECT_EQ(std::multiset<uint16_t>(addrs.begin(), addrs.end()), neverKnown());
     // The window shows the mouse's active profile, read from the mouse.
     EXPECT_EQ(fieldsOf(h.view()).profileStep->currentSetp(), 3);
+    EXPECT_TRUE(h.view()->window()->grab().save(galleryFile(QStringLiteral("MainWindowStartFromKnownMemory.png"))));
 }
 
 TEST(KnownMemoryMainWindow, WhatTheMousesOwnButtonsChangedIsShownAsTheMouseHoldsIt)
