@@ -122,7 +122,7 @@ void MirrorWarmUp::run(uint64_t round)
             return;
         }
     }
-    MORVIK_INFO("reading the mouse's memory in the background");
+    MORVIK_DEBUG("reading the mouse's memory in the background");
     bool wasStopped = false;
     int reads = 0;
     const MorvikAction::SyncResult result = MorvikAction::warmMirror(
@@ -138,10 +138,12 @@ void MirrorWarmUp::run(uint64_t round)
     if (wasStopped)
         return;
     const bool complete = result.ok();
+    // One line for the arrival; a read cut short (the mouse went away) is
+    // told by the removal itself.
     if (complete)
         MORVIK_INFO("the mouse's memory is known (%d bytes read in the background)", reads);
     else
-        MORVIK_INFO("the background read of the mouse ended early (%s)", result.failureText().c_str());
+        MORVIK_DEBUG("the background read of the mouse ended early (%s)", result.failureText().c_str());
     finish();
     if (m_finished)
         m_finished(reads, complete);
