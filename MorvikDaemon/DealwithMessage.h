@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+class FocusBus;
 class KRNoTitleWindow;
+class KWinScript;
 class MirrorWarmUp;
 class OptionAppStarter;
 class OsdNotifier;
@@ -95,6 +97,7 @@ public:
     // program's transfer holds the mouse (the daemon never waits for one).
     FocusSwitcher::SwitchResult switchProfileForFocus(int32_t slot);
     FocusSwitcher& focusSwitcher() { return *m_focus; }
+    KWinScript& kwinScript() { return *m_kwinScript; }
 
     uint8_t selProfileId() const { return m_selProfileId; }
     bool isOsd() const { return m_isOsd; }
@@ -119,6 +122,8 @@ private:
     std::unique_ptr<OptionAppStarter> m_starter;
     std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;
     std::unique_ptr<FocusSwitcher> m_focus;
+    std::unique_ptr<FocusBus> m_focusBus;
+    std::unique_ptr<KWinScript> m_kwinScript;
     std::unique_ptr<MirrorWarmUp> m_warmUp;
     // Last: a refresh under way ends before the rest of the handler goes.
     std::unique_ptr<SettingsRefresh> m_refresh;

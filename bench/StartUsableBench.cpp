@@ -66,8 +66,7 @@ public:
     }
     bool ready() const { return std::filesystem::exists(m_socket); }
 
-    // The daemon, started once its bus name can be watched for: ready when
-    // it has said which profile the mouse is on.
+    // The daemon: ready when it has said that the mouse is connected.
     bool startDaemon()
     {
         int out[2];
@@ -75,7 +74,7 @@ public:
             return false;
         m_daemon = spawn({MORVIK_DAEMON_PATH}, out[1], 2);
         ::close(out[1]);
-        const bool up = waitForWord(out[0], "Curr Pro", std::chrono::seconds(20));
+        const bool up = waitForWord(out[0], "mouse connected", std::chrono::seconds(20));
         // Its later lines are read and dropped, so it never blocks on them.
         std::thread([fd = out[0]] {
             char buffer[4096];

@@ -15,7 +15,7 @@
 #include "MorvikTransport/ProfileMirror.h"
 #include "KRDeviceRequester.h"
 #include "KRSetpPanelObj.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST(KnownMemoryMainWindow, AKnownMouseIsReadOnlyForItsActiveProfileAndSettings)
     const std::vector<uint16_t> addrs = readAddresses(h.simLog());
     EXPECT_EQ(std::multiset<uint16_t>(addrs.begin(), addrs.end()), neverKnown());
     // The window shows the mouse's active profile, read from the mouse.
-    EXPECT_EQ(fieldsOf(h.view()).profileStep->currentSetp(), 3);
+    EXPECT_EQ(control<KRSetpPanelObj>(h.view(), "profileStep")->currentSetp(), 3);
     EXPECT_TRUE(h.view()->window()->grab().save(galleryFile(QStringLiteral("MainWindowStartFromKnownMemory.png"))));
 }
 
@@ -121,7 +121,7 @@ TEST(KnownMemoryMainWindow, WhatTheMousesOwnButtonsChangedIsShownAsTheMouseHolds
     ASSERT_NE(mouse.currSelectDPI, before.currSelectDPI);
     h.clearSimLog();
     ASSERT_TRUE(h.startApp());
-    EXPECT_EQ(fieldsOf(h.view()).profileStep->currentSetp(), 3);
+    EXPECT_EQ(control<KRSetpPanelObj>(h.view(), "profileStep")->currentSetp(), 3);
     EXPECT_EQ(selProfile().currSelectDPI, mouse.currSelectDPI);
     EXPECT_EQ(selProfile().poRate, mouse.poRate);
 }
