@@ -288,23 +288,23 @@ Všech pět profilů v myši, knihovna maker a předvolby budou nahrazeny těmi 
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisování továrního nastavení profilu %1 do myši…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení myši pro zálohu…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha uložena do %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisování zálohy do myši…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Myš byla obnovena z %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Všech pět profilů v myši, knihovna maker a předvolby budou nahrazeny těmi 
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisování profilu %1 do myši…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 zapsán do myši</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení myši… %1 z %2 profilů</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 obnoven na tovární nastavení a zapsán do myši</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Všech pět profilů v myši, knihovna maker a předvolby budou nahrazeny těmi 
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Myš byla odpojena, když bylo otevřené okno nastavení. Nepoužité změny profilu %1 jsou uschovány: konfigurace se znovu spustí, až bude myš zpět, a nabídne je.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše nepoužité změny profilu %1 byly uschovány. Obnovit je?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Byly uschovány %1, před více než dnem.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 se mezitím změnil; obnovení tyto změny po použití nahradí.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeptat se příště</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uschované změny profilu %1 jsou zpět; tlačítko Použít je zapíše do myši.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Všech pět profilů v myši, knihovna maker a předvolby budou nahrazeny těmi 
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny tlačítek zatím nebyly v myši použity.
+Použít je nyní?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat v úpravách</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zůstat v profilu %1</translation>
     </message>
 </context>
 </TS>

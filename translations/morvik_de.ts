@@ -288,23 +288,23 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellungen von Profil %1 werden in die Maus geschrieben…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus wird für die Sicherung gelesen…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung unter %1 gespeichert</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wird in die Maus geschrieben…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maus wurde aus %1 wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 wird in die Maus geschrieben…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 in die Maus geschrieben</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus wird gelesen… %1 von %2 Profilen</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 auf Werkseinstellungen zurückgesetzt und in die Maus geschrieben</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maus wurde abgezogen, während ein Einstellungsfenster offen war. Die nicht übernommenen Änderungen an Profil %1 bleiben erhalten: Die Konfiguration startet neu, sobald die Maus wieder da ist, und bietet sie an.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre nicht übernommenen Änderungen an Profil %1 wurden aufbewahrt. Wiederherstellen?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden am %1 aufbewahrt, vor mehr als einem Tag.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 wurde seitdem geändert; das Wiederherstellen ersetzt diese Änderungen, sobald Sie übernehmen.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim nächsten Mal fragen</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an Profil %1 zurückgeholt; „Übernehmen“ schreibt sie in die Maus.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tastenänderungen wurden noch nicht in die Maus übernommen.
+Jetzt übernehmen?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter bearbeiten</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Profil %1 bleiben</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή των εργοστασιακών ρυθμίσεων του προφίλ %1 στο ποντίκι…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση του ποντικιού για το αντίγραφο ασφαλείας…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αντίγραφο ασφαλείας αποθηκεύτηκε στο %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή του αντιγράφου ασφαλείας στο ποντίκι…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ποντίκι επαναφέρθηκε από το %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή του προφίλ %1 στο ποντίκι…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προφίλ %1 γράφτηκε στο ποντίκι</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση του ποντικιού… %1 από %2 προφίλ</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προφίλ %1 επανήλθε στις εργοστασιακές ρυθμίσεις και γράφτηκε στο ποντίκι</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το ποντίκι αποσυνδέθηκε ενώ ήταν ανοιχτό ένα παράθυρο ρυθμίσεων. Οι αλλαγές στο προφίλ %1 που δεν εφαρμόστηκαν διατηρήθηκαν: η διαμόρφωση θα ξεκινήσει ξανά όταν επανασυνδεθεί το ποντίκι και θα σας τις προτείνει.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αλλαγές σας στο προφίλ %1 που δεν εφαρμόστηκαν διατηρήθηκαν. Να επαναφερθούν;</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Διατηρήθηκαν στις %1, πριν από περισσότερο από μία ημέρα.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το προφίλ %1 έχει αλλάξει από τότε· η επαναφορά θα αντικαταστήσει αυτές τις αλλαγές μόλις κάνετε εφαρμογή.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ερώτηση την επόμενη φορά</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αλλαγές του προφίλ %1 επανήλθαν· η «Εφαρμογή» τις γράφει στο ποντίκι.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Οι αλλαγές σας στα κουμπιά δεν έχουν εφαρμοστεί ακόμη στο ποντίκι.
+Να εφαρμοστούν τώρα;</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια επεξεργασίας</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραμονή στο προφίλ %1</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sus
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la configuración de fábrica del perfil %1 en el ratón…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el ratón para la copia de seguridad…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad guardada en %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo la copia de seguridad en el ratón…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón se restauró desde %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sus
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el perfil %1 en el ratón…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1 escrito en el ratón</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el ratón… %1 de %2 perfiles</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1 restablecido a la configuración de fábrica y escrito en el ratón</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sus
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se desconectó el ratón mientras había una ventana de ajustes abierta. Los cambios no aplicados al perfil %1 se han conservado: la configuración se reiniciará cuando vuelva a conectarse el ratón y se los ofrecerá.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservaron sus cambios no aplicados al perfil %1. ¿Desea restaurarlos?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservaron el %1, hace más de un día.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil %1 ha cambiado desde entonces; al restaurarlos, esos cambios se sustituirán cuando aplique.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntar la próxima vez</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios del perfil %1 recuperados; «Aplicar» los escribe en el ratón.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sus
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cambios en los botones aún no se han aplicado al ratón.
+¿Desea aplicarlos ahora?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir editando</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quedarse en el perfil %1</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des réglages d'usine du profil %1 dans la souris…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la souris pour la sauvegarde…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde enregistrée dans %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la sauvegarde dans la souris…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris a été restaurée depuis %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du profil %1 dans la souris…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 écrit dans la souris</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la souris… %1 sur %2 profils</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 réinitialisé aux réglages d'usine et écrit dans la souris</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La souris a été débranchée alors qu'une fenêtre de réglages était ouverte. Les modifications non appliquées du profil %1 sont conservées : la configuration redémarre quand la souris est rebranchée et vous les propose.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications non appliquées du profil %1 ont été conservées. Les restaurer ?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ont été conservées le %1, il y a plus d'un jour.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil %1 a changé depuis ; les restaurer remplace ces modifications dès que vous appliquez.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander la prochaine fois</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications du profil %1 rétablies ; « Appliquer » les écrit dans la souris.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications des boutons n'ont pas encore été appliquées à la souris.
+Les appliquer maintenant ?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonner</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à modifier</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester sur le profil %1</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura delle impostazioni di fabbrica del profilo %1 nel mouse…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del mouse per il backup…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup salvato in %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del backup nel mouse…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mouse è stato ripristinato da %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura del profilo %1 nel mouse…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo %1 scritto nel mouse</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del mouse… %1 di %2 profili</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo %1 ripristinato alle impostazioni di fabbrica e scritto nel mouse</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il mouse è stato scollegato mentre era aperta una finestra di impostazioni. Le modifiche non applicate al profilo %1 sono state conservate: la configurazione riparte quando il mouse viene ricollegato e le propone.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non applicate al profilo %1 sono state conservate. Ripristinarle?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state conservate il %1, più di un giorno fa.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo %1 è cambiato nel frattempo; ripristinarle sostituisce quelle modifiche al momento dell'applicazione.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi la prossima volta</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche del profilo %1 ripristinate; «Applica» le scrive nel mouse.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche ai pulsanti non sono ancora state applicate al mouse.
+Applicarle ora?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarta</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua a modificare</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta sul profilo %1</translation>
     </message>
 </context>
 </TS>

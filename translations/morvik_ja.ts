@@ -288,23 +288,23 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の工場出荷時の設定をマウスに書き込んでいます…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップのためにマウスを読み込んでいます…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを %1 に保存しました</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップをマウスに書き込んでいます…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 からマウスを復元しました</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 をマウスに書き込んでいます…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 をマウスに書き込みました</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスを読み込んでいます… %1/%2 プロファイル</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 を工場出荷時の設定に戻し、マウスに書き込みました</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ウィンドウを開いている間にマウスが取り外されました。プロファイル %1 の未適用の変更は保持されています。マウスを再接続すると設定が再開され、その変更を復元するか確認します。</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の未適用の変更が保持されています。復元しますか?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらは %1 に保持されたもので、1 日以上経過しています。</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 はその後変更されています。復元すると、適用した時点でその変更は置き換えられます。</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>次回もう一度確認</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 の変更を戻しました。「適用」でマウスに書き込みます。</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンの変更はまだマウスに適用されていません。
+今すぐ適用しますか?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>破棄</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を続ける</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル %1 のまま</translation>
     </message>
 </context>
 </TS>

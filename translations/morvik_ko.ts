@@ -288,23 +288,23 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1의 공장 설정을 마우스에 쓰는 중…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 위해 마우스를 읽는 중…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 %1에 저장했습니다</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 마우스에 쓰는 중…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 마우스를 복원했습니다</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1을(를) 마우스에 쓰는 중…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1을(를) 마우스에 썼습니다</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>마우스를 읽는 중… 프로필 %2개 중 %1개</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1을(를) 공장 설정으로 재설정하고 마우스에 썼습니다</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 창이 열려 있는 동안 마우스가 분리되었습니다. 프로필 %1에 적용하지 않은 변경 내용은 보관되었습니다. 마우스를 다시 연결하면 설정이 다시 시작되고 변경 내용을 되살릴지 묻습니다.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1에 적용하지 않은 변경 내용이 보관되어 있습니다. 복원하시겠습니까?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 보관된 것으로, 하루 이상 지났습니다.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>그 후 프로필 %1에 변경이 있었습니다. 복원하면 적용할 때 그 변경 내용이 대체됩니다.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>버리기</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>다음에 다시 묻기</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>보관된 프로필 %1의 변경 내용을 되살렸습니다. [적용]을 누르면 마우스에 씁니다.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>버튼 변경 내용이 아직 마우스에 적용되지 않았습니다.
+지금 적용하시겠습니까?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>버리기</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>계속 편집</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필 %1 유지</translation>
     </message>
 </context>
 </TS>

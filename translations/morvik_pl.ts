@@ -288,23 +288,23 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie ustawień fabrycznych profilu %1 w myszy…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie myszy do kopii zapasowej…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopia zapasowa zapisana w %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie kopii zapasowej w myszy…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mysz została przywrócona z %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie profilu %1 w myszy…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 zapisany w myszy</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie myszy… %1 z %2 profili</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 przywrócony do ustawień fabrycznych i zapisany w myszy</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mysz została odłączona, gdy było otwarte okno ustawień. Niezastosowane zmiany profilu %1 zostały zachowane: konfiguracja uruchomi się ponownie po podłączeniu myszy i zaproponuje ich przywrócenie.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje niezastosowane zmiany profilu %1 zostały zachowane. Przywrócić je?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostały zachowane %1, ponad dzień temu.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 od tego czasu się zmienił; przywrócenie zastąpi te zmiany po zastosowaniu.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapytaj następnym razem</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowane zmiany profilu %1 przywrócone; „Zastosuj” zapisze je w myszy.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiany przycisków nie zostały jeszcze zastosowane w myszy.
+Zastosować je teraz?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Odrzuć</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontynuuj edycję</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostań przy profilu %1</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando as configurações de fábrica do perfil %1 no mouse…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o mouse para o backup…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup salvo em %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando o backup no mouse…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O mouse foi restaurado de %1</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando o perfil %1 no mouse…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1 gravado no mouse</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o mouse… %1 de %2 perfis</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil %1 redefinido para as configurações de fábrica e gravado no mouse</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>O mouse foi desconectado enquanto uma janela de configurações estava aberta. As alterações não aplicadas ao perfil %1 foram guardadas: a configuração recomeça quando o mouse for reconectado e oferece restaurá-las.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações não aplicadas ao perfil %1 foram guardadas. Restaurá-las?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elas foram guardadas em %1, há mais de um dia.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil %1 mudou desde então; restaurá-las substitui essas alterações quando você aplicar.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar na próxima vez</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações do perfil %1 recuperadas; “Aplicar” as grava no mouse.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações nos botões ainda não foram aplicadas ao mouse.
+Aplicá-las agora?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar editando</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficar no perfil %1</translation>
     </message>
 </context>
 </TS>

@@ -288,23 +288,23 @@ Faredeki beş profilin tümü, makro kitaplığı ve tercihler yedektekilerle de
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 fabrika ayarları fareye yazılıyor…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek için fare okunuyor…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek kaydedildi: %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek fareye yazılıyor…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare %1 yedeğinden geri yüklendi</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Faredeki beş profilin tümü, makro kitaplığı ve tercihler yedektekilerle de
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 fareye yazılıyor…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 fareye yazıldı</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare okunuyor… %2 profilden %1</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 fabrika ayarlarına sıfırlandı ve fareye yazıldı</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ Faredeki beş profilin tümü, makro kitaplığı ve tercihler yedektekilerle de
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir ayar penceresi açıkken fare çıkarıldı. Profil %1 için uygulanmamış değişiklikler saklandı: fare geri takıldığında yapılandırma yeniden başlar ve bunları geri yüklemeyi önerir.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 için uygulanmamış değişiklikleriniz saklandı. Geri yüklensin mi?</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bunlar %1 tarihinde, bir günden uzun süre önce saklandı.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 o zamandan beri değişti; geri yükleme, uyguladığınızda bu değişikliklerin yerini alır.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yükle</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok say</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra yeniden sor</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 için saklanan değişiklikler geri geldi; “Uygula” bunları fareye yazar.</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ Faredeki beş profilin tümü, makro kitaplığı ve tercihler yedektekilerle de
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuş değişiklikleriniz henüz fareye uygulanmadı.
+Şimdi uygulansın mı?</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok say</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlemeye devam et</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil %1 ile devam et</translation>
     </message>
 </context>
 </TS>

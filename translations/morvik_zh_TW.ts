@@ -288,23 +288,23 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將設定檔 %1 的原廠設定寫入滑鼠…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取滑鼠以進行備份…</translation>
     </message>
     <message>
         <source>Backup saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>備份已儲存到 %1</translation>
     </message>
     <message>
         <source>Writing the backup to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將備份寫入滑鼠…</translation>
     </message>
     <message>
         <source>The mouse was restored from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已從 %1 還原滑鼠</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Writing profile %1 to the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將設定檔 %1 寫入滑鼠…</translation>
     </message>
     <message>
         <source>Profile %1 written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔 %1 已寫入滑鼠</translation>
     </message>
     <message>
         <source>Reading the mouse… %1 of %2 profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>正在讀取滑鼠… %1/%2 個設定檔</translation>
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔 %1 已重設為原廠設定並寫入滑鼠</translation>
     </message>
 </context>
 <context>
@@ -434,35 +434,35 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定視窗開啟時滑鼠被拔除。設定檔 %1 中未套用的變更已保留：滑鼠重新連接後將再次啟動設定，並提供還原這些變更的選項。</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>已保留你對設定檔 %1 所做但未套用的變更。要還原嗎？</translation>
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation type="unfinished"></translation>
+        <translation>這些變更保留於 %1，已超過一天。</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定檔 %1 此後已變更；還原後，套用時將取代那些變更。</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
     <message>
         <source>Ask again next time</source>
-        <translation type="unfinished"></translation>
+        <translation>下次再詢問</translation>
     </message>
     <message>
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原設定檔 %1 保留的變更；按「套用」即可寫入滑鼠。</translation>
     </message>
 </context>
 <context>
@@ -701,23 +701,24 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation type="unfinished"></translation>
+        <translation>你對按鍵的變更尚未套用到滑鼠。
+現在套用嗎？</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>捨棄</translation>
     </message>
     <message>
         <source>Keep editing</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續編輯</translation>
     </message>
     <message>
         <source>Stay on profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>留在設定檔 %1</translation>
     </message>
 </context>
 </TS>
