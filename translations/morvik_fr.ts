@@ -288,7 +288,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Writing the factory settings of profile %1 to the mouse…</source>
-        <translation>Écriture des réglages d'usine du profil %1 dans la souris…</translation>
+        <translation>Écriture des réglages d&apos;usine du profil %1 dans la souris…</translation>
     </message>
     <message>
         <source>Reading the mouse for the backup…</source>
@@ -359,7 +359,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Profile %1 reset to its factory settings and written to the mouse</source>
-        <translation>Profil %1 réinitialisé aux réglages d'usine et écrit dans la souris</translation>
+        <translation>Profil %1 réinitialisé aux réglages d&apos;usine et écrit dans la souris</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>The mouse was unplugged while a settings window was open. The changes to profile %1 that were not applied are kept: the configuration starts again when the mouse is back and offers them.</source>
-        <translation>La souris a été débranchée alors qu'une fenêtre de réglages était ouverte. Les modifications non appliquées du profil %1 sont conservées : la configuration redémarre quand la souris est rebranchée et vous les propose.</translation>
+        <translation>La souris a été débranchée alors qu&apos;une fenêtre de réglages était ouverte. Les modifications non appliquées du profil %1 sont conservées : la configuration redémarre quand la souris est rebranchée et vous les propose.</translation>
     </message>
     <message>
         <source>Your unapplied changes to profile %1 were kept. Restore them?</source>
@@ -442,7 +442,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>They were kept on %1, more than a day ago.</source>
-        <translation>Elles ont été conservées le %1, il y a plus d'un jour.</translation>
+        <translation>Elles ont été conservées le %1, il y a plus d&apos;un jour.</translation>
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
@@ -701,7 +701,7 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <message>
         <source>Your button changes have not been applied to the mouse yet.
 Apply them now?</source>
-        <translation>Vos modifications des boutons n'ont pas encore été appliquées à la souris.
+        <translation>Vos modifications des boutons n&apos;ont pas encore été appliquées à la souris.
 Les appliquer maintenant ?</translation>
     </message>
     <message>

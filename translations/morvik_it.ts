@@ -446,7 +446,7 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
     </message>
     <message>
         <source>Profile %1 has changed since; restoring them replaces those changes once you apply.</source>
-        <translation>Il profilo %1 è cambiato nel frattempo; ripristinarle sostituisce quelle modifiche al momento dell'applicazione.</translation>
+        <translation>Il profilo %1 è cambiato nel frattempo; ripristinarle sostituisce quelle modifiche al momento dell&apos;applicazione.</translation>
     </message>
     <message>
         <source>Restore</source>
