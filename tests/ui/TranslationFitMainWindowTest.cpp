@@ -11,6 +11,7 @@
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
 #include "KRSetpPanelObj.h"
+#include "KRTextField.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
 #include "PanelHost.h"
@@ -197,6 +198,25 @@ TEST_P(TranslationFit, EveryTextFitsItsControlInTheMainWindowAndItsWindows)
     }
     if (inGallery(code)) {
         EXPECT_TRUE(v->window()->grab().save(galleryFile(QStringLiteral("MainView_%1.png").arg(code))));
+    }
+    // The line under the mouse that says what was done, with each of its
+    // texts (a backup's path as long as a usual home folder's).
+    const auto* status = control<KRTextField>(v, "statusTxt");
+    const struct {
+        const char* context;
+        const char* source;
+        const char* value;
+    } said[] = {
+        {"MainTransfers", "Profile %1 written to the mouse", "3"},
+        {"MainTransfers", "Profile %1 reset to its factory settings and written to the mouse", "3"},
+        {"MainMaintenance", "Backup saved to %1", "/home/user/mouse.backup"},
+        {"MainMaintenance", "The mouse was restored from %1", "mouse.backup"},
+        {"MainView", "The kept changes to profile %1 are back; Apply writes them to the mouse.", "3"},
+    };
+    for (const auto& line : said) {
+        const QString text = QCoreApplication::translate(line.context, line.source).arg(QString::fromLatin1(line.value));
+        if (const int need = status->fontMetrics().horizontalAdvance(text); need > lineEditRoom(status))
+            ADD_FAILURE() << Misfit{"MainView/statusTxt", text.toStdString(), need, lineEditRoom(status)};
     }
 
     // The windows the main window opens, each measured once it shows.
