@@ -12,6 +12,7 @@
 #include "MorvikTransport/DeviceLock.h"
 #include "MorvikTransport/DeviceMirror.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "OnSimSuite.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -89,17 +90,13 @@ std::string hex(int value)
     return text;
 }
 
-class KnownMemoryOnSim : public ::testing::Test {
+class KnownMemoryOnSim : public OnSimSuite {
 protected:
     static void SetUpTestSuite()
     {
-        dir = new TempDir();
-        socket = dir->file("mouse.sock");
-        sim = new SimServerProcess(socket, dir->file("memory.bin"));
-        ASSERT_TRUE(sim->start()) << sim->stderrText();
-        ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
-        startListenDev();
-        ASSERT_TRUE(checkListenDev());
+        OnSimSuite::SetUpTestSuite();
+        if (::testing::Test::HasFatalFailure())
+            return;
         // Something in every area: slot 2's button 4 plays macro 7 (its
         // header is read too), lit zones, DPI codes.
         ctlOk({"poke", std::to_string(MM::kTableCode.at(1, 4)), "06"});
@@ -110,19 +107,7 @@ protected:
             ctlOk({"poke", std::to_string(MM::kDpiX.at(s, 0)), hex(8 + s)});
         }
     }
-    static void TearDownTestSuite()
-    {
-        sysDeviceReq = nullptr;
-        delete sim;
-        delete dir;
-    }
 
-    static void ctlOk(const std::vector<std::string>& args)
-    {
-        const Finished f = ctl(socket, args);
-        ASSERT_EQ(f.status, 0) << f.err;
-    }
-    static void clearLog() { ctlOk({"log", "--clear"}); }
     static Mirror::Place place()
     {
         const auto p = Mirror::placeFor(sysDeviceReq.load());
@@ -153,28 +138,6 @@ protected:
         return startRead();
     }
 
-    // Unplugs and plugs the mouse and waits until this process has taken in
-    // the new arrival.
-    static void replug()
-    {
-        const auto before = sysDeviceReq.load()->currDevDic();
-        ASSERT_TRUE(before.has_value());
-        ctlOk({"unplug"});
-        ctlOk({"plug"});
-        QElapsedTimer guard;
-        guard.start();
-        for (;;) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            const auto now = sysDeviceReq.load()->currDevDic();
-            if (now && now->service != before->service)
-                return;
-            ASSERT_LT(guard.elapsed(), kGuardMs) << "the new arrival never came";
-        }
-    }
-
-    static inline TempDir* dir = nullptr;
-    static inline SimServerProcess* sim = nullptr;
-    static inline std::string socket;
 };
 
 std::set<uint16_t> asSet(const std::vector<uint16_t>& addrs)

@@ -16,6 +16,7 @@
 #include "MorvikPrefs/SysPath.h"
 #include "MorvikProfiles/ProfieController.h"
 #include "MorvikProfiles/ProfileValue.h"
+#include "OnSimSuite.h"
 #include "SimProcess.h"
 
 #include <QCoreApplication>
@@ -144,24 +145,8 @@ void setMacro(int steps, int changedKey = -1)
     macroListArrs() = {macro};
 }
 
-class MirrorOnSim : public ::testing::Test {
+class MirrorOnSim : public OnSimSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempDir();
-        socket = dir->file("mouse.sock");
-        sim = new SimServerProcess(socket, dir->file("memory.bin"));
-        ASSERT_TRUE(sim->start()) << sim->stderrText();
-        ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
-        startListenDev();
-        ASSERT_TRUE(checkListenDev());
-    }
-    static void TearDownTestSuite()
-    {
-        sysDeviceReq = nullptr;
-        delete sim;
-        delete dir;
-    }
     void SetUp() override
     {
         ::unsetenv("MORVIK_NO_MIRROR");
@@ -183,30 +168,7 @@ protected:
         ::unsetenv("MORVIK_NO_MIRROR");
         return result;
     }
-    static void clearLog() { ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0); }
 
-    // Unplugs and plugs the mouse and waits until this process has taken in
-    // the new arrival.
-    static void replug()
-    {
-        const auto before = sysDeviceReq.load()->currDevDic();
-        ASSERT_TRUE(before.has_value());
-        ASSERT_EQ(ctl(socket, {"unplug"}).status, 0);
-        ASSERT_EQ(ctl(socket, {"plug"}).status, 0);
-        QElapsedTimer guard;
-        guard.start();
-        for (;;) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-            const auto now = sysDeviceReq.load()->currDevDic();
-            if (now && now->service != before->service)
-                return;
-            ASSERT_LT(guard.elapsed(), kGuardMs) << "the new arrival never came";
-        }
-    }
-
-    static inline TempDir* dir = nullptr;
-    static inline SimServerProcess* sim = nullptr;
-    static inline std::string socket;
 };
 
 } // namespace

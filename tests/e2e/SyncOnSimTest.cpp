@@ -10,6 +10,7 @@
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "OnSimSuite.h"
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>
@@ -44,29 +45,9 @@ std::vector<std::string> logLines(const std::string& socket)
     return lines;
 }
 
-class SyncOnSim : public ::testing::Test {
+class SyncOnSim : public OnSimSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        dir = new TempDir();
-        socket = dir->file("mouse.sock");
-        sim = new SimServerProcess(socket, dir->file("memory.bin"));
-        ASSERT_TRUE(sim->start()) << sim->stderrText();
-        ::setenv("MORVIK_DEVICE", ("sim:" + socket).c_str(), 1);
-        startListenDev();
-        ASSERT_TRUE(checkListenDev());
-    }
-    static void TearDownTestSuite()
-    {
-        sysDeviceReq = nullptr;
-        delete sim;
-        delete dir;
-    }
     void SetUp() override { ASSERT_EQ(ctl(socket, {"log", "--clear"}).status, 0); }
-
-    static inline TempDir* dir = nullptr;
-    static inline SimServerProcess* sim = nullptr;
-    static inline std::string socket;
 };
 
 } // namespace
