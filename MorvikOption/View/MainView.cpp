@@ -194,6 +194,7 @@ void MainView::initControls()
     selBtnSetp->selectindex(1);
     btnSelImageView->raise();
     initTooltip();
+    initKeyboard();
     refreshApplyBtn();
 }
 

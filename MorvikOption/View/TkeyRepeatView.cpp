@@ -1,5 +1,7 @@
 #include "TkeyRepeatView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRFont.h"
 #include "KRNumberTextField.h"
 #include "KRTextAlignment.h"
@@ -28,6 +30,7 @@ void TkeyRepeatView::initControls()
     const auto action = [this](KRButton* b) { buttonAction(b); };
     m_okBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     // Four digits as the field has always taken; the range is checked on OK
     // so that a count the mouse cannot keep is refused, not silently cut.
     m_countTxt = MorvikAction::AddNumTextField(panelGeo().rect(QStringLiteral("countTxt")), this, 9999, 0, 4, false);
@@ -37,6 +40,8 @@ void TkeyRepeatView::initControls()
     m_errorLab = MorvikAction::addPanelMessage(this, panelGeo(), QStringLiteral("errorLab"),
                                                tr("Enter 1 to 255"), MorvikPalette::accentBright());
     m_errorLab->setTextAlignment(KRTextAlignmentRight);
+    MorvikAccess::namePanelControls(this, panelGeo());
+    MorvikAccess::focusWhenShown(this, m_countTxt);
 }
 
 void TkeyRepeatView::makeTxtFirstRes()
