@@ -135,7 +135,7 @@ TEST_P(AccessibilityTreeOf, EveryControlOfTheWindowHasANameAndARole)
         MorvikAction::setSubWindowObserver(readThenClose);
     }
     control<KRButton>(v, w.button)->click();
-    ASSERT_TRUE(waitUntil([&] { return read && v->busyCount() == 0; }, 120000)) << w.title;
+    ASSERT_TRUE(waitUntil([&] { return read && v->busyCount() == 0; }, 90000)) << w.title;
     MorvikAction::setSubWindowObserver({});
     if (!tree.error.isEmpty())
         GTEST_SKIP() << "cannot read the accessibility tree: " << tree.error.toStdString();

@@ -11,6 +11,7 @@
 #include "MainWindowHarness.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/PopView.h"
 #include "PerformanceView.h"
 #include "SingleKeyView.h"
 #include "SubWindows.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
@@ -51,6 +53,12 @@ QStringList tabTo(const QWidget* wanted, int most = 60)
     return passed;
 }
 
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
 template <class Panel>
 Panel* panelOf(KRNoTitleWindow* window)
 {
@@ -81,6 +89,7 @@ TEST_F(KeyboardOnly, TabWalksTheWindowInReadingOrderFromTheSelectedMouseButton)
 {
     EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "leftClickBtn"));
     const QStringList walked = tabTo(control<KRButton>(v, "closeBtn"));
+    EXPECT_TRUE(v->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusClose.png"))));
     const QStringList expected = {
         "rightBtn", "middleClickBtn", "left2Btn", "left1Btn", "dpiUpBtn", "dpiDownBtn", "right1Btn",
         "tkeyBtn", "singleBtn", "launchProBtn", "normalModeBtn", "battleModeBtn", "lightOptionBtn",
@@ -99,6 +108,7 @@ TEST_F(KeyboardOnly, ASingleKeyOnButtonTwoIsAppliedWithCtrlS)
     type(Qt::Key_Right);
     ASSERT_EQ(v->buttons().selected(), 2);
     EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "rightBtn"));
+    EXPECT_TRUE(v->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusMouseButton.png"))));
 
     tabTo(control<KRButton>(v, "singleBtn"));
     ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "singleBtn"));
@@ -212,8 +222,68 @@ TEST_F(KeyboardOnly, ALightColourIsChosenWithTheArrowsAndOk)
         type(Qt::Key_Right);
         after = selProfile().lightColorIndexArr[0];
         EXPECT_NE(after, before);
+        EXPECT_TRUE(panel->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusLightColour.png"))));
         type(Qt::Key_Return);  // OK
     })) << "Return is OK";
     ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
     EXPECT_EQ(h.peek(265) & 0x0F, int(after) + 1) << "the logo's zone byte holds the colour";
+}
+
+// The picture dialog of Reset Profile: Return is OK (the profile is reset
+// in the mouse), Escape is Cancel (nothing is written).
+class KeyboardResetQuestion : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
+
+TEST_P(KeyboardResetQuestion, ReturnIsOkAndEscapeIsCancel)
+{
+    const auto [key, resets] = GetParam();
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    v->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v->window()));
+    QString asked;
+    // In place of the harness's answer: the key, typed into the dialog
+    // once it has the keyboard.
+    const auto previous = MorvikAction::setPopViewObserver([&, key = key](KRNoTitleWindow* window) {
+        asked = window->windowTitle();
+        ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+        type(key);
+    });
+    tabTo(control<KRButton>(v, "reDefBtn"));
+    h.clearSimLog();
+    type(Qt::Key_Space);
+    MorvikAction::setPopViewObserver(previous);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(asked, QStringLiteral("Reset Profile \u2014 Morvik"));
+    EXPECT_EQ(!h.simLog().empty(), resets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardResetQuestion,
+                         ::testing::Values(std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}),
+                         [](const auto& info) { return info.param.second ? "Return" : "Escape"; });
+
+TEST_F(KeyboardOnly, EscapeIsCancelInTheSingleKeyDialog)
+{
+    type(Qt::Key_Right);
+    const QString before = control<KRButton>(v, "rightBtn")->accessibleName();
+    tabTo(control<KRButton>(v, "singleBtn"));
+    type(Qt::Key_Return);
+    auto* panel = panelOf<SingleKeyView>(v->sessions().window(SubWindow::SingleKey));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(panel); }));
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::SingleKey) == nullptr && v->busyCount() == 0; }));
+    EXPECT_EQ(control<KRButton>(v, "rightBtn")->accessibleName(), before);
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled()) << "nothing waits for Apply";
+}
+
+TEST_F(KeyboardOnly, CtrlAndADigitSwitchToThatProfile)
+{
+    type(Qt::Key_4, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 4);
+    EXPECT_EQ(h.peek(0x8c), 0x53) << "the mouse's active profile is slot 3";
+    type(Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(h.peek(0x8c), 0x50);
 }

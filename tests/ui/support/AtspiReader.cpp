@@ -11,9 +11,11 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include <unistd.h>
@@ -164,7 +166,8 @@ void read(AtspiTree& tree)
     // after the first look: the registry is asked again until it lists
     // this process (a bound for one that never comes, not a timing).
     std::vector<Ref> apps;
-    for (int attempt = 0; attempt < 200 && apps.empty(); ++attempt) {
+    const QDeadlineTimer deadline(30000);
+    for (int attempt = 0; apps.empty() && !deadline.hasExpired(); ++attempt) {
         if (attempt > 0)
             QThread::msleep(50);
         for (const Ref& app : refs(call(bus, registry, kAccessible, "GetChildren")))
@@ -178,7 +181,7 @@ void read(AtspiTree& tree)
     QDBusConnection::disconnectFromBus(name);
     if (!tree.nodes.empty() || !tree.fault.isEmpty())
         return;
-    tree.error = QStringLiteral("the registry lists no application of this process "
+    tree.error = QStringLiteral("the registry listed no application of this process within 30 s "
                                 "(Qt publishes with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)");
 }
 
@@ -215,17 +218,25 @@ const AtspiNode* AtspiTree::named(const QString& name) const
 
 AtspiTree readOwnAtspiTree()
 {
-    AtspiTree tree;
-    std::atomic<bool> done{false};
-    std::thread reader([&] {
-        read(tree);
-        done = true;
+    struct Reading {
+        AtspiTree tree;
+        std::atomic<bool> done{false};
+    };
+    auto reading = std::make_shared<Reading>();
+    std::thread reader([reading] {
+        read(reading->tree);
+        reading->done = true;
     });
     // The application answers from this thread: it runs until the reader
     // is through (the bound is for a reader that hangs, not a timing).
-    waitUntil([&] { return done.load(); }, 60000);
+    if (!waitUntil([&] { return reading->done.load(); }, 60000)) {
+        reader.detach();  // it keeps its own share of what it writes
+        AtspiTree stuck;
+        stuck.fault = QStringLiteral("the tree was not read within 60 s");
+        return stuck;
+    }
     reader.join();
-    return tree;
+    return reading->tree;
 }
 
 } // namespace MorvikUiTest
