@@ -13,6 +13,7 @@
 #include "MorvikProfiles/ProfieController.h"
 #include "PanelKit/PopView.h"
 #include "PerformanceView.h"
+#include "PopDialogView.h"
 #include "SingleKeyView.h"
 #include "SubWindows.h"
 #include "WindowControls.h"
@@ -241,13 +242,20 @@ TEST_P(KeyboardResetQuestion, ReturnIsOkAndEscapeIsCancel)
     MainView* v = h.view();
     v->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(v->window()));
-    QString asked;
+    QString asked, pressed;
     // In place of the harness's answer: the key, typed into the dialog
-    // once it has the keyboard.
+    // once it has the keyboard; the button it pressed is noted, and a
+    // dialog the key did not answer is closed (as Cancel) so its loop ends.
     const auto previous = MorvikAction::setPopViewObserver([&, key = key](KRNoTitleWindow* window) {
         asked = window->windowTitle();
-        ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
-        type(key);
+        auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
+        ASSERT_NE(dialog, nullptr);
+        QObject::connect(dialog->okBtn(), &QAbstractButton::clicked, [&] { pressed = QStringLiteral("OK"); });
+        QObject::connect(dialog->cancelBtn(), &QAbstractButton::clicked, [&] { pressed = QStringLiteral("Cancel"); });
+        if (waitUntil([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+            type(key);
+        if (pressed.isEmpty())
+            window->close();
     });
     tabTo(control<KRButton>(v, "reDefBtn"));
     h.clearSimLog();
@@ -255,6 +263,7 @@ TEST_P(KeyboardResetQuestion, ReturnIsOkAndEscapeIsCancel)
     MorvikAction::setPopViewObserver(previous);
     ASSERT_TRUE(h.waitIdle());
     EXPECT_EQ(asked, QStringLiteral("Reset Profile \u2014 Morvik"));
+    EXPECT_EQ(pressed, resets ? QStringLiteral("OK") : QStringLiteral("Cancel"));
     EXPECT_EQ(!h.simLog().empty(), resets);
 }
 
