@@ -1,8 +1,10 @@
 #include "KRAccessible.h"
 
 #include "KRButton.h"
+#include "KRMenulist.h"
 #include "KRProgressBar.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 // ---- KRButton ----
@@ -90,6 +92,20 @@ QVariant KRProgressBarAccessible::maximumValue() const { return qMax(bar()->maxV
 QVariant KRProgressBarAccessible::minimumValue() const { return qMin(bar()->maxValue(), bar()->minValue()); }
 QVariant KRProgressBarAccessible::minimumStepSize() const { return bar()->singleStep(); }
 
+// ---- KRMenulist ----
+
+KRMenulistAccessible::KRMenulistAccessible(KRMenulist* list) : QAccessibleWidget(list, QAccessible::List) {}
+
+QString KRMenulistAccessible::text(QAccessible::Text t) const
+{
+    const auto* list = static_cast<KRMenulist*>(widget());
+    if (t == QAccessible::Name && !list->hotTitle().isEmpty())
+        return list->hotTitle();
+    if (t == QAccessible::Name && list->accessibleName().isEmpty())
+        return QCoreApplication::translate("KRMenulist", "List");
+    return QAccessibleWidget::text(t);
+}
+
 // ---- the factory ----
 
 namespace KRAccessible {
@@ -100,6 +116,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new KRButtonAccessible(button);
     if (auto* bar = qobject_cast<KRProgressBar*>(object))
         return new KRProgressBarAccessible(bar);
+    if (auto* list = qobject_cast<KRMenulist*>(object))
+        return new KRMenulistAccessible(list);
     return nullptr;
 }
 

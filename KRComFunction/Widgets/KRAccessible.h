@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 
 class KRButton;
+class KRMenulist;
 class KRProgressBar;
 
 class KRButtonAccessible : public QAccessibleWidget {
@@ -35,6 +36,14 @@ public:
 
 private:
     KRProgressBar* bar() const;
+};
+
+// A drop-down list: a list whose name is the entry the arrows are on (the
+// list's own name while none is).
+class KRMenulistAccessible : public QAccessibleWidget {
+public:
+    explicit KRMenulistAccessible(KRMenulist* list);
+    QString text(QAccessible::Text t) const override;
 };
 
 namespace KRAccessible {
