@@ -34,6 +34,7 @@ void TkeyRepeatView::initControls()
     // Four digits as the field has always taken; the range is checked on OK
     // so that a count the mouse cannot keep is refused, not silently cut.
     m_countTxt = MorvikAction::AddNumTextField(panelGeo().rect(QStringLiteral("countTxt")), this, 9999, 0, 4, false);
+    m_countTxt->setObjectName(QStringLiteral("countTxt"));
     m_countTxt->setTextAlignment(KRTextAlignmentCenter);
     m_countTxt->setFont(KRFont::systemFont(15));
     connect(m_countTxt, &QLineEdit::returnPressed, this, [this] { buttonAction(m_okBtn); });

@@ -41,6 +41,8 @@ constexpr Named kNames[] = {
     {"leftLightBtn", QT_TRANSLATE_NOOP("PanelNames", "Left side light")},
     {"nameTxt", QT_TRANSLATE_NOOP("PanelNames", "Name of the macro")},
     {"countLab", QT_TRANSLATE_NOOP("PanelNames", "Number of times")},
+    {"countTxt", QT_TRANSLATE_NOOP("PanelNames", "Number of times")},
+    {"errorLab", QT_TRANSLATE_NOOP("PanelNames", "Message")},
     {"emptyLibraryLab", QT_TRANSLATE_NOOP("PanelNames", "Message")},
 };
 
