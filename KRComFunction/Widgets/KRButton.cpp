@@ -1,10 +1,12 @@
 #include "KRButton.h"
 
+#include "KRFocusRing.h"
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 
 #include "KRNotificationCenter.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,7 +25,9 @@ int eventType(Qt::MouseButton button, bool press)
 KRButton::KRButton(QWidget* parent) : QAbstractButton(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button; a click does not take the focus, so the
+    // ring shows only for keyboard use and a click leaves a field's caret.
+    setFocusPolicy(Qt::TabFocus);
     setFont(KRFont::systemFont(KRFont::kSmallSystemSize));
     connect(this, &QAbstractButton::clicked, this, &KRButton::onClicked);
 }
@@ -88,6 +92,7 @@ void KRButton::paintEvent(QPaintEvent*)
     const QImage& image = currentImage();
     if (!image.isNull())
         painter.drawImage(QPoint(0, 0), image);
+    KRFocusRing::paint(painter, this, rect());
     if (text().isEmpty())
         return;
     painter.setPen(isEnabled() ? m_titleColor : m_titleColor.darker(160));
@@ -95,6 +100,28 @@ void KRButton::paintEvent(QPaintEvent*)
     const QRectF room(m_leftPad, 0, qMax<qreal>(0, width() - m_leftPad - m_rightPad), height());
     painter.drawText(room, int(krHorizontalAlignment(m_alignment) | Qt::AlignVCenter),
                      displayedTitle());
+}
+
+QString KRButton::accessibleTitle() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (!text().isEmpty())
+        return text();
+    return toolTip().section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+void KRButton::keyPressEvent(QKeyEvent* event)
+{
+    // Space is the button's own (pressed on the key's press, clicked on its
+    // release); Return and Enter click at once, as a dialog's buttons do.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
+        && isEnabled()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 bool KRButton::hitButton(const QPoint& pos) const

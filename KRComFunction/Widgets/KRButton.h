@@ -77,6 +77,14 @@ public:
     void setIsCaptureMouseEvent(bool on) { m_isCaptureMouseEvent = on; }
     bool isCaptureMouseEvent() const { return m_isCaptureMouseEvent; }
 
+    // An item of a one-of-n choice (KRSetpPanelObj): screen readers hear a
+    // radio button, and the arrow keys move the choice.
+    void setIsSelectorItem(bool on) { m_isSelectorItem = on; }
+    bool isSelectorItem() const { return m_isSelectorItem; }
+    // What a screen reader calls the button: its accessible name, else its
+    // title, else the first line of its tooltip.
+    QString accessibleTitle() const;
+
     // Controls of a panel share one action and are told apart by tag.
     void setTag(int tag) { m_tag = tag; }
     int tag() const { return m_tag; }
@@ -96,6 +104,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool passToDelegate(QMouseEvent* event, bool press);
@@ -107,6 +116,7 @@ private:
     bool m_checked = false;
     bool m_isNoanomaly = false;
     bool m_isCaptureMouseEvent = false;
+    bool m_isSelectorItem = false;
     bool m_pointerInside = false;
     bool m_rightPressed = false;
     int m_tag = 0;

@@ -4,6 +4,7 @@
 #include "KRFont.h"
 #include "KRTextAlignment.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -319,6 +320,14 @@ void KRMenulist::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+QString KRMenulist::hotTitle() const
+{
+    if (m_hot < 0 || m_hot >= int(m_rows.size()) || !m_rows[size_t(m_hot)].node)
+        return {};
+    const auto& data = m_rows[size_t(m_hot)].node->nodeData();
+    return data ? QString::fromStdString(data->titleStr()) : QString();
+}
+
 void KRMenulist::moveHot(int by)
 {
     // Headings are passed over; the ends wrap round.
@@ -330,6 +339,9 @@ void KRMenulist::moveHot(int by)
             m_hot = row;
             ensureVisible(m_hot);
             update();
+            // The list says the entry under the keyboard as its name.
+            QAccessibleEvent changed(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
             return;
         }
     }

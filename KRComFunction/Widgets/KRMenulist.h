@@ -97,6 +97,9 @@ public:
     const std::vector<Row>& rows() const { return m_rows; }
     // The row Return would choose; -1 for none.
     int hotRow() const { return m_hot; }
+    // Its title: what a screen reader says as the arrows move (empty for
+    // none).
+    QString hotTitle() const;
     QColor textColor() const { return m_fontColor; }
     QColor backgroundColor() const { return m_bgColor; }
     QColor selectedTextColor() const { return m_selFontColor; }

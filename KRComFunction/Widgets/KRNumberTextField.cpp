@@ -1,5 +1,6 @@
 #include "KRNumberTextField.h"
 
+#include <QCoreApplication>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,6 +55,10 @@ void KRNumberTextField::resetFormat()
     else
         setValidator(new DigitsValidator(m_hasNegative, this));
     setMaxLength(std::max(1, m_maxLenth));
+    // A screen reader reads the value as the field's text; the limits it
+    // cannot see go into the description.
+    setAccessibleDescription(
+        QCoreApplication::translate("KRNumberTextField", "A whole number from %1 to %2").arg(m_minNum).arg(m_maxNum));
     if (!text().isEmpty())
         setIntValue(intValue());
 }

@@ -1,5 +1,8 @@
 #include "KRProgressBar.h"
 
+#include "KRFocusRing.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +12,7 @@
 KRProgressBar::KRProgressBar(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void KRProgressBar::setCalcuPosType(int type)
@@ -67,10 +71,44 @@ void KRProgressBar::moveToX(double x)
 {
     const double length = thumbTravelLength();
     const double t = length > 0 ? std::clamp((x - thumbTravelStart()) / length, 0.0, 1.0) : 0.0;
+    setPosByUser(m_minValue + t * (m_maxValue - m_minValue));
+}
+
+void KRProgressBar::setPosByUser(double value)
+{
     const double before = m_currentPos;
-    setCurrentPos(m_minValue + t * (m_maxValue - m_minValue));
+    setCurrentPos(value);
     if (m_currentPos != before && m_changeAction)
         m_changeAction(this);
+}
+
+double KRProgressBar::singleStep() const
+{
+    if (m_calcuPosType == 1)
+        return 1;
+    return std::abs(m_maxValue - m_minValue) / 100;
+}
+
+void KRProgressBar::keyPressEvent(QKeyEvent* event)
+{
+    if (!isEnabled() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Steps go towards the maximum whichever way the range is given.
+    const double toMax = m_maxValue >= m_minValue ? singleStep() : -singleStep();
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up: setPosByUser(m_currentPos + toMax); break;
+    case Qt::Key_Left:
+    case Qt::Key_Down: setPosByUser(m_currentPos - toMax); break;
+    case Qt::Key_PageUp: setPosByUser(m_currentPos + 10 * toMax); break;
+    case Qt::Key_PageDown: setPosByUser(m_currentPos - 10 * toMax); break;
+    case Qt::Key_Home: setPosByUser(m_minValue); break;
+    case Qt::Key_End: setPosByUser(m_maxValue); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void KRProgressBar::paintEvent(QPaintEvent*)
@@ -90,6 +128,7 @@ void KRProgressBar::paintEvent(QPaintEvent*)
         const QPointF topLeft(std::round(x - thumb.width() / 2.0), std::round((height() - thumb.height()) / 2.0));
         painter.drawImage(topLeft, m_indicateImage);
     }
+    KRFocusRing::paint(painter, this, rect());
 }
 
 void KRProgressBar::mousePressEvent(QMouseEvent* event)

@@ -42,6 +42,12 @@ public:
     double currentPos() const { return m_currentPos; }
     // Moves the slider without running the change action.
     void setCurrentPos(double value);
+    // Moves the slider as the user does (the change action runs when the
+    // position changed): drags, the keyboard and screen readers.
+    void setPosByUser(double value);
+    // One arrow key's move: a whole number for a slider of whole numbers,
+    // else a hundredth of the range.
+    double singleStep() const;
 
     // The horizontal centre of the thumb for a value, in the slider's pixels.
     double xForValue(double value) const;
@@ -55,6 +61,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Arrow keys move a step, Page Up/Down ten, Home and End to the ends.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     double normalised(double value) const;

@@ -5,6 +5,10 @@
 //
 // Selecting the item that is already selected is not a change: neither
 // callback runs, whether it comes from a click or from `selectindex`.
+//
+// From the keyboard, the arrow keys on an item's button select the
+// previous or next enabled item (round the end, as radio buttons do) and
+// move the focus there; Space and Return select the focused item.
 #pragma once
 
 #include <QObject>
@@ -48,12 +52,18 @@ public:
     std::vector<KRButton*> tabBtnArr() const;
     int currentSetp() const { return m_currentSetp; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Item {
         QPointer<KRButton> button;
         QPointer<QWidget> panBox;
     };
     void showSelection();
+    // The enabled item `step` items on from item `from` (1-based), round
+    // the end; 0 when no other item is enabled.
+    int neighbour(int from, int step) const;
 
     std::vector<Item> m_items;
     int m_currentSetp = 0;

@@ -5,6 +5,7 @@
 #include "KRTextAlignment.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -122,4 +123,16 @@ void KRTextField::applyLook()
     colours.setColor(QPalette::Highlight, kSelectionColour);
     colours.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(colours);
+}
+
+bool KRTextField::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && !isReadOnly()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }

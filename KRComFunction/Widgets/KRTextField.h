@@ -32,6 +32,10 @@ public:
 
 protected:
     virtual void onUserEdit();
+    // Return in an editable field enters what was typed: it is the field's,
+    // not the window's (a dialog's Return for OK waits for the next one
+    // outside the field).
+    bool event(QEvent* event) override;
 
 private:
     // The colours go into the field's palette (the border and the margins

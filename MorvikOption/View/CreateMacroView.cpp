@@ -1,5 +1,7 @@
 #include "CreateMacroView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRCoords.h"
 #include "KRFont.h"
 #include "KRNoTitleWindow.h"
@@ -41,7 +43,9 @@ void CreateMacroView::initControls()
     m_okBtn->setTag(kOkTag);
     m_cancelBtn = MorvikAction::AddButton(g.rectByTag(kCancelTag), action, none, this);
     m_cancelBtn->setTag(kCancelTag);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     m_nameTxt = MorvikAction::AddTextField(g.rect(QStringLiteral("nameTxt")), this);
+    m_nameTxt->setObjectName(QStringLiteral("nameTxt"));
     m_nameTxt->setFont(KRFont::systemFont(13));
     m_nameTxt->setMaxLength(64);
     connect(m_nameTxt, &QLineEdit::returnPressed, this, [this] { buttonAction(m_okBtn); });
@@ -51,6 +55,8 @@ void CreateMacroView::initControls()
     m_titleLab->show();
     m_messageLab = MorvikAction::addPanelMessage(this, g, QStringLiteral("messageLab"), QString(),
                                                  MorvikPalette::accentBright());
+    MorvikAccess::namePanelControls(this, g);
+    MorvikAccess::focusWhenShown(this, m_nameTxt);
 }
 
 bool CreateMacroView::checkMacroName(const QString& name)

@@ -1,5 +1,7 @@
 #include "LightOptionView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRButton.h"
 #include "KRCoords.h"
 #include "KRImageView.h"
@@ -83,6 +85,7 @@ void LightOptionView::initControls()
         setp->setSetpDelegate(this);
     m_okBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     m_applyBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("applyBtn"), action);
 
     // The marks lie over the mouse and let the pointer through; their
@@ -96,6 +99,8 @@ void LightOptionView::initControls()
     m_lightOverImg = mark();
     m_lightSelectedImg = mark();
     m_lightSelectedImg2 = mark();
+    MorvikAccess::namePanelControls(this, g);
+    MorvikAccess::focusWhenShown(this, m_lightBtns[0]);
 }
 
 void LightOptionView::showMark(KRImageView* mark, const QRectF& rect)

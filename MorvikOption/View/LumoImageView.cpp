@@ -1,5 +1,6 @@
 #include "LumoImageView.h"
 
+#include "Accessibility/ViewAccessible.h"
 #include "KRCoords.h"
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
@@ -18,6 +19,7 @@ void LumoImageView::runCreation(const QRect& frame)
     resize(frame.size());
     m_frmHeight = int32_t(frame.height());
     m_bgColor = Qt::transparent;
+    MorvikAccess::install();
     initData();
     initControls();
     refreshData();

@@ -1,5 +1,7 @@
 #include "MacroView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRButton.h"
 #include "KRCoords.h"
 #include "KRFont.h"
@@ -64,6 +66,7 @@ void MacroView::initControls()
                           ? MorvikAction::AddCheckBox(c.rect, action, none, this)
                           : MorvikAction::AddButton(c.rect, action, none, this);
         b->setTag(c.tag);
+        b->setObjectName(c.name);
         b->setKRBtnDelege(this);
         // The editor opens on no macro, with most of its buttons disabled:
         // their disabled looks are cut from the whole Disable picture, read
@@ -88,6 +91,7 @@ void MacroView::initControls()
     lock->setHightImage([] { return MorvikAction::loadPicture(QStringLiteral("Lock.png")); });
     lock->setToolTip(tr("Delete a key's press and release together"));
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
+    MorvikAccess::bindDialogKeys(this, button(kOk), button(kCancel));
 
     m_keytbView = MorvikAction::takeStepList();
     m_keytbView->setParent(this);
@@ -103,6 +107,7 @@ void MacroView::initControls()
     // so that a number can be typed digit by digit.
     const auto numberField = [this, &g](const char* name) {
         KRNumberTextField* f = MorvikAction::AddNumTextField(g.rect(QLatin1String(name)), this, 5000, 0, 4, false);
+        f->setObjectName(QLatin1String(name));
         f->setAlignment(Qt::AlignCenter);
         connect(f, &QLineEdit::editingFinished, this, [this, f] { applyDelayField(f); });
         return f;
@@ -110,8 +115,11 @@ void MacroView::initControls()
     m_adjustDelayTxt = numberField("adjustDelayTxt");
     m_defDelayTxt = numberField("defDelayTxt");
     m_usageLab = MorvikAction::AddLabTextField(g.rect(QStringLiteral("usageLab")), this);
+    m_usageLab->setObjectName(QStringLiteral("usageLab"));
     m_usageLab->setTextColor(QColor(0xc8, 0xc8, 0xcc));
     m_usageLab->setFont(KRFont::systemFont(12));
+    MorvikAccess::namePanelControls(this, g);
+    MorvikAccess::focusWhenShown(this, button(kRecord));
 }
 
 void MacroView::refreshData()

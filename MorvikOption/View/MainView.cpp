@@ -228,10 +228,12 @@ void MainView::initControls()
     statusTxt->setObjectName(QStringLiteral("statusTxt"));
     statusTxt->setAttribute(Qt::WA_TransparentForMouseEvents);
     statusTxt->setFont(KRFont::systemFont(13));
+    statusTxt->setAccessibleName(tr("What the last action did"));
     const QRect apply = applyBtn->geometry();
     const int left = reDefBtn->geometry().right() + 16;
     statusTxt->setGeometry(QRect(left, apply.y(), std::max(0, apply.x() - left - 16), apply.height()));
     initTooltip();
+    initKeyboard();
     refreshApplyBtn();
 }
 

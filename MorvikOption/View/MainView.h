@@ -188,6 +188,10 @@ private:
     QAction* osdMenu = nullptr;
 
     KRButton* makeButton(int tag);
+    // Names, Tab order, shortcuts and the first focus (MainViewKeys.cpp).
+    void initKeyboard();
+    // The mouse buttons' names say what each does now.
+    void nameMouseButtons();
     void applyPro();
     bool okPro();
     void resetPro();

@@ -107,6 +107,7 @@ void MainView::displayBtnInfo()
 {
     showAssignment(IsCurrSelectedBtn() ? m_buttons.selected() - 1 : -1);
     disPlayDefaultBtn();
+    nameMouseButtons();
 }
 
 void MainView::displayBtnInfo2()

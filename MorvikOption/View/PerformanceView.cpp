@@ -1,5 +1,7 @@
 #include "PerformanceView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRButton.h"
 #include "KRFont.h"
 #include "KRLogger.h"
@@ -125,11 +127,13 @@ void PerformanceView::initControls()
     m_oneScreenBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("oneScreenBtn"), action, true);
     m_okBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     m_applyBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("applyBtn"), action);
     m_reDefBtn = MorvikAction::addPanelButton(this, g, QStringLiteral("reDefBtn"), action);
 
     m_dpiTxt = MorvikAction::AddNumTextField(g.rect(QStringLiteral("dpiTxt")), this, int32_t(kMaxDpi * 100),
                                              int32_t(kMinDpi * 100), 4, false);
+    m_dpiTxt->setObjectName(QStringLiteral("dpiTxt"));
     m_dpiTxt->setTextAlignment(KRTextAlignmentCenter);
     m_dpiTxt->setFont(KRFont::systemFont(19));
     // The value counts when it is complete (Return or leaving the field):
@@ -141,6 +145,8 @@ void PerformanceView::initControls()
     setTooltip(m_okBtn, "OK");
     setTooltip(m_cancelBtn, "Cancel");
     setTooltip(m_reDefBtn, "RESET TO DEFAULT");
+    MorvikAccess::namePanelControls(this, g);
+    MorvikAccess::focusWhenShown(this, m_dpiLevelPro);
 }
 
 void PerformanceView::refreshData()

@@ -1,5 +1,7 @@
 #include "SingleKeyView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelControls.h"
 #include "PanelKit/Geometry.h"
@@ -25,6 +27,9 @@ void SingleKeyView::initControls()
     MorvikAction::setMenuButtonLook(m_selComBtn);
     m_okBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
+    MorvikAccess::namePanelControls(this, panelGeo());
+    MorvikAccess::focusWhenShown(this, m_selComBtn);
 }
 
 void SingleKeyView::refreshData()

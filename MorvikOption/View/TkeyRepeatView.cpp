@@ -1,5 +1,7 @@
 #include "TkeyRepeatView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRFont.h"
 #include "KRNumberTextField.h"
 #include "KRTextAlignment.h"
@@ -28,15 +30,19 @@ void TkeyRepeatView::initControls()
     const auto action = [this](KRButton* b) { buttonAction(b); };
     m_okBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     // Four digits as the field has always taken; the range is checked on OK
     // so that a count the mouse cannot keep is refused, not silently cut.
     m_countTxt = MorvikAction::AddNumTextField(panelGeo().rect(QStringLiteral("countTxt")), this, 9999, 0, 4, false);
+    m_countTxt->setObjectName(QStringLiteral("countTxt"));
     m_countTxt->setTextAlignment(KRTextAlignmentCenter);
     m_countTxt->setFont(KRFont::systemFont(15));
     connect(m_countTxt, &QLineEdit::returnPressed, this, [this] { buttonAction(m_okBtn); });
     m_errorLab = MorvikAction::addPanelMessage(this, panelGeo(), QStringLiteral("errorLab"),
                                                tr("Enter 1 to 255"), MorvikPalette::accentBright());
     m_errorLab->setTextAlignment(KRTextAlignmentRight);
+    MorvikAccess::namePanelControls(this, panelGeo());
+    MorvikAccess::focusWhenShown(this, m_countTxt);
 }
 
 void TkeyRepeatView::makeTxtFirstRes()

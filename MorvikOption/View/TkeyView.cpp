@@ -1,5 +1,7 @@
 #include "TkeyView.h"
 
+#include "Accessibility/DialogKeys.h"
+#include "Accessibility/PanelNames.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
@@ -41,6 +43,7 @@ void TkeyView::initControls()
     m_macroTypeSetp->setSetpDelegate(this);
     m_okBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("okBtn"), action);
     m_cancelBtn = MorvikAction::addPanelButton(this, panelGeo(), QStringLiteral("cancelBtn"), action);
+    MorvikAccess::bindDialogKeys(this, m_okBtn, m_cancelBtn);
     m_emptyLibraryLab = MorvikAction::addPanelMessage(
         this, panelGeo(), QStringLiteral("emptyLibraryLab"),
         tr("Create a macro in the macro editor first."), MorvikPalette::accentBright());
@@ -48,6 +51,8 @@ void TkeyView::initControls()
     m_countLab = MorvikAction::addPanelMessage(this, panelGeo(), QStringLiteral("countLab"), QString(),
                                                MorvikPalette::text());
     m_countLab->setTextAlignment(KRTextAlignmentRight);
+    MorvikAccess::namePanelControls(this, panelGeo());
+    MorvikAccess::focusWhenShown(this, m_selMacroBtn);
 }
 
 void TkeyView::showCount()

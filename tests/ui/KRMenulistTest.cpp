@@ -1,9 +1,11 @@
+#include "KRAccessible.h"
 #include "KRCoords.h"
 #include "KRMenulist.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -93,6 +95,22 @@ TEST_F(KRMenulistTest, KeyboardPicksAndEscapeCancels)
     QTest::keyClick(list.get(), Qt::Key_Return);
     ASSERT_EQ(picker.picked.size(), 1u);
     EXPECT_EQ(picker.picked[0], paste);
+}
+
+// A screen reader hears a list, named after the entry the arrows are on.
+TEST_F(KRMenulistTest, ScreenReadersHearTheEntryTheArrowsAreOn)
+{
+    KRAccessible::install();
+    showAtTopLeft();
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(list.get());
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::List);
+    EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << "named before an entry is chosen";
+    const char* heard[] = {"Copy", "Paste", "Undo", "Copy"};
+    for (const char* title : heard) {
+        QTest::keyClick(list.get(), Qt::Key_Down);
+        EXPECT_EQ(access->text(QAccessible::Name), QString::fromLatin1(title));
+    }
 }
 
 TEST_F(KRMenulistTest, FollowsItsNodeAndStaysClosedWhenEmpty)

@@ -1,5 +1,6 @@
 #include "PanelKit/PopView.h"
 
+#include "Accessibility/DialogKeys.h"
 #include "KRCoords.h"
 #include "KRFont.h"
 #include "KRLogger.h"
@@ -80,6 +81,11 @@ bool runPopView(const QString& imageName, const QSizeF& frameSize, const QPointF
     if (isChoose)
         view->addCancelBtnByRect(MorvikArt::popButtonFrame(frameSize.height(), cancelBtnOrg));
     addDetails(view, detailsRect, details);
+    MorvikAccess::bindDialogKeys(view, view->okBtn(), view->cancelBtn());
+    // The dialog says its message in its picture: screen readers hear the
+    // window's title, and Return answers OK from the start.
+    view->setAccessibleName(window->windowTitle());
+    view->okBtn()->setFocus(Qt::OtherFocusReason);
 
     if (observer()) {
         // Runs from inside the modal loop, once the window is on screen.

@@ -1,0 +1,298 @@
+// The main jobs done with the keyboard alone, through the real main window
+// on the virtual mouse: key presses go to the window that has the focus, as
+// the window system delivers them, and what the mouse holds afterwards is
+// read from its memory. One main window per process.
+#include "KRButton.h"
+#include "KRMenulist.h"
+#include "KRNoTitleWindow.h"
+#include "KRProgressBar.h"
+#include "LightOptionView.h"
+#include "MainView.h"
+#include "MainWindowHarness.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/PopView.h"
+#include "PerformanceView.h"
+#include "PopDialogView.h"
+#include "SingleKeyView.h"
+#include "SubWindows.h"
+#include "WindowControls.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+
+using namespace MorvikUiTest;
+
+namespace {
+
+// A key as the user types it: to the focus window, which hands it to its
+// focus widget (shortcuts included).
+void type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWindow* target = QGuiApplication::focusWindow();
+    ASSERT_NE(target, nullptr) << "no window has the keyboard";
+    QTest::keyClick(target, key, modifiers);
+    QCoreApplication::processEvents();
+}
+
+// Tabs until `wanted` has the focus; the objects passed on the way.
+QStringList tabTo(const QWidget* wanted, int most = 60)
+{
+    QStringList passed;
+    for (int i = 0; i < most && QApplication::focusWidget() != wanted; ++i) {
+        type(Qt::Key_Tab);
+        if (QWidget* f = QApplication::focusWidget())
+            passed << f->objectName();
+    }
+    return passed;
+}
+
+QString galleryFile(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
+    return QDir(QStringLiteral(MORVIK_GALLERY_DIR)).filePath(name);
+}
+
+template <class Panel>
+Panel* panelOf(KRNoTitleWindow* window)
+{
+    return window ? qobject_cast<Panel*>(window->contentView()) : nullptr;
+}
+
+bool activeWindowHolds(const QWidget* panel)
+{
+    return panel && QApplication::activeWindow() == panel->window() && panel->window()->isVisible();
+}
+
+class KeyboardOnly : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(h.startApp());
+        v = h.view();
+        v->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(v->window()));
+    }
+    MainWindowHarness h{0};
+    MainView* v = nullptr;
+};
+
+} // namespace
+
+TEST_F(KeyboardOnly, TabWalksTheWindowInReadingOrderFromTheSelectedMouseButton)
+{
+    EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "leftClickBtn"));
+    const QStringList walked = tabTo(control<KRButton>(v, "closeBtn"));
+    EXPECT_TRUE(v->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusClose.png"))));
+    const QStringList expected = {
+        "rightBtn", "middleClickBtn", "left2Btn", "left1Btn", "dpiUpBtn", "dpiDownBtn", "right1Btn",
+        "tkeyBtn", "singleBtn", "launchProBtn", "normalModeBtn", "battleModeBtn", "lightOptionBtn",
+        "macroBtn", "settingBtn", "reDefBtn", "helpBtn", "homeBtn", "cancelBtn", "closeBtn"};
+    // Default, Apply and OK wait for a change: disabled, Tab passes them.
+    EXPECT_EQ(walked, expected);
+    type(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "menuBtn")) << "round to the start";
+    type(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "closeBtn"));
+}
+
+TEST_F(KeyboardOnly, ASingleKeyOnButtonTwoIsAppliedWithCtrlS)
+{
+    // The arrows move within the mouse's buttons.
+    type(Qt::Key_Right);
+    ASSERT_EQ(v->buttons().selected(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), control<KRButton>(v, "rightBtn"));
+    EXPECT_TRUE(v->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusMouseButton.png"))));
+
+    tabTo(control<KRButton>(v, "singleBtn"));
+    ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "singleBtn"));
+    type(Qt::Key_Space);
+    auto* panel = panelOf<SingleKeyView>(v->sessions().window(SubWindow::SingleKey));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel->window()));
+    ASSERT_EQ(QApplication::focusWidget(), panel->selComBtn()) << "the key list's button has the focus";
+
+    // Space opens the list of keys; the arrows and Return take one.
+    type(Qt::Key_Space);
+    KRMenulist* list = panel->comMenuList();
+    ASSERT_TRUE(waitUntil([&] { return list->isVisible() && QGuiApplication::focusWindow() == list->windowHandle(); }));
+    for (int i = 0; i < 6; ++i)
+        type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !list->isVisible() && activeWindowHolds(panel); }))
+        << "the dialog has the keyboard again";
+    const QString chosen = panel->selComBtn()->text();
+    ASSERT_FALSE(chosen.isEmpty());
+    std::shared_ptr<MenuInfo> entry;
+    for (const auto& child : MorvikAction::singleMenuNode()->children())
+        if (QString::fromStdString(MorvikAction::menuInfoOf(child)->titleStr()) == chosen)
+            entry = MorvikAction::menuInfoOf(child);
+    ASSERT_NE(entry, nullptr) << chosen.toStdString();
+    std::vector<int> held, wanted;
+    for (int k = 0; k < 4; ++k) {
+        held.push_back(h.peek(279 + 4 * 1 + k));
+        wanted.push_back(entry->KeyBit(k + 1));
+    }
+    ASSERT_NE(held, wanted) << "a key other than the one button 2 holds";
+
+    type(Qt::Key_Return);  // OK
+    ASSERT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::SingleKey) == nullptr && v->busyCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(v); }));
+    EXPECT_EQ(control<KRButton>(v, "rightBtn")->accessibleName(), QStringLiteral("Button 2: ") + chosen);
+    ASSERT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+
+    type(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    for (int k = 0; k < 4; ++k)
+        held[size_t(k)] = h.peek(279 + 4 * 1 + k);
+    EXPECT_EQ(held, wanted) << "button 2's key in the mouse";
+}
+
+// Lighting and Performance run application-modal: their keys are typed from
+// inside the window's own loop, once it is up; `steps` ends with the window
+// closed either way (a close is Cancel), so a failed step cannot leave the
+// loop running. True when the steps pressed the window's OK.
+template <class Panel>
+bool runInModalWindow(const std::function<void(Panel*)>& steps)
+{
+    bool okPressed = false;
+    const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
+        QTimer::singleShot(0, window, [&, window] {
+            auto* panel = panelOf<Panel>(window);
+            if (panel)
+                QObject::connect(panel->okBtn(), &QAbstractButton::clicked, [&] { okPressed = true; });
+            steps(panel);
+            // The window's loop ends once this returns.
+            if (!okPressed)
+                window->close();
+        });
+    });
+    type(Qt::Key_Space);  // returns once the window's loop has ended
+    MorvikAction::setSubWindowObserver(previous);
+    return okPressed;
+}
+
+TEST_F(KeyboardOnly, ADpiStageIsChosenWithTheArrowsAndOk)
+{
+    tabTo(control<KRButton>(v, "settingBtn"));
+    ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "settingBtn"));
+    int after = -1;
+    ASSERT_TRUE(runInModalWindow<PerformanceView>([&](PerformanceView* panel) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(panel); }));
+        ASSERT_EQ(QApplication::focusWidget(), panel->dpiLevelPro());
+        const int before = int(panel->dpiLevelPro()->currentPos());
+        after = before < 3 ? before + 1 : before - 1;
+        type(after > before ? Qt::Key_Right : Qt::Key_Left);
+        EXPECT_EQ(int(panel->dpiLevelPro()->currentPos()), after);
+        type(Qt::Key_Return);  // OK
+    })) << "Return is OK";
+    ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
+    // The settings byte's low bits hold the stage.
+    EXPECT_EQ(h.peek(256) & 0x3, after);
+}
+
+TEST_F(KeyboardOnly, ALightColourIsChosenWithTheArrowsAndOk)
+{
+    tabTo(control<KRButton>(v, "lightOptionBtn"));
+    ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "lightOptionBtn"));
+    uint32_t after = 0;
+    ASSERT_TRUE(runInModalWindow<LightOptionView>([&](LightOptionView* panel) {
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(panel); }));
+        ASSERT_EQ(QApplication::focusWidget(), panel->lightBtn(1));
+        type(Qt::Key_Space);  // the logo light
+        // Tab reaches the colours; the arrows walk them.
+        const auto onAColour = [&] {
+            for (int k = 0; k < 7; ++k)
+                if (QApplication::focusWidget() == panel->colorBtn(k))
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 20 && !onAColour(); ++i)
+            type(Qt::Key_Tab);
+        ASSERT_TRUE(onAColour());
+        const uint32_t before = selProfile().lightColorIndexArr[0];
+        type(Qt::Key_Right);
+        after = selProfile().lightColorIndexArr[0];
+        EXPECT_NE(after, before);
+        EXPECT_TRUE(panel->window()->grab().save(galleryFile(QStringLiteral("KeyboardFocusLightColour.png"))));
+        type(Qt::Key_Return);  // OK
+    })) << "Return is OK";
+    ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
+    EXPECT_EQ(h.peek(265) & 0x0F, int(after) + 1) << "the logo's zone byte holds the colour";
+}
+
+// The picture dialog of Reset Profile: Return is OK (the profile is reset
+// in the mouse), Escape is Cancel (nothing is written).
+class KeyboardResetQuestion : public ::testing::TestWithParam<std::pair<Qt::Key, bool>> {};
+
+TEST_P(KeyboardResetQuestion, ReturnIsOkAndEscapeIsCancel)
+{
+    const auto [key, resets] = GetParam();
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    MainView* v = h.view();
+    v->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v->window()));
+    QString asked, pressed;
+    // In place of the harness's answer: the key, typed into the dialog
+    // once it has the keyboard; the button it pressed is noted, and a
+    // dialog the key did not answer is closed (as Cancel) so its loop ends.
+    const auto previous = MorvikAction::setPopViewObserver([&, key = key](KRNoTitleWindow* window) {
+        asked = window->windowTitle();
+        auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
+        ASSERT_NE(dialog, nullptr);
+        QObject::connect(dialog->okBtn(), &QAbstractButton::clicked, [&] { pressed = QStringLiteral("OK"); });
+        QObject::connect(dialog->cancelBtn(), &QAbstractButton::clicked, [&] { pressed = QStringLiteral("Cancel"); });
+        if (waitUntil([&] { return QGuiApplication::focusWindow() == window->windowHandle(); }))
+            type(key);
+        if (pressed.isEmpty())
+            window->close();
+    });
+    tabTo(control<KRButton>(v, "reDefBtn"));
+    h.clearSimLog();
+    type(Qt::Key_Space);
+    MorvikAction::setPopViewObserver(previous);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(asked, QStringLiteral("Reset Profile \u2014 Morvik"));
+    EXPECT_EQ(pressed, resets ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+    EXPECT_EQ(!h.simLog().empty(), resets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardResetQuestion,
+                         ::testing::Values(std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}),
+                         [](const auto& info) { return info.param.second ? "Return" : "Escape"; });
+
+TEST_F(KeyboardOnly, EscapeIsCancelInTheSingleKeyDialog)
+{
+    type(Qt::Key_Right);
+    const QString before = control<KRButton>(v, "rightBtn")->accessibleName();
+    tabTo(control<KRButton>(v, "singleBtn"));
+    type(Qt::Key_Return);
+    auto* panel = panelOf<SingleKeyView>(v->sessions().window(SubWindow::SingleKey));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(panel); }));
+    type(Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::SingleKey) == nullptr && v->busyCount() == 0; }));
+    EXPECT_EQ(control<KRButton>(v, "rightBtn")->accessibleName(), before);
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled()) << "nothing waits for Apply";
+}
+
+TEST_F(KeyboardOnly, CtrlAndADigitSwitchToThatProfile)
+{
+    type(Qt::Key_4, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 4);
+    EXPECT_EQ(h.peek(0x8c), 0x53) << "the mouse's active profile is slot 3";
+    type(Qt::Key_1, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    EXPECT_EQ(h.peek(0x8c), 0x50);
+}
