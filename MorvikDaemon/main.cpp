@@ -9,7 +9,9 @@
 #include "MorvikConstants/InputReport.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikRuntime/MorvikLog.h"
+#include "MorvikPrefs/AppPreferences.h"
 #include "ProgramInfo.h"
+#include "TrayIcon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -68,6 +70,35 @@ int main(int argc, char** argv)
         if (const auto h = weak.lock())
             h->prepareDisplay();
     });
+    // The status icon: the active profile, and a menu for the profiles, the
+    // application and the display.
+    TrayIcon tray(
+        TrayMenu::Hooks{
+            [weak = std::weak_ptr<DealwithMessage>(handler)](int32_t slot) {
+                const auto h = weak.lock();
+                return h && h->switchProfileByUser(slot);
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)] {
+                const auto h = weak.lock();
+                return h && h->launchAp();
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)] {
+                const auto h = weak.lock();
+                return h && h->isOsd();
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)](bool on) {
+                if (const auto h = weak.lock())
+                    h->setIsOsd(on);
+            },
+            {}},
+        MorvikAction::AppPreferences::defaultPath());
+    handler->setProfileListener([&tray](int32_t slot) { tray.setActiveProfile(slot); });
+    // The listener keeps the handler beyond this scope: it tells the icon
+    // nothing once the icon has gone.
+    struct ForgetTray {
+        DealwithMessage& handler;
+        ~ForgetTray() { handler.setProfileListener({}); }
+    } forgetTray{*handler};
     listener->setDriverIdentify("com_vexo_driver_MorvikDriver");
     listener->setProductID(Morvik::Command::kProductID);
     listener->setVendorID(Morvik::Command::kVendorID);

@@ -10,6 +10,7 @@
 #include "NotifyCommands.h"
 #include "ProgramInfo.h"
 #include "SyncCommands.h"
+#include "TrayCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +60,7 @@ const Command kCommands[] = {
      "--replace-library lets it remove the library's macros that the backup lacks"},
     {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
      cmdRules, "the profile (1..5) the daemon switches to for an application"},
+    {"tray", "tray show|hide|status", cmdTray, "whether the daemon shows its tray icon (its menu can hide it)"},
 };
 
 void usage(FILE* out)
