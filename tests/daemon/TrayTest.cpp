@@ -5,6 +5,7 @@
 // switches made on the mouse and by the application change the icon. The
 // icon and its menu land in <build>/gallery.
 #include "FakeTrayWatcher.h"
+#include "HeadlessSway.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "SimProcess.h"
 #include "TrayHost.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -67,9 +69,11 @@ public:
     }
     ~Daemon() { stop(); }
 
-    void start()
+    void start(const std::map<QString, QString>& extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : extra)
+            env.insert(name, value);
         env.insert(QStringLiteral("MORVIK_DEVICE"), QString::fromStdString("sim:" + gSocket));
         env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(m_home + "/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(m_home + "/config"));
@@ -108,8 +112,9 @@ public:
         return MorvikAction::AppPreferences(m_home + "/config/com.vexo.MorvikOption.plist");
     }
     std::string openedMarker() const { return m_home + "/opened"; }
-    // morvikctl with the daemon's home.
-    int ctl(const QStringList& args) const
+    // morvikctl with the daemon's home: its exit status (and what it
+    // printed in `out`).
+    int ctl(const QStringList& args, std::string* out = nullptr) const
     {
         QProcess ctl;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -119,6 +124,8 @@ public:
         ctl.setProcessEnvironment(env);
         ctl.start(QStringLiteral(MORVIKCTL_PATH), args);
         ctl.waitForFinished(kGuardMs);
+        if (out)
+            *out = ctl.readAllStandardOutput().toStdString();
         return ctl.exitStatus() == QProcess::NormalExit ? ctl.exitCode() : -1;
     }
 
@@ -255,6 +262,9 @@ TEST_F(Tray, HiddenFromItsMenuItStaysHiddenUntilMorvikctlBringsItBack)
     ASSERT_TRUE(host->click(QStringLiteral("Hide this icon")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !nameOnBus(host->service()); }, kGuardMs)) << "the item is still on the bus";
     EXPECT_EQ(m_daemon->preferences().boolValue(MorvikAction::kPrefTrayIcon), false);
+    std::string status;
+    EXPECT_EQ(m_daemon->ctl({QStringLiteral("tray"), QStringLiteral("status")}, &status), 0);
+    EXPECT_EQ(status, "hidden\n");
 
     // The next start keeps it hidden, and says how to get it back.
     ASSERT_EQ(m_daemon->stop(), 0);
@@ -267,6 +277,33 @@ TEST_F(Tray, HiddenFromItsMenuItStaysHiddenUntilMorvikctlBringsItBack)
     ASSERT_TRUE(waitForItems(2));
     const TrayTest::Host back(QDBusConnection::sessionBus(), m_watcher->items().constLast());
     EXPECT_TRUE(waitForToolTip(back, QStringLiteral("Morvik: Profile 1"))) << qPrintable(back.toolTipTitle());
+    EXPECT_EQ(m_daemon->ctl({QStringLiteral("tray"), QStringLiteral("status")}, &status), 0);
+    EXPECT_EQ(status, "shown\n");
+
+    // And away again from the command line.
+    ASSERT_EQ(m_daemon->ctl({QStringLiteral("tray"), QStringLiteral("hide")}), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !nameOnBus(back.service()); }, kGuardMs)) << "the item is still on the bus";
+}
+
+// Where no XEmbed tray can stand in (a Wayland session), a panel that
+// starts after the daemon still gets the icon.
+TEST_F(Tray, ComesWhenAPanelStartsAfterTheDaemonOnWayland)
+{
+    SwayTest::HeadlessSway sway;
+    if (!sway.start())
+        GTEST_SKIP() << sway.skipReason();
+    std::map<QString, QString> wayland;
+    for (const auto& [name, value] : sway.clientEnvironment())
+        wayland[QString::fromStdString(name)] = QString::fromStdString(value);
+    m_daemon->start(wayland);
+    ASSERT_TRUE(QTest::qWaitFor([] { return nameOnBus(QStringLiteral("com.vexo.MorvikDaemon")); }, kGuardMs))
+        << m_daemon->log();
+    ASSERT_TRUE(m_daemon->waitForLog("Doemon")) << m_daemon->log();
+    m_watcher = std::make_unique<FakeTrayWatcher>();
+    ASSERT_TRUE(m_watcher->start());
+    ASSERT_TRUE(waitForItems(1));
+    const TrayTest::Host host(QDBusConnection::sessionBus(), m_watcher->items().constLast());
+    EXPECT_TRUE(waitForToolTip(host, QStringLiteral("Morvik: Profile 1"))) << qPrintable(host.toolTipTitle());
 }
 
 // Without any tray (no watcher, no XEmbed tray on the X server) the daemon
