@@ -26,7 +26,7 @@ KRNoTitleWindow::SystemMove KRNoTitleWindow::setSystemMove(SystemMove move)
 }
 
 KRNoTitleWindow::KRNoTitleWindow(const QSize& contentSize, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_owner(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Drawn for one size only: the window system is told it cannot be

@@ -37,7 +37,8 @@ public:
     void setDragHeight(int height) { m_dragHeight = height; }
     int dragHeight() const { return m_dragHeight; }
     void setLevel(KRWindowLevel level);
-    // The window this one belongs to, set before it is shown: it is then a
+    // The window this one belongs to (the parent it was made with, if any),
+    // set before it is shown: it is then a
     // dialog transient for that one (WM_TRANSIENT_FOR on X11, the
     // toplevel's parent on Wayland), so the window manager keeps it above
     // its owner, raises the two together and floats it.

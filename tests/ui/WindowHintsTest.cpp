@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -61,15 +62,29 @@ TEST_F(WindowHints, AWindowIsTransientForItsOwner)
 {
     const auto main = activeWindow(QSize(400, 300));
     EXPECT_EQ(transientFor(main.get()), 0u) << "a window of nobody's";
-    KRNoTitleWindow sub(QSize(120, 80));
-    sub.setOwnerWindow(main.get());
-    sub.setLevel(KRWindowLevel::Floating);  // the owner outlives a change of level
-    sub.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sub));
-    EXPECT_EQ(transientFor(&sub), xWindow(main.get()));
-    const auto hints = normalHints(&sub);
-    ASSERT_TRUE(hints);
-    EXPECT_EQ(hints->maximum, QSize(120, 80)) << "a dialog of a fixed size too";
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<KRNoTitleWindow>()> make;
+    };
+    const Case cases[] = {
+        {"an owner given", [&] {
+             auto sub = std::make_unique<KRNoTitleWindow>(QSize(120, 80));
+             sub->setOwnerWindow(main.get());
+             sub->setLevel(KRWindowLevel::Floating);  // the owner outlives a change of level
+             return sub;
+         }},
+        {"made with a parent", [&] { return std::make_unique<KRNoTitleWindow>(QSize(120, 80), main.get()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sub = c.make();
+        sub->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sub.get()));
+        EXPECT_EQ(transientFor(sub.get()), xWindow(main.get()));
+        const auto hints = normalHints(sub.get());
+        ASSERT_TRUE(hints);
+        EXPECT_EQ(hints->maximum, QSize(120, 80)) << "a dialog of a fixed size too";
+    }
 }
 
 // The owner transient for the window itself: no loop is made.
