@@ -2,7 +2,9 @@
 
 #include "AppLauncher.h"
 #include "FocusSwitcher.h"
+#include "FocusBus.h"
 #include "FocusFollower.h"
+#include "KWinScript.h"
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
@@ -70,7 +72,7 @@ DealwithMessage::DealwithMessage()
                                                             QDBusServiceWatcher::WatchForRegistration))
     , m_refresh(std::make_unique<SettingsRefresh>(
           [this] {
-              MORVIK_INFO("%s", "更新Setting");
+              MORVIK_DEBUG("%s", "更新Setting");
               m_sysProCon.refreshProfile();
           },
           [] { return MorvikAction::getFWProfile(); },
@@ -88,6 +90,11 @@ DealwithMessage::DealwithMessage()
     auto follower = FocusFollower::open(&whyNotFollowing);
     m_focus = std::make_unique<FocusSwitcher>([this](int32_t slot) { return switchProfileForFocus(slot); },
                                               std::move(follower), whyNotFollowing);
+    // The desktop's shell reports the focus here (GNOME Shell's extension,
+    // the KWin script this loads), and the rules dialog asks for the open
+    // windows.
+    m_focusBus = std::make_unique<FocusBus>(*m_focus);
+    m_kwinScript = std::make_unique<KWinScript>();
     QObject::connect(m_optionWatcher.get(), &QDBusServiceWatcher::serviceRegistered,
                      [starter = m_starter.get()] { starter->instanceAppeared(); });
     KRDistributedCenter::defaultCenter().addObserver(
@@ -111,10 +118,10 @@ void DealwithMessage::didEndInit()
 {
     if (!isOnDev())
         return;
-    MORVIK_INFO("Doemon%s", "resetDev");
+    MORVIK_DEBUG("Doemon%s", "resetDev");
     MorvikAction::startListenDev();
     MorvikAction::resetDev();
-    MORVIK_INFO("Curr Pro %d", m_selProfileId);
+    MORVIK_DEBUG("Curr Pro %d", m_selProfileId);
     // Whoever shows the active profile (the tray icon) learns where the
     // mouse is from the start, not at its first switch.
     if (int32_t slot = 0; m_profileListener && MorvikAction::tryGetFWProfile(slot) == 0)
@@ -131,6 +138,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
     const uint8_t dpiY = report[In::kDpiYByte];
 
     if (const auto slot = In::profileSwitch(switches)) {
+        MORVIK_INFO("profile %d active", *slot + 1);
         m_focus->forgetLastSlot();
         profileSwitched(*slot);
     } else if (dpiX != 0 && dpiY != 0) {
@@ -139,7 +147,7 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
         const int32_t level = In::dpiStage(switches);
         showOsdDpi(level, x, y);
         sendDevStatus(kStatusDpi, std::vector<int32_t>{level, x, y});
-        MORVIK_INFO("Dpi change %d  X=%d  Y=%d", level, x, y);
+        MORVIK_DEBUG("Dpi change %d  X=%d  Y=%d", level, x, y);
     }
 
     if (const auto rateIndex = In::rateIndex(report[In::kRateByte])) {
@@ -246,7 +254,7 @@ void DealwithMessage::apReportPro(const KRNotification& notification)
         break;
     }
     case kMsgRelaunch:
-        MORVIK_INFO("Domen  Relaunch");
+        MORVIK_DEBUG("Domen  Relaunch");
         relaunchWhenPresent();
         break;
     default:

@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
+class FocusBus;
 class KRNoTitleWindow;
+class KWinScript;
 class OptionAppStarter;
 class OsdNotifier;
 class ProfieController;
@@ -91,6 +93,7 @@ public:
     // program's transfer holds the mouse (the daemon never waits for one).
     FocusSwitcher::SwitchResult switchProfileForFocus(int32_t slot);
     FocusSwitcher& focusSwitcher() { return *m_focus; }
+    KWinScript& kwinScript() { return *m_kwinScript; }
 
     // Asked for outside the mouse (the tray icon's menu): the mouse switches
     // to `slot` (0..4), taken then as a switch made with its buttons; false
@@ -127,6 +130,8 @@ private:
     std::unique_ptr<OptionAppStarter> m_starter;
     std::unique_ptr<QDBusServiceWatcher> m_optionWatcher;
     std::unique_ptr<FocusSwitcher> m_focus;
+    std::unique_ptr<FocusBus> m_focusBus;
+    std::unique_ptr<KWinScript> m_kwinScript;
     // Last: a refresh under way ends before the rest of the handler goes.
     std::unique_ptr<SettingsRefresh> m_refresh;
 };

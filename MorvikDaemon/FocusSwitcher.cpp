@@ -16,17 +16,28 @@
 #include <algorithm>
 
 FocusSwitcher::FocusSwitcher(Switch switchTo, std::unique_ptr<FocusFollower> follower, std::string whyNotFollowing)
-    : m_switch(std::move(switchTo)), m_follower(std::move(follower)), m_retry(std::make_unique<QTimer>())
+    : m_switch(std::move(switchTo)), m_whyNotFollowing(std::move(whyNotFollowing)), m_retry(std::make_unique<QTimer>())
 {
-    if (!m_follower) {
-        MORVIK_INFO("profiles per application are off: %s", whyNotFollowing.c_str());
-        return;
-    }
-    MORVIK_INFO("following the focused application (%s)", m_follower->kind());
-    connect(m_follower.get(), &FocusFollower::focused, this,
-            [this](const std::vector<std::string>& names) { applicationFocused(names); });
     m_retry->setSingleShot(true);
     connect(m_retry.get(), &QTimer::timeout, this, [this] { switchToWanted(); });
+    if (!follower) {
+        MORVIK_INFO("profiles per application are off: %s", m_whyNotFollowing.c_str());
+        return;
+    }
+    follow(std::move(follower));
+}
+
+void FocusSwitcher::follow(std::unique_ptr<FocusFollower> follower)
+{
+    if (!follower)
+        return;
+    MORVIK_INFO("following the focused application (%s)", follower->kind());
+    m_follower = std::move(follower);
+    m_whyNotFollowing.clear();
+    connect(m_follower.get(), &FocusFollower::focused, this,
+            [this](const std::vector<std::string>& names) { applicationFocused(names); });
+    if (m_prefsWatch)
+        return;
 
     m_prefsWatch = std::make_unique<PreferencesWatch>(MorvikAction::AppPreferences::defaultPath());
     connect(m_prefsWatch.get(), &PreferencesWatch::changed, this, [this] { reloadRules(); });

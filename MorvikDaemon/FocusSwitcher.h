@@ -55,9 +55,17 @@ public:
     static constexpr std::chrono::microseconds kLongestRetry{1600000};
 
     // Without a follower (the session offers none) the switcher only says
-    // so, once, in the log.
+    // so, once, in the log, until one is given (follow).
     FocusSwitcher(Switch switchTo, std::unique_ptr<FocusFollower> follower, std::string whyNotFollowing = {});
     ~FocusSwitcher() override;
+
+    // Follows `follower` from now on, in place of the one followed so far
+    // (the desktop's shell reports the focus where the session offered no
+    // other way, or a better one).
+    void follow(std::unique_ptr<FocusFollower> follower);
+    FocusFollower* follower() const { return m_follower.get(); }
+    // Why no follower could be opened; empty while one is followed.
+    const std::string& whyNotFollowing() const { return m_whyNotFollowing; }
 
     // The focus moved to the application with `names`: handled at the
     // loop's next turn, unless a newer change comes first.
@@ -100,6 +108,7 @@ private:
     void stopRetrying();
 
     Switch m_switch;
+    std::string m_whyNotFollowing;
     std::unique_ptr<FocusFollower> m_follower;
     std::unique_ptr<PreferencesWatch> m_prefsWatch;
     std::unique_ptr<QDBusServiceWatcher> m_appWatcher;

@@ -119,6 +119,6 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    MORVIK_INFO("%s", "结束");
+    MORVIK_DEBUG("%s", "结束");
     return 0;
 }

@@ -22,13 +22,18 @@ constexpr int kAnswerTimeoutMs = 30000;
 // Bytes per POKE line, well inside the wire's line limit.
 constexpr size_t kPokeChunk = 512;
 
+void printCtlUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: morvik-sim ctl --socket PATH COMMAND\ncommands:\n%s", ctlCommandHelp().c_str());
+}
+
 int usageError(const std::string& why, std::string_view usage = {})
 {
     std::fprintf(stderr, "morvik-sim ctl: %s\n", why.c_str());
     if (!usage.empty())
         std::fprintf(stderr, "usage: morvik-sim ctl --socket PATH %.*s\n", static_cast<int>(usage.size()), usage.data());
     else
-        std::fprintf(stderr, "usage: morvik-sim ctl --socket PATH COMMAND\ncommands:\n%s", ctlCommandHelp().c_str());
+        printCtlUsage(stderr);
     return kExitUsage;
 }
 
@@ -121,6 +126,13 @@ std::string ctlCommandHelp()
 int runCtl(std::vector<std::string> argv)
 {
     CommandLine line(std::move(argv));
+    // Help needs no simulator, wherever it is asked for.
+    const bool help = line.takeFlag("--help");
+    if (line.takeFlag("-h") || help) {
+        printCtlUsage(stdout);
+        std::printf("MORVIK_DEVICE=sim:PATH stands in for --socket PATH.\n");
+        return 0;
+    }
     const std::optional<std::string> socketPath = socketPathFrom(line);
     if (!line.error().empty())
         return usageError(line.error());

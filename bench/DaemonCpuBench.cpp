@@ -7,6 +7,7 @@
 // programs (to compare before and after a change).
 #include "SimWire.h"
 
+#include "BenchDaemon.h"
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -18,8 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -30,6 +31,7 @@
 
 namespace {
 
+using MorvikBench::BenchDaemon;
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
@@ -83,27 +85,19 @@ void BM_DaemonCpuShare(benchmark::State& state)
         if (ctl < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));  // start-up of the simulator only
     }
-    int out[2];
-    if (ctl < 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, out) != 0) {
+    if (ctl < 0) {
         stop(sim);
         state.SkipWithError("simulator did not start");
         return;
     }
-    // Its log (standard error) says when its loop runs.
-    const pid_t daemon = spawn({program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH)}, out[1], STDERR_FILENO);
-    ::close(out[1]);
-    // Ready once its loop runs (a socket pair: the line reader reads sockets).
-    KRSim::LineReader daemonOut(out[0]);
-    bool ready = false;
-    while (auto line = daemonOut.readLine(20000))
-        if ((ready = line->find("循环开始") != std::string::npos))
-            break;
-    if (!ready) {
-        stop(daemon);
+    BenchDaemon daemonProcess(program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH), 20000);
+    if (!daemonProcess.ready()) {
+        daemonProcess.stop();
         stop(sim);
         state.SkipWithError("daemon did not start");
         return;
     }
+    const pid_t daemon = daemonProcess.pid();
 
     KRSim::LineReader answers(ctl);
     const std::string report = "REPORT 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
@@ -133,8 +127,7 @@ void BM_DaemonCpuShare(benchmark::State& state)
         state.counters["wall_s"] = wall;
     }
     ::close(ctl);
-    ::close(out[0]);
-    stop(daemon);
+    daemonProcess.stop();
     stop(sim);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

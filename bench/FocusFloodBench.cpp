@@ -13,6 +13,7 @@
 #include "MorvikPrefs/FocusRules.h"
 #include "SimWire.h"
 
+#include "BenchDaemon.h"
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -31,6 +32,7 @@
 
 namespace {
 
+using MorvikBench::BenchDaemon;
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
@@ -131,28 +133,23 @@ void BM_DaemonFocusFlood(benchmark::State& state)
         if (ctl < 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));  // start-up of the simulator only
     }
-    int out[2];
     Flooder flooder;
-    if (ctl < 0 || !flooder.connected() || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, out) != 0) {
+    if (ctl < 0 || !flooder.connected()) {
         stop(sim);
         state.SkipWithError("simulator or X server not reachable");
         return;
     }
     ::close(ctl);
     flooder.make();
-    const pid_t daemon = spawn({program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH)}, out[1], STDERR_FILENO);
-    ::close(out[1]);
-    KRSim::LineReader daemonOut(out[0]);
-    bool ready = false;
-    while (auto line = daemonOut.readLine(20000))
-        if ((ready = line->find("循环开始") != std::string::npos))
-            break;
-    if (!ready) {
-        stop(daemon);
+    BenchDaemon daemonProcess(program("MORVIK_BENCH_DAEMON", MORVIK_DAEMON_PATH), 20000);
+    if (!daemonProcess.ready()) {
+        daemonProcess.stop();
         stop(sim);
         state.SkipWithError("daemon did not start");
         return;
     }
+    const pid_t daemon = daemonProcess.pid();
+    KRSim::LineReader& daemonOut = daemonProcess.log();
     const double before = statusMb(daemon, "VmRSS");
     for (auto _ : state) {
         flooder.flood(state.range(0));
@@ -168,8 +165,7 @@ void BM_DaemonFocusFlood(benchmark::State& state)
     state.counters["rss_before_mb"] = before;
     state.counters["rss_after_mb"] = statusMb(daemon, "VmRSS");
     state.counters["peak_mb"] = statusMb(daemon, "VmHWM");
-    ::close(out[0]);
-    stop(daemon);
+    daemonProcess.stop();
     stop(sim);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

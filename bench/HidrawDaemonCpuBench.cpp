@@ -11,6 +11,7 @@
 // MORVIK_BENCH_NODE, the hidraw node of its interface 0.
 #include "SimWire.h"
 
+#include "BenchDaemon.h"
 #include "BenchProcess.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +31,7 @@
 
 namespace {
 
+using MorvikBench::BenchDaemon;
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
@@ -103,26 +105,18 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
         state.SkipWithError("no virtual mouse on MORVIK_BENCH_SOCKET");
         return;
     }
-    int logPair[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, logPair) != 0) {
-        state.SkipWithError("socketpair");
-        return;
-    }
-    const pid_t daemon = spawn({MORVIK_DAEMON_PATH}, logPair[1], STDERR_FILENO);
-    ::close(logPair[1]);
-    KRSim::LineReader daemonLog(logPair[0]);
-    bool ready = false;
-    while (auto line = daemonLog.readLine(60000))
-        if ((ready = line->find("循环开始") != std::string::npos))
-            break;
-    const pid_t reader = startMinimalReader(node, out[1]);
-    ::close(out[1]);
-    if (!ready) {
-        stop(daemon);
-        stop(reader);
+    BenchDaemon daemonProcess(MORVIK_DAEMON_PATH, 60000);
+    if (!daemonProcess.ready()) {
+        daemonProcess.stop();
+        ::close(out[0]);
+        ::close(out[1]);
+        ::close(ctl);
         state.SkipWithError("daemon did not start");
         return;
     }
+    const pid_t daemon = daemonProcess.pid();
+    const pid_t reader = startMinimalReader(node, out[1]);
+    ::close(out[1]);
 
     KRSim::LineReader answers(ctl);
     const std::string report = "REPORT 01 00 05 00 fd ff 00 00 00 00 00 00 00 00 00 00";
@@ -160,14 +154,13 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
         state.counters["x_reader"] = readerS > 0 ? daemonS / readerS : 0;
         state.counters["wall_s"] = wall;
     }
-    stop(daemon);
+    daemonProcess.stop();
     // The reader ends when the node goes, or here.
     stop(reader);
     long count = 0;
     if (::read(out[0], &count, sizeof count) == sizeof count)
         state.counters["reader_reports"] = static_cast<double>(count);
     ::close(out[0]);
-    ::close(logPair[0]);
     ::close(ctl);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

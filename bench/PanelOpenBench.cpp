@@ -13,10 +13,10 @@
 #include "KRNoTitleWindow.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
+#include "PanelHost.h"
 #include "PanelKit/PictureDiskCache.h"
 #include "PanelKit/Pictures.h"
-#include "PanelHost.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,7 +76,7 @@ std::optional<double> openOnce(int buttonTag)
     std::optional<Clock::time_point> painted;
     auto previous = MorvikAction::setSubWindowObserver(
         [&](KRNoTitleWindow* window) { new FirstPaintWatch(window, painted); });
-    KRButton* target = buttonWithTag(v, buttonTag);
+    KRButton* target = MorvikUiTest::buttonWithTag(v, buttonTag);
     // A user's pointer comes onto the button before it clicks: off it and
     // back (as the window is told, without moving the display's pointer),
     // then what the application does meanwhile is done.
@@ -86,7 +86,7 @@ std::optional<double> openOnce(int buttonTag)
     QCoreApplication::processEvents();
     const Clock::time_point start = Clock::now();
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
-    const bool done = waitUntil([&] { return painted && fieldsOf(v).isModalSeron == 0; }, 20000);
+    const bool done = waitUntil([&] { return painted && v->busyCount() == 0; }, 20000);
     MorvikAction::setSubWindowObserver(previous);
     if (!done)
         return std::nullopt;
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
         return 1;
     }
     // Button 4: the key dialogs open for it (button 1 is the last left click).
-    fieldsOf(harness.view()).selBtnSetp->selectindex(4);
+    MorvikUiTest::control<KRSetpPanelObj>(harness.view(), "selBtnSetp")->selectindex(4);
     gHarness = &harness;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

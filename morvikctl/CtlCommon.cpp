@@ -3,10 +3,12 @@
 #include "KRAction.h"
 #include "KRDistributedCenter.h"
 
+#include "MorvikConstants/DeviceCounts.h"
 #include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "KRTextNumbers.h"
+#include "MorvikConstants/DeviceCounts.h"
 
 #include <QCoreApplication>
 
@@ -60,6 +62,35 @@ long parseNumberArg(std::string_view text, long min, long max, const char* what)
         throw UsageError(std::string(what) + " must be a number from " + std::to_string(min) + " to "
                          + std::to_string(max) + ", not \"" + std::string(text) + "\"");
     return *value;
+}
+
+int parseProfileNumber(std::string_view text)
+{
+    const auto number = KRText::parseNumber(text, 1, Morvik::kProfileCount);
+    if (!number)
+        throw UsageError("no profile \"" + shown(text) + "\": " + kProfileNumbering);
+    return static_cast<int>(*number - 1);
+}
+
+int parseSlotNumber(std::string_view text)
+{
+    const auto slot = KRText::parseNumber(text, 0, Morvik::kProfileCount - 1);
+    if (!slot)
+        throw UsageError("no slot \"" + shown(text) + "\": the mouse's slots are numbered 0 to 4 (profiles 1 to 5)");
+    return static_cast<int>(*slot);
+}
+
+int profileArg(Args args)
+{
+    constexpr std::string_view kSlot = "--slot";
+    if (args.size() == 2 && args[0] == kSlot)
+        return parseSlotNumber(args[1]);
+    if (args.size() == 1 && args[0].starts_with(kSlot) && args[0].size() > kSlot.size() && args[0][kSlot.size()] == '=')
+        return parseSlotNumber(std::string_view(args[0]).substr(kSlot.size() + 1));
+    if (args.size() == 1 && !args[0].starts_with("--"))
+        return parseProfileNumber(args[0]);
+    throw UsageError(args.empty() ? std::string("a PROFILE (1 to 5) or --slot SLOT (0 to 4) is needed")
+                                  : "wrong arguments: give a PROFILE (1 to 5) or --slot SLOT (0 to 4)");
 }
 
 void connectMouse()

@@ -41,6 +41,19 @@ struct Command {
 std::string shown(std::string_view text);
 
 long parseNumberArg(std::string_view text, long min, long max, const char* what);
+// Profiles are counted as the window counts them, 1 to 5; the mouse's own
+// slot numbers (0 to 4) are taken only behind an explicit --slot, so that a
+// script written for either count cannot silently pick the wrong profile.
+inline constexpr const char* kProfileNumbering =
+    "profiles are numbered 1 to 5; for the mouse's slot numbers use --slot 0..4";
+// "1".."5": the slot (0..4) of that profile; anything else is a UsageError
+// that says how profiles are numbered.
+int parseProfileNumber(std::string_view text);
+// "0".."4" after --slot: the slot itself.
+int parseSlotNumber(std::string_view text);
+// The slot a command's profile argument names: exactly PROFILE, "--slot
+// SLOT" or "--slot=SLOT".
+int profileArg(Args args);
 
 // Starts the device requester and makes sure the mouse is there; throws
 // Failure when it is not.

@@ -36,7 +36,7 @@ int cmdStatus(Args args)
     connectMouse();
     const auto dev = KRDeviceRequester::shareDeviceReq()->currDevDic();
     const int slot = Morvik::MemoryMap::readActiveProfile(readByte);
-    std::printf("mouse: present\nproduct: %s\nactive profile: %d\n", dev ? dev->name.c_str() : "", slot);
+    std::printf("mouse: present\nproduct: %s\nactive profile: %d\n", dev ? dev->name.c_str() : "", slot + 1);
     return kOk;
 }
 
@@ -67,10 +67,9 @@ int cmdPoke(Args args)
 
 int cmdSwitchProfile(Args args)
 {
-    expectArgs(args, 1, 1);
-    const long slot = parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT");
+    const int slot = profileArg(args);
     connectMouse();
-    requireTransfer(MorvikAction::trySetProfileToDevice(static_cast<int32_t>(slot)), "switching the profile");
+    requireTransfer(MorvikAction::trySetProfileToDevice(slot), "switching the profile");
     return kOk;
 }
 

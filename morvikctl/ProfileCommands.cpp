@@ -7,9 +7,11 @@
 #include "MorvikProfiles/ProfieController.h"
 #include "MorvikProfiles/ProfileValue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -76,7 +78,8 @@ void printText(const fs::path& file, const ProfileValue& p)
     std::printf("buttons:\n");
     for (int i = 0; i < Morvik::kButtonCount; ++i) {
         const _BTN_INFO& b = r.btnInfo[i];
-        std::printf("  %d: %s (function 0x%X, table %u, parameters %s)\n", i, buttonCaption(b).c_str(), b.FuncID,
+        // Buttons as the window numbers them, from 1.
+        std::printf("  %d: %s (function 0x%X, table %u, parameters %s)\n", i + 1, buttonCaption(b).c_str(), b.FuncID,
                     b.FuncTableId, list4(b.KeyBit, " ").c_str());
     }
     std::string dpi;
@@ -117,20 +120,43 @@ void printJson(const fs::path& file, const ProfileValue& p)
                 r.acceler, r.doubleSpeed, r.srcSpeed, r.enableSrcDes, r.liftHeight);
 }
 
+bool allDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The saved profile file of a slot in the data folder.
+std::string slotFile(int slot)
+{
+    return (ProfieController::profileFolder() / ProfieController::slotFileName(slot + 1)).string();
+}
+
 int show(Args args)
 {
     bool json = false;
     std::string file;
-    for (const auto& a : args) {
+    // A number is a profile (1 to 5) and names its saved file; a file named
+    // only by digits is reached as ./NAME.
+    std::vector<std::string> number;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (a == "--json")
             json = true;
-        else if (file.empty() && !a.starts_with("--"))
+        else if (a == "--slot" && i + 1 < args.size() && number.empty() && file.empty())
+            number = {a, args[++i]};
+        else if (a.starts_with("--slot=") && number.empty() && file.empty())
+            number = {a};
+        else if (file.empty() && number.empty() && allDigits(a))
+            number = {a};
+        else if (file.empty() && number.empty() && !a.starts_with("--"))
             file = a;
         else
-            throw UsageError("unexpected argument \"" + a + "\"");
+            throw UsageError("unexpected argument \"" + shown(a) + "\"");
     }
+    if (!number.empty())
+        file = slotFile(profileArg(number));
     if (file.empty())
-        throw UsageError("no profile file given");
+        throw UsageError("no profile file or PROFILE given");
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         throw Failure(file + ": no such file");
@@ -155,10 +181,12 @@ int list(Args args)
         throw UsageError("profile list takes no arguments");
     const ProfieController& controller = ProfieController::getShareProCon();
     std::printf("folder: %s\n", controller.sysProPath().c_str());
+    // Numbered as the window counts them, from 1.
+    int number = 1;
     for (const auto& p : controller.profileArr()) {
         const fs::path file = controller.sysProPath() / controller.fileNameOf(p);
         std::error_code ec;
-        std::printf("%lld  %-20s %s\n", static_cast<long long>(p->profileId()), p->name().c_str(),
+        std::printf("%d  %-20s %s\n", number++, p->name().c_str(),
                     fs::exists(file, ec) ? file.filename().c_str() : "(no file yet: blank)");
     }
     return kOk;

@@ -11,16 +11,16 @@ namespace {
 
 using MorvikAction::FocusRules;
 
-void requireArgs(Args args, size_t count, const char* synopsis)
+void requireArgs(Args args, size_t min, size_t max, const char* synopsis)
 {
-    if (args.size() != count)
+    if (args.size() < min || args.size() > max)
         throw UsageError(std::string("wrong number of arguments: rules ") + synopsis);
 }
 
-int slotArg(const std::string& text)
+// The rules keep profiles as the window counts them, 1 to 5.
+int ruleProfileArg(Args args)
 {
-    return static_cast<int>(
-        parseNumberArg(text, MorvikAction::kFocusFirstSlot, MorvikAction::kFocusLastSlot, "PROFILE"));
+    return profileArg(args) + MorvikAction::kFocusFirstSlot;
 }
 
 // The rules as they are now; the file unreadable is a failure here, since a
@@ -49,7 +49,7 @@ int change(const std::function<std::optional<std::string>(FocusRules&)>& edit)
 
 int list(Args args)
 {
-    requireArgs(args, 0, "list");
+    requireArgs(args, 0, 0, "list");
     const FocusRules rules = loadRules();
     for (const auto& rule : rules.rules())
         std::printf("%s\t%d\n", shown(rule.application).c_str(), rule.slot);
@@ -62,23 +62,24 @@ int list(Args args)
 
 int add(Args args)
 {
-    requireArgs(args, 2, "add APPLICATION PROFILE");
+    requireArgs(args, 2, 3, "add APPLICATION PROFILE");
     if (const auto problem = MorvikAction::focusNameProblem(args[0]))
         throw UsageError(*problem);
-    const int slot = slotArg(args[1]);
+    const int slot = ruleProfileArg(args.subspan(1));
     return change([&](FocusRules& rules) { return rules.add(args[0], slot); });
 }
 
 int remove(Args args)
 {
-    requireArgs(args, 1, "remove APPLICATION");
+    requireArgs(args, 1, 1, "remove APPLICATION");
     return change([&](FocusRules& rules) { return rules.remove(args[0]); });
 }
 
 int setDefault(Args args)
 {
-    requireArgs(args, 1, "default PROFILE|none");
-    const std::optional<int> slot = args[0] == "none" ? std::nullopt : std::optional<int>(slotArg(args[0]));
+    requireArgs(args, 1, 2, "default PROFILE|none");
+    const std::optional<int> slot =
+        args.size() == 1 && args[0] == "none" ? std::nullopt : std::optional<int>(ruleProfileArg(args));
     return change([&](FocusRules& rules) { return rules.setDefaultSlot(slot); });
 }
 

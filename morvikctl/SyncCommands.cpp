@@ -31,13 +31,6 @@ constexpr int kSettingCommands = 1 + 2 * Morvik::kDpiStageCount + 1;
 // Reads of one profile: 5 per button, 3 more per macro button, lights, settings.
 constexpr int kProfileReads = Morvik::kButtonCount * 5 + Morvik::kLightZoneCount + 1 + 2 * Morvik::kDpiStageCount;
 
-int slotArg(Args args)
-{
-    if (args.size() != 1)
-        throw UsageError("a SLOT (0 to 4) is needed");
-    return static_cast<int>(parseNumberArg(args[0], 0, Morvik::kProfileCount - 1, "SLOT"));
-}
-
 // The catalogue, the macro library and the profiles of the data folder.
 ProfieController& loadProfiles()
 {
@@ -70,7 +63,7 @@ void report(const SyncResult& result)
 // Runs one write procedure on the saved profile of the slot.
 int writeSlot(Args args, const char* label, int (*commands)(const _Morvik_PROFILE&), SyncResult (*procedure)())
 {
-    const int slot = slotArg(args);
+    const int slot = profileArg(args);
     connectMouse();
     ProfieController& controller = loadProfiles();
     // A missing, short or unreadable slot file reads as zeros: never give
@@ -139,12 +132,14 @@ int cmdWriteSettings(Args args)
 
 int cmdActiveProfile(Args args)
 {
-    if (!args.empty())
-        throw UsageError("active-profile takes no arguments");
+    // --slot: the mouse's own slot number, for scripts that count from 0.
+    const bool asSlot = args.size() == 1 && args[0] == "--slot";
+    if (!args.empty() && !asSlot)
+        throw UsageError("active-profile takes only --slot");
     connectMouse();
     int32_t slot = 0;
     requireTransfer(tryGetFWProfile(slot), "reading the active profile");
-    std::printf("%d\n", slot);
+    std::printf("%d\n", asSlot ? slot : slot + 1);
     return kOk;
 }
 

@@ -4,6 +4,7 @@
 #include "DeviceCommands.h"
 #include "MacroCommands.h"
 #include "ProfileCommands.h"
+#include "ProfileTextCommands.h"
 #include "RuleCommands.h"
 #include "KRDeviceBackend.h"
 #include "KRLog.h"
@@ -29,24 +30,24 @@ const Command kCommands[] = {
      "bytes of the mouse's memory, in hex"},
     {"poke", "poke ADDR BYTE", cmdPoke,
      "write one byte"},
-    {"switch-profile", "switch-profile SLOT", cmdSwitchProfile,
-     "make slot 0..4 the active profile"},
+    {"switch-profile", "switch-profile PROFILE", cmdSwitchProfile,
+     "make the profile (1..5) the active one"},
     {"reset", "reset", cmdReset,
      "the firmware's reset command"},
-    {"active-profile", "active-profile", cmdActiveProfile,
-     "the active slot"},
+    {"active-profile", "active-profile [--slot]", cmdActiveProfile,
+     "the active profile (1..5); --slot: the mouse's slot (0..4)"},
     {"read-all", "read-all", cmdReadAll,
      "read all five profiles into the data folder, tell the daemon"},
-    {"apply", "apply SLOT", cmdApply,
+    {"apply", "apply PROFILE", cmdApply,
      "write buttons, lights and settings of the saved profile"},
-    {"write-buttons", "write-buttons SLOT", cmdWriteButtons,
+    {"write-buttons", "write-buttons PROFILE", cmdWriteButtons,
      "... only the buttons (with their macros)"},
-    {"write-lights", "write-lights SLOT", cmdWriteLights,
+    {"write-lights", "write-lights PROFILE", cmdWriteLights,
      "... only the light zones"},
-    {"write-settings", "write-settings SLOT", cmdWriteSettings,
+    {"write-settings", "write-settings PROFILE", cmdWriteSettings,
      "... only DPI stages, active stage and report rate"},
-    {"profile", "profile show FILE.pro [--json] | profile list", cmdProfile,
-     "a profile file, readable or as JSON; the five slot profiles"},
+    {"profile", "profile show FILE.pro|PROFILE [--json] | profile list", cmdProfile,
+     "a profile file (or the saved one of a profile), readable or as JSON; the five saved profiles"},
     {"macros", "macros list | macros export ID FILE.mac | macros import FILE.mac", cmdMacros,
      "the macro library; one macro to or from a macro file"},
     {"notify", "notify CODE [VALUE...]", cmdNotify,
@@ -58,6 +59,14 @@ const Command kCommands[] = {
     {"restore", "restore FILE [--replace-library]", cmdRestore,
      "check a backup file whole, then write it to the mouse and the data folder; "
      "--replace-library lets it remove the library's macros that the backup lacks"},
+    {"export", "export PROFILE FILE.json [--macros] | export --all DIR", cmdExport,
+     "profile 1..5 as JSON text (--macros: with the macros it plays); --all: every profile, "
+     "with its macros, into DIR/profile1.json ... profile5.json"},
+    {"import", "import FILE.json [PROFILE]", cmdImport,
+     "check a profile's text whole, then save it as profile 1..5 (else the one the file names) "
+     "and add the macros it brings to the library; apply writes it to the mouse"},
+    {"diff", "diff FILE.json [PROFILE]", cmdDiff,
+     "what importing the file and applying it would change in the mouse; exit 1 when anything would"},
     {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
      cmdRules, "the profile (1..5) the daemon switches to for an application"},
     {"tray", "tray show|hide|status", cmdTray, "whether the daemon shows its tray icon (its menu can hide it)"},
@@ -70,7 +79,10 @@ void usage(FILE* out)
                  "  or:  morvikctl --version | --help\n"
                  "\n"
                  "The device defaults to $MORVIK_DEVICE, else hidraw (the real mouse).\n"
-                 "Addresses and bytes are decimal or 0x-hex; SLOT is 0 to 4.\n"
+                 "Addresses and bytes are decimal or 0x-hex.\n"
+                 "PROFILE is a profile as the window counts them, 1 to 5, and buttons are\n"
+                 "1 to 8; in place of a PROFILE, --slot SLOT names the mouse's own slot,\n"
+                 "0 to 4 (profile 1 is slot 0).\n"
                  "MORVIK_DEBUG=1 also shows the libraries' log lines on stderr.\n"
                  "Writes send only the bytes the mouse does not hold already;\n"
                  "MORVIK_NO_MIRROR=1 writes every byte.\n"

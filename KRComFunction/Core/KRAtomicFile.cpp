@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,39 +82,7 @@ int createTemporary(const fs::path& target, mode_t mode, fs::path& temp)
     return -1;
 }
 
-// One write of what is left: a socket is sent to without SIGPIPE; on
-// anything else send answers ENOTSOCK once and write takes over.
-ssize_t writeSome(int fd, std::string_view rest, bool& maybeSocket)
-{
-    if (maybeSocket) {
-        const ssize_t n = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
-        if (n >= 0 || errno != ENOTSOCK)
-            return n;
-        maybeSocket = false;
-    }
-    return ::write(fd, rest.data(), rest.size());
-}
-
 } // namespace
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    bool maybeSocket = true;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = writeSome(fd, bytes.substr(done), maybeSocket);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 bool writeAllAndSync(int fd, std::string_view bytes)
 {

@@ -16,6 +16,8 @@
 //  - nothing at the path: a new file, in a folder that must exist.
 #pragma once
 
+#include "KRWriteAll.h"  // writeAll
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -25,12 +27,6 @@
 #include <sys/types.h>
 
 namespace KRAction {
-
-// Writes all of `bytes` to `fd`, again after an interrupted or a short
-// write. A socket whose peer has gone answers EPIPE instead of ending the
-// process with SIGPIPE. False on a failure, with errno saying why; `fd`
-// stays open.
-bool writeAll(int fd, std::string_view bytes);
 
 // writeAll, then the file is flushed to disk.
 bool writeAllAndSync(int fd, std::string_view bytes);

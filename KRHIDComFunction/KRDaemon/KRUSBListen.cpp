@@ -36,13 +36,11 @@ KRUSBListen* KRUSBListen::shareUsbListen()
 KRUSBListen::KRUSBListen() = default;
 KRUSBListen::~KRUSBListen() = default;
 
-// The listener's own steps go to the suite's log as information: the
-// daemon's journal shows each arrival and removal.
-void KRUSBListen::print(const char* format, ...)
+void KRUSBListen::print(KRLog::Level level, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    KRLog::vwritef(KRLog::Level::Info, format, args);
+    KRLog::vwritef(level, format, args);
     va_end(args);
 }
 
@@ -71,17 +69,17 @@ bool KRUSBListen::startListen()
     m_isFirstDevOn = false;
     if (!QCoreApplication::instance()) {
         if (m_isPrintMsg)
-            print("No application object to run the loop in\n");
+            print(KRLog::Level::Warning, "No application object to run the loop in\n");
         return false;
     }
     if (!installSignalHandlers() && m_isPrintMsg)
-        print("Could not establish new signal handler");
+        print(KRLog::Level::Warning, "Could not establish new signal handler");
 
     const std::string address = m_deviceAddress.empty() ? KRDeviceBackend::defaultAddress() : m_deviceAddress;
     m_bus = KRDeviceBus::shared(address);
     if (!m_bus) {
         if (m_isPrintMsg)
-            print("ERR: no report source for \"%s\"\n", address.c_str());
+            print(KRLog::Level::Error, "ERR: no report source for \"%s\"\n", address.c_str());
         return false;
     }
     m_bus->backend().expectReports(m_interest);
@@ -97,7 +95,7 @@ bool KRUSBListen::startListen()
         return false;
     QCoreApplication::exec();
     if (m_isPrintMsg)
-        print("%s\n", "循环结束");
+        print(KRLog::Level::Debug, "%s\n", "循环结束");
     m_mice.clear();
     m_bus->unwatch(this);
     m_bus.reset();
@@ -115,7 +113,8 @@ bool KRUSBListen::watchBus(KRDeviceBackend::Callbacks callbacks)
     std::vector<KRUsbDevice> present;
     if (const auto error = m_bus->watch(this, std::move(callbacks), present, false)) {
         if (m_isPrintMsg)
-            print("ERR: Couldn't watch the mouse: %s(): %s\n", error->call, std::strerror(error->code));
+            print(KRLog::Level::Error, "ERR: Couldn't watch the mouse: %s(): %s\n", error->call,
+                  std::strerror(error->code));
         m_bus.reset();
         return false;
     }
@@ -130,7 +129,7 @@ void KRUSBListen::startWith(const std::vector<KRUsbDevice>& present)
 {
     devicesAdded(present);
     if (m_isPrintMsg)
-        print("Starting run loop.\n");
+        print(KRLog::Level::Debug, "Starting run loop.\n");
 
     if (m_selDealMessage) {
         // A mouse present at start is announced a second time.
@@ -139,7 +138,7 @@ void KRUSBListen::startWith(const std::vector<KRUsbDevice>& present)
         m_selDealMessage->didEndInit();
     }
     if (m_isPrintMsg)
-        print("%s\n", "循环开始");
+        print(KRLog::Level::Debug, "%s\n", "循环开始");
 }
 
 void KRUSBListen::stopListen()
@@ -172,8 +171,10 @@ void KRUSBListen::deviceAdded(const KRUsbDevice& device)
         mouse.reader = device.dev->readReports(m_interest, std::move(sink));
     }
     if (m_bus->claimArrival(handle)) {
-        print("Device 0x%08x added.\n", handle);
-        print("%s\n", device.location.c_str());
+        print(KRLog::Level::Debug, "Device 0x%08x added.\n", handle);
+        print(KRLog::Level::Debug, "%s\n", device.location.c_str());
+        // The one line a user's journal shows for an arrival.
+        print(KRLog::Level::Info, "mouse connected (%s)", device.location.c_str());
     }
     if (m_selDealMessage)
         m_selDealMessage->andDevPro();
@@ -190,13 +191,15 @@ void KRUSBListen::deviceRemoved(KRServiceHandle handle)
     // needs: the reader may go now.
     m_mice.erase(it);
     const bool tell = m_bus->claimRemoval(handle);
-    if (tell)
-        print("Device 0x%08x removed.\n", handle);
+    if (tell) {
+        print(KRLog::Level::Debug, "Device 0x%08x removed.\n", handle);
+        print(KRLog::Level::Info, "mouse removed (%s)", name.c_str());
+    }
     if (!m_selDealMessage || !m_selDealMessage->isOnDev())
         return;
     m_selDealMessage->removeDevPro();
     if (tell)
-        print("%s\n", name.c_str());
+        print(KRLog::Level::Debug, "%s\n", name.c_str());
 }
 
 void KRUSBListen::deviceReport(KRServiceHandle, const KRReportBlock& block)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "KRDeviceBus.h"
+#include "KRLog.h"
 #include "KRUSBDealwithObj.h"
 
 #include <cstdint>
@@ -73,7 +74,9 @@ public:
     void stopListen();
 
 private:
-    void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // The listener's own steps are traces for MORVIK_DEBUG (debug level);
+    // what went wrong goes out as a warning or an error.
+    void print(KRLog::Level level, const char* format, ...) __attribute__((format(printf, 3, 4)));
     struct Mouse {
         std::string name;  // where it is, for the log
         std::unique_ptr<KRReportReader> reader;

@@ -23,7 +23,10 @@ Toplevel& toplevelOf(void* data)
     return *static_cast<Toplevel*>(data);
 }
 
-void onTitle(void*, zwlr_foreign_toplevel_handle_v1*, const char*) {}
+void onTitle(void* data, zwlr_foreign_toplevel_handle_v1*, const char* title)
+{
+    toplevelOf(data).pendingTitle = title ? title : "";
+}
 void onOutput(void*, zwlr_foreign_toplevel_handle_v1*, wl_output*) {}
 void onParent(void*, zwlr_foreign_toplevel_handle_v1*, zwlr_foreign_toplevel_handle_v1*) {}
 
@@ -163,6 +166,7 @@ void WaylandFocusFollower::toplevelDone(Toplevel& t)
 {
     const bool newlyFocused = t.pendingActivated && (!t.activated || t.pendingAppId != t.appId);
     t.appId = t.pendingAppId;
+    t.title = t.pendingTitle;
     t.activated = t.pendingActivated;
     if (!newlyFocused)
         return;
@@ -182,4 +186,15 @@ void WaylandFocusFollower::managerFinished()
     m_manager = nullptr;
     MORVIK_WARNING("the Wayland compositor stopped listing its windows; the focused application is no longer "
                    "followed");
+}
+
+std::vector<FocusFollower::OpenWindow> WaylandFocusFollower::openWindows()
+{
+    std::vector<OpenWindow> open;
+    for (const auto& t : m_toplevels) {
+        if (t->appId.empty() || open.size() == kMaxOpenWindows)
+            continue;
+        open.push_back({t->appId, cutUtf8(t->title, kMaxTitleLength)});
+    }
+    return open;
 }

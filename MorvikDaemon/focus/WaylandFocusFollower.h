@@ -24,6 +24,8 @@ public:
     ~WaylandFocusFollower() override;
 
     const char* kind() const override { return "Wayland"; }
+    // The compositor's windows, by app id and title.
+    std::vector<OpenWindow> openWindows() override;
 
     // One window as the compositor last described it (between two "done"
     // events the changes are pending).
@@ -32,6 +34,8 @@ public:
         void* handle = nullptr;
         std::string appId;
         std::string pendingAppId;
+        std::string title;
+        std::string pendingTitle;
         bool activated = false;
         bool pendingActivated = false;
     };

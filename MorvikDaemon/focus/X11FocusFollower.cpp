@@ -57,6 +57,22 @@ std::vector<std::string> classNames(const std::string& wmClass)
     return names;
 }
 
+// WM_NAME of type STRING is Latin-1.
+std::string latin1ToUtf8(const std::string& text)
+{
+    std::string out;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80) {
+            out += ch;
+        } else {
+            out += static_cast<char>(0xc0 | (byte >> 6));
+            out += static_cast<char>(0x80 | (byte & 0x3f));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::unique_ptr<X11FocusFollower> X11FocusFollower::open(std::string* why)
@@ -204,4 +220,51 @@ void X11FocusFollower::checkConnection()
         return;
     MORVIK_WARNING("the connection to the X server broke; the focused application is no longer followed");
     m_notifier->setEnabled(false);
+}
+
+std::vector<FocusFollower::OpenWindow> X11FocusFollower::openWindows()
+{
+    // A connection of its own, waited on: the follower's connection never
+    // waits (a reply waited for there would take its events off the socket
+    // its notifier watches). Asked when the user opens the list, not on
+    // every change.
+    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> held(xcb_connect(nullptr, nullptr), xcb_disconnect);
+    xcb_connection_t* c = held.get();
+    if (xcb_connection_has_error(c))
+        return {};
+    const xcb_atom_t clientList = atom(c, "_NET_CLIENT_LIST");
+    const xcb_atom_t netName = atom(c, "_NET_WM_NAME");
+    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const Reply<xcb_get_property_reply_t> listReply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, m_root, clientList, XCB_ATOM_WINDOW, 0, static_cast<uint32_t>(kMaxOpenWindows)), nullptr));
+    const std::string list = propertyBytes(listReply.get(), XCB_ATOM_WINDOW);
+    std::vector<uint32_t> windows(list.size() / sizeof(uint32_t));
+    std::memcpy(windows.data(), list.data(), windows.size() * sizeof(uint32_t));
+
+    // Every question first, then the answers: one round trip for all.
+    struct Asked {
+        xcb_get_property_cookie_t wmClass, netName, wmName;
+    };
+    const auto titleWords = static_cast<uint32_t>(kMaxTitleLength / 4 + 1);
+    std::vector<Asked> asked;
+    for (const uint32_t w : windows)
+        asked.push_back({xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+                         xcb_get_property(c, 0, w, netName, utf8, 0, titleWords),
+                         xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, titleWords)});
+    std::vector<OpenWindow> open;
+    for (const Asked& a : asked) {
+        const Reply<xcb_get_property_reply_t> wmClass(xcb_get_property_reply(c, a.wmClass, nullptr));
+        const Reply<xcb_get_property_reply_t> net(xcb_get_property_reply(c, a.netName, nullptr));
+        const Reply<xcb_get_property_reply_t> plain(xcb_get_property_reply(c, a.wmName, nullptr));
+        const std::vector<std::string> names = classNames(propertyBytes(wmClass.get(), XCB_ATOM_STRING));
+        // A window without a class (gone meanwhile, or a program that sets
+        // none) names nothing a rule could hold.
+        if (names.empty())
+            continue;
+        std::string title = propertyBytes(net.get(), utf8);
+        if (title.empty())
+            title = latin1ToUtf8(propertyBytes(plain.get(), XCB_ATOM_STRING));
+        open.push_back({names.front(), cutUtf8(title, kMaxTitleLength)});
+    }
+    return open;
 }

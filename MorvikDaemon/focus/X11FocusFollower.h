@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct xcb_connection_t;
 class QSocketNotifier;
@@ -22,6 +23,9 @@ public:
     ~X11FocusFollower() override;
 
     const char* kind() const override { return "X11"; }
+    // The window manager's list of client windows (_NET_CLIENT_LIST), each
+    // by its class and title (_NET_WM_NAME, else WM_NAME).
+    std::vector<OpenWindow> openWindows() override;
 
 private:
     // The property asked for and not answered yet.

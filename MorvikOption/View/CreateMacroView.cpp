@@ -4,14 +4,14 @@
 #include "KRFont.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
-#include "PanelKit/ControlFactory.h"
-#include "PanelKit/Geometry.h"
 #include "MorvikCatalogues/MacroValidation.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
-#include "PanelKit/WindowTitle.h"
 #include "MorvikPalette.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
+#include "PanelKit/ControlFactory.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/WindowTitle.h"
 
 #include <QPointer>
 

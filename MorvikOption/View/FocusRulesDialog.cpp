@@ -1,8 +1,13 @@
 #include "FocusRulesDialog.h"
 
 #include "MorvikPalette.h"
+#include "ShellFocusFollower.h"
 
 #include <QComboBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +15,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cstdlib>
 
 namespace {
 
@@ -59,6 +66,16 @@ QString profileName(int slot)
     return QStringLiteral("Profile %1").arg(slot);
 }
 
+// The daemon answers at once; a dialog waits no longer for its list.
+constexpr int kDaemonTimeoutMs = 3000;
+
+QDBusMessage daemonCall(const char* method)
+{
+    return QDBusMessage::createMethodCall(QStringLiteral("com.vexo.MorvikDaemon"),
+                                          QStringLiteral("/com/vexo/MorvikDaemon"),
+                                          QStringLiteral("com.vexo.MorvikDaemon.Focus"), QString::fromLatin1(method));
+}
+
 } // namespace
 
 FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, QWidget* parent)
@@ -67,10 +84,12 @@ FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, Q
     setWindowTitle(QStringLiteral("Profiles per application"));
     setStyleSheet(rulesStyleSheet());
     setAttribute(Qt::WA_StyledBackground);
+    m_localWhy = whyNotFollowing;
     build(whyNotFollowing);
     showRules();
     if (const auto unreadable = unreadableFile())
         m_error->setText(*unreadable);
+    refreshWindows();
 }
 
 void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
@@ -86,15 +105,22 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
+    // GNOME tells the daemon through an extension the user turns on once.
+    if (ShellFocusFollower::shellOfDesktop(std::getenv("XDG_CURRENT_DESKTOP")) == ShellFocusFollower::Shell::Gnome) {
+        m_gnomeHint = new QLabel(QStringLiteral("On GNOME, the daemon learns the focused application from its GNOME "
+                                                "Shell extension; turn it on with \"gnome-extensions enable %1\".")
+                                     .arg(QString::fromLatin1(ShellFocusFollower::kGnomeExtensionUuid)),
+                                 this);
+        m_gnomeHint->setWordWrap(true);
+        m_gnomeHint->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(m_gnomeHint);
+    }
     m_session = new QLabel(this);
     m_session->setObjectName(QStringLiteral("error"));
     m_session->setWordWrap(true);
-    m_session->setVisible(whyNotFollowing.has_value());
-    if (whyNotFollowing)
-        m_session->setText(QStringLiteral("This session does not tell which application has the focus (%1): "
-                                          "the rules are kept, but the profile does not follow the focus here.")
-                               .arg(QString::fromStdString(*whyNotFollowing)));
+    m_session->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_session);
+    setSessionNote(whyNotFollowing);
 
     m_table = new QTableWidget(0, 2, this);
     m_table->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Profile")});
@@ -104,8 +130,26 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_table->setMinimumHeight(150);
+    m_table->setMinimumHeight(110);
     layout->addWidget(m_table);
+
+    auto* windowsRow = new QHBoxLayout;
+    m_windowsNote = new QLabel(QStringLiteral("Open windows: pick one to name its application."), this);
+    m_windowsNote->setWordWrap(true);
+    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
+    windowsRow->addWidget(m_windowsNote, 1);
+    windowsRow->addWidget(m_refresh);
+    layout->addLayout(windowsRow);
+    m_windows = new QTableWidget(0, 2, this);
+    m_windows->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Window")});
+    m_windows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_windows->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_windows->verticalHeader()->hide();
+    m_windows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_windows->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_windows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_windows->setFixedHeight(100);
+    layout->addWidget(m_windows);
 
     auto* addRow = new QHBoxLayout;
     m_name = new QLineEdit(this);
@@ -151,6 +195,86 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     connect(m_table, &QTableWidget::itemSelectionChanged, this,
             [this] { m_remove->setEnabled(!m_table->selectedItems().isEmpty()); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_refresh, &QPushButton::clicked, this, [this] { refreshWindows(); });
+    connect(m_windows, &QTableWidget::cellClicked, this, [this](int row, int) { pickWindow(row); });
+}
+
+void FocusRulesDialog::setSessionNote(const std::optional<std::string>& whyNotFollowing)
+{
+    m_session->setVisible(whyNotFollowing.has_value());
+    // The daemon's note names the command itself.
+    if (m_gnomeHint)
+        m_gnomeHint->setVisible(!whyNotFollowing
+                                || whyNotFollowing->find(ShellFocusFollower::kGnomeExtensionUuid) == std::string::npos);
+    if (whyNotFollowing)
+        m_session->setText(QStringLiteral("This session does not tell which application has the focus (%1): "
+                                          "the rules are kept, but the profile does not follow the focus here.")
+                               .arg(QString::fromStdString(*whyNotFollowing)));
+}
+
+void FocusRulesDialog::refreshWindows()
+{
+    // Both questions go out at once; the list is shown when both answered.
+    if (m_pendingAnswers > 0)
+        return;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    m_pendingAnswers = 2;
+    m_refresh->setEnabled(false);
+    const auto ask = [&](const char* method, void (FocusRulesDialog::*show)(const QDBusMessage&)) {
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(daemonCall(method), kDaemonTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, show] {
+            watcher->deleteLater();
+            (this->*show)(watcher->reply());
+            if (--m_pendingAnswers == 0) {
+                m_refresh->setEnabled(true);
+                // A note that came or went changes the height the texts need.
+                adjustSize();
+                emit windowsListed();
+            }
+        });
+    };
+    ask("FocusState", &FocusRulesDialog::showFocusState);
+    ask("OpenWindows", &FocusRulesDialog::showWindows);
+}
+
+void FocusRulesDialog::showFocusState(const QDBusMessage& reply)
+{
+    // No daemon: the dialog's own look at the session stands.
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return setSessionNote(m_localWhy);
+    const QString why = reply.arguments().value(0).toString();
+    setSessionNote(why.isEmpty() ? std::nullopt : std::optional<std::string>(why.toStdString()));
+}
+
+void FocusRulesDialog::showWindows(const QDBusMessage& reply)
+{
+    m_windows->setRowCount(0);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        m_windowsNote->setText(QStringLiteral("The open windows cannot be listed: the daemon does not run. "
+                                              "Name the application below."));
+        return;
+    }
+    const QStringList applications = qdbus_cast<QStringList>(reply.arguments().value(0));
+    const QStringList titles = qdbus_cast<QStringList>(reply.arguments().value(1));
+    for (qsizetype i = 0; i < applications.size(); ++i) {
+        const int row = m_windows->rowCount();
+        m_windows->insertRow(row);
+        m_windows->setItem(row, 0, new QTableWidgetItem(applications[i]));
+        m_windows->setItem(row, 1, new QTableWidgetItem(titles.value(i)));
+    }
+    m_windowsNote->setText(applications.isEmpty()
+                               ? QStringLiteral("The daemon knows of no open window here. Name the application below.")
+                               : QStringLiteral("Open windows: pick one to name its application."));
+}
+
+bool FocusRulesDialog::pickWindow(int row)
+{
+    const QTableWidgetItem* item = m_windows->item(row, 0);
+    if (!item)
+        return false;
+    m_name->setText(item->text());
+    m_name->setFocus();
+    return true;
 }
 
 void FocusRulesDialog::showRules()

@@ -4,6 +4,13 @@
 // the file as it is at that moment and saved at once; the daemon reads the
 // file again when it changes. When the session does not tell which
 // application has the focus, the dialog says so.
+//
+// The windows open now are listed too (the daemon knows them from the X
+// server, the compositor or the desktop's shell; the dialog asks it over
+// the session bus): picking one fills the rule's application, so nobody
+// needs to look its class up. The daemon's word on whether the focus is
+// followed (GNOME without the extension, for one) replaces the dialog's own
+// guess when it answers.
 #pragma once
 
 #include "MorvikPrefs/FocusRules.h"
@@ -16,6 +23,7 @@
 #include <string>
 
 class QComboBox;
+class QDBusMessage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,6 +41,11 @@ public:
     // Removes the rule of the selected line.
     bool removeSelected();
     void chooseDefault(int comboIndex);
+    // Asks the daemon again for the open windows and whether it follows
+    // the focus; windowsListed() follows its answer (or its absence).
+    void refreshWindows();
+    // The open window of line `row` names the rule's application.
+    bool pickWindow(int row);
 
     // For tests: what the dialog is built from.
     QLineEdit* nameField() const { return m_name; }
@@ -43,6 +56,13 @@ public:
     QLabel* sessionNote() const { return m_session; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
+    QTableWidget* windowList() const { return m_windows; }
+    QPushButton* refreshButton() const { return m_refresh; }
+    QLabel* windowsNote() const { return m_windowsNote; }
+
+signals:
+    // The daemon's answer to a refresh came (or it did not answer).
+    void windowsListed();
 
 private:
     void build(const std::optional<std::string>& whyNotFollowing);
@@ -56,6 +76,9 @@ private:
     bool change(const Edit& edit);
     void showStored();
     void showRules();
+    void showWindows(const QDBusMessage& reply);
+    void showFocusState(const QDBusMessage& reply);
+    void setSessionNote(const std::optional<std::string>& whyNotFollowing);
 
     MorvikAction::FocusRules m_rules;
     QTableWidget* m_table = nullptr;
@@ -66,4 +89,12 @@ private:
     QLabel* m_session = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_remove = nullptr;
+    QTableWidget* m_windows = nullptr;
+    QLabel* m_windowsNote = nullptr;
+    QLabel* m_gnomeHint = nullptr;  // under GNOME only
+    QPushButton* m_refresh = nullptr;
+    // The local guess at whether the focus is followed, kept for when the
+    // daemon does not answer.
+    std::optional<std::string> m_localWhy;
+    int m_pendingAnswers = 0;
 };

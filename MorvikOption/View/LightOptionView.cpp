@@ -4,13 +4,13 @@
 #include "KRCoords.h"
 #include "KRImageView.h"
 #include "KRLogger.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikSync/DeviceSync.h"
-#include "PanelKit/Geometry.h"
-#include "PanelKit/Pictures.h"
 #include "MorvikTransport/SyncResult.h"
 #include "PanelControls.h"
 #include "PanelHost.h"
-#include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/Pictures.h"
 
 #include <QJsonArray>
 

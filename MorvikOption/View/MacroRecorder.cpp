@@ -2,8 +2,8 @@
 
 #include "KRBtnDelege.h"
 #include "KRLinuxKey.h"
+#include "MacroDelaySettings.h"
 #include "MacroStepEdits.h"
-#include "MacroView.h"
 #include "MorvikCatalogues/MacroRules.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikCodecs/KeyCodes.h"

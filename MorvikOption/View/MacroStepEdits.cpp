@@ -1,7 +1,7 @@
 #include "MacroStepEdits.h"
 
+#include "MacroDelaySettings.h"
 #include "MacroStepModel.h"
-#include "MacroView.h"
 #include "MorvikCatalogues/MacroRules.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 

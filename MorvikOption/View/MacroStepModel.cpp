@@ -2,8 +2,8 @@
 
 #include "KRKey.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
-#include "PanelKit/Pictures.h"
 #include "MorvikPalette.h"
+#include "PanelKit/Pictures.h"
 
 #include <QColor>
 #include <QPainter>

@@ -8,15 +8,15 @@
 #include "KRTextField.h"
 #include "MacroStepListSpare.h"
 #include "MacroStepModel.h"
+#include "MorvikCatalogues/MacroRules.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikCatalogues/TooltipManager.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "PanelKit/Backgrounds.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikCatalogues/MacroRules.h"
-#include "MorvikConstants/MemoryMap.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/Pictures.h"
 #include "RigthMouseTBView.h"
-#include "MorvikCatalogues/TooltipManager.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -40,12 +40,6 @@ constexpr int kLibraryMenuWidth = 141;
 constexpr int kCommandMenuWidth = 167;
 
 } // namespace
-
-MacroDelaySettings& macroDelaySettings()
-{
-    static MacroDelaySettings settings;
-    return settings;
-}
 
 MacroView::~MacroView()
 {
@@ -318,7 +312,6 @@ void MacroView::setRecState(bool on)
         b->setIsCaptureMouseEvent(on && tag != kStop);
     m_keytbView->setIsCaptureMouseEvent(on);
     m_recorder.setRecording(on);
-    m_isAddDelay = true;
     if (on) {
         m_keytbView->setFocus();
         qApp->installEventFilter(this);

@@ -13,12 +13,13 @@
 #include "KRBtnDelege.h"
 #include "KRMenulist.h"
 #include "LumoImageView.h"
+#include "MacroDelaySettings.h"
 #include "MacroLibraryEdits.h"
 #include "MacroRecorder.h"
 #include "MacroStepEdits.h"
-#include "PanelKit/MenuListUI.h"
 #include "NodeData.h"
 #include "PanelHost.h"
+#include "PanelKit/MenuListUI.h"
 
 #include <QString>
 
@@ -33,16 +34,6 @@ class KRTextField;
 class MacroStepModel;
 class RigthMouseTBView;
 class QInputEvent;
-
-// Process-wide delay settings of the editor: kept while the application
-// runs, never saved.
-struct MacroDelaySettings {
-    int32_t delayTime = 0;     // the adjust delay, 0..5000, a multiple of 25
-    int32_t defDelayTime = 0;  // the default delay, a multiple of 25
-    int32_t delayType = 0;     // 0 measured, 1 none, 2 the default delay
-    static constexpr int32_t delaySetpTime = 25;
-};
-MacroDelaySettings& macroDelaySettings();
 
 class MacroView : public LumoImageView, public KRMenulistDelegate, public KRBtnDelege, public MacroEditorPanel {
     Q_OBJECT
@@ -143,7 +134,6 @@ private:
     std::shared_ptr<MacroInfo> m_currMacroInfo;
     std::shared_ptr<MenuInfo> m_currMacroMenuData;  // the command last picked
     MacroRecorder m_recorder{m_steps};  // the recorder's state; records into m_steps
-    bool m_isAddDelay = false;
     int m_endTag = 0;
 
     // The library as stored (at opening or the last Apply) and the macros

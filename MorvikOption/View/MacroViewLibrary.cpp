@@ -8,12 +8,12 @@
 #include "KRKeyedArchive.h"
 #include "MacroLibraryEdits.h"
 #include "MacroStepModel.h"
-#include "PanelKit/FileChooser.h"
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MacroRules.h"
 #include "MorvikCatalogues/MacroValidation.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/FileChooser.h"
 #include "RigthMouseTBView.h"
 
 #include <QDir>

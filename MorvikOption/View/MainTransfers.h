@@ -5,6 +5,8 @@
 // without one.
 #pragma once
 
+#include "BusyFace.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -15,12 +17,8 @@ namespace MorvikAction { struct SyncResult; struct TransferOutcome; }
 class MainTransfers {
 public:
     // What a transfer needs of the window it runs for.
-    class Face {
+    class Face : public BusyFace {
     public:
-        virtual ~Face() = default;
-        virtual void raiseBusy() = 0;
-        virtual void lowerBusy() = 0;
-        virtual bool busy() const = 0;
         // Changes wait for Apply (true) or the mouse holds them (false); the
         // Apply button shows it.
         virtual void setNeedSave(bool waiting) = 0;

@@ -11,30 +11,32 @@
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MacroStepListSpare.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikCatalogues/TooltipManager.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
-#include "PanelKit/ControlFactory.h"
-#include "MorvikTransport/DeviceProtocol.h"
-#include "MorvikSync/DeviceSync.h"
+#include "MorvikPrefs/SysPath.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikProfiles/SysPreferences.h"
+#include "MorvikRuntime/MorvikLog.h"
+#include "MorvikRuntime/Resources.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikTransport/DeviceProtocol.h"
+#include "PanelKit/ControlFactory.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/Geometry.h"
 #include "PanelKit/LoadView.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyDaemon.h"
-#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/Pictures.h"
 #include "PanelKit/PopView.h"
-#include "MorvikRuntime/Resources.h"
-#include "MorvikPrefs/SysPath.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikProfiles/ProfieController.h"
-#include "MorvikCatalogues/TooltipManager.h"
 
 #include <QDBusConnection>
 #include <QDBusServiceWatcher>
 #include <QMouseEvent>
 #include <QUrl>
+
+#include <utility>
 
 #ifndef MORVIK_WEBSITE_URL
 #define MORVIK_WEBSITE_URL "https://www.zenvar.com/"
@@ -111,22 +113,35 @@ KRButton* MainView::makeButton(int tag)
 
 void MainView::initControls()
 {
-    KRButton** byTag[] = {&reDefBtn, &homeBtn, &helpBtn, &closeBtn, &profile1Btn, &profile2Btn, &profile3Btn,
-                          &profile4Btn, &profile5Btn, &normalModeBtn, &battleModeBtn, &lightOptionBtn, &macroBtn,
-                          &settingBtn, &tkeyBtn, &singleBtn, &defaultBtn, &launchProBtn, &applyBtn, &okBtn,
-                          &cancelBtn, &leftClickBtn, &middleClickBtn, &rightBtn, &left1Btn, &left2Btn, &dpiUpBtn,
-                          &dpiDownBtn, &right1Btn, &menuBtn};
+    // In tag order; each button's object name is its field's, so the
+    // window's controls can be found by name.
+    const struct {
+        KRButton** field;
+        const char* name;
+    } byTag[] = {
+        {&reDefBtn, "reDefBtn"}, {&homeBtn, "homeBtn"}, {&helpBtn, "helpBtn"}, {&closeBtn, "closeBtn"},
+        {&profile1Btn, "profile1Btn"}, {&profile2Btn, "profile2Btn"}, {&profile3Btn, "profile3Btn"},
+        {&profile4Btn, "profile4Btn"}, {&profile5Btn, "profile5Btn"}, {&normalModeBtn, "normalModeBtn"},
+        {&battleModeBtn, "battleModeBtn"}, {&lightOptionBtn, "lightOptionBtn"}, {&macroBtn, "macroBtn"},
+        {&settingBtn, "settingBtn"}, {&tkeyBtn, "tkeyBtn"}, {&singleBtn, "singleBtn"}, {&defaultBtn, "defaultBtn"},
+        {&launchProBtn, "launchProBtn"}, {&applyBtn, "applyBtn"}, {&okBtn, "okBtn"}, {&cancelBtn, "cancelBtn"},
+        {&leftClickBtn, "leftClickBtn"}, {&middleClickBtn, "middleClickBtn"}, {&rightBtn, "rightBtn"},
+        {&left1Btn, "left1Btn"}, {&left2Btn, "left2Btn"}, {&dpiUpBtn, "dpiUpBtn"}, {&dpiDownBtn, "dpiDownBtn"},
+        {&right1Btn, "right1Btn"}, {&menuBtn, "menuBtn"},
+    };
     int tag = kTagReset;
-    for (KRButton** field : byTag) {
-        *field = makeButton(tag);
-        (*field)->setTag(tag);
+    for (const auto& entry : byTag) {
+        KRButton*& button = *entry.field;
+        button = makeButton(tag);
+        button->setTag(tag);
+        button->setObjectName(QLatin1String(entry.name));
         ++tag;
     }
     MorvikAction::prepareStepListWhenPointedAt(macroBtn);
     // The mouse buttons show pictures of their own, shaped as the buttons.
     for (int t = kTagMouseFirst; t <= kTagMouseLast; ++t) {
         const MorvikArt::PanelControl* c = mainGeometry().controlByTag(t);
-        auto* button = *byTag[t - kTagReset];
+        auto* button = *byTag[t - kTagReset].field;
         if (c)
             MorvikAction::setBtnNoanomaly(button, c->extra.value(QStringLiteral("picture")).toString(), this);
     }
@@ -139,11 +154,17 @@ void MainView::initControls()
     buttonNameTxt = MorvikAction::AddLabTextField(mainGeometry().rect(QStringLiteral("buttonNameTxt")), this);
     buttonNameTxt->setTextColor(QColor(0xc8, 0xc8, 0xcc));
     btnSelImageView = new KRImageView(this);  // the ring of the selected button (setSelImage)
-    for (QWidget* w : {static_cast<QWidget*>(btnSelTagImageView), static_cast<QWidget*>(btnSelTagCaptionTxt),
-                       static_cast<QWidget*>(buttonNameTxt), static_cast<QWidget*>(btnSelImageView)})
+    const std::pair<QWidget*, const char*> display[] = {{btnSelTagImageView, "btnSelTagImageView"},
+                                                         {btnSelTagCaptionTxt, "btnSelTagCaptionTxt"},
+                                                         {buttonNameTxt, "buttonNameTxt"},
+                                                         {btnSelImageView, "btnSelImageView"}};
+    for (const auto& [w, name] : display) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w->setObjectName(QLatin1String(name));
+    }
 
     profileStep = new KRSetpPanelObj(this);
+    profileStep->setObjectName(QStringLiteral("profileStep"));
     for (KRButton* b : {profile1Btn, profile2Btn, profile3Btn, profile4Btn, profile5Btn})
         profileStep->addItem(b);
     profileStep->setSetpDelegate(this);
@@ -157,12 +178,14 @@ void MainView::initControls()
     isFWChangeProfile = false;
 
     modeStep = new KRSetpPanelObj(this);
+    modeStep->setObjectName(QStringLiteral("modeStep"));
     modeStep->addItem(normalModeBtn);
     modeStep->addItem(battleModeBtn);
     modeStep->setSetpDelegate(this);
     modeStep->selectindex(1);
 
     selBtnSetp = new KRSetpPanelObj(this);
+    selBtnSetp->setObjectName(QStringLiteral("selBtnSetp"));
     for (KRButton* b : {leftClickBtn, rightBtn, middleClickBtn, left2Btn, left1Btn, dpiUpBtn, dpiDownBtn, right1Btn}) {
         selBtnSetp->addItem(b);
         b->setKRBtnDelege(this);

@@ -21,6 +21,7 @@
 #include "KRSetpPanelObj.h"
 #include "LumoImageView.h"
 #include "MainButtons.h"
+#include "MainMaintenance.h"
 #include "MainSessions.h"
 #include "MainTransfers.h"
 #include "PanelHost.h"
@@ -42,7 +43,6 @@ class QAction;
 class QMenu;
 class TooltipManager;
 namespace MorvikAction { struct SyncResult; }
-namespace MorvikAction::Backup { struct Outcome; }
 
 class MainView : public LumoImageView, public KRSetpDelegate, public KRBtnDelege, public PanelHost {
     Q_OBJECT
@@ -124,6 +124,18 @@ public:
     // address, else the build's default.
     static QString webSiteAddress();
 
+    // ---- what the window is doing, read only ----
+    // Transfers and sessions running (0: idle).
+    int32_t busyCount() const { return isModalSeron; }
+    // The mouse was there when the window started.
+    bool mouseFound() const { return isDevOnTag; }
+    const QString& helpPath() const { return LochelpPath; }
+    const MainSessions& sessions() const { return m_sessions; }
+    const MainButtons& buttons() const { return m_buttons; }
+    // The assignment display's badge for function type `type`
+    // (Morvik::kBtnType...).
+    const QImage& typeBadge(int type) const { return selTagImageArrs.at(size_t(type)); }
+
 protected:
     void initData() override;
     void initControls() override;
@@ -140,8 +152,6 @@ protected:
 
 private:
     friend class LumoImageView;
-    // Tests reach the controls and the state below through it.
-    friend class MainViewTesting;
     MainView() = default;
 
     // ---- the window's buttons and selectors ----
@@ -190,12 +200,10 @@ private:
     // (0..7); empty for another index.
     void showAssignment(int index);
     void warnTransferFailed(const MorvikAction::SyncResult* result, const QString& what);
-    // ---- the whole mouse in one file (MainViewBackup.cpp) ----
-    bool backupRestoreIdle() const;
+    // ---- the whole mouse in one file (MainMaintenance, MainViewBackup.cpp) ----
     void backupPro();
     void restorePro();
     void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt);
-    void showBackupOutcome(const MorvikAction::Backup::Outcome& outcome, const QString& failure);
     void openButtonDialog(SubWindow kind);
     void endSession(LumoImageView* panel, SubWindow kind);
     void runApplicationModal(SubWindow kind);
@@ -240,4 +248,25 @@ private:
     };
     TransferFace m_transferFace{*this};
     MainTransfers m_transfers{m_transferFace};
+
+    // ---- Reset, Backup… and Restore… (MainMaintenance) ----
+    class MaintenanceFace final : public MainMaintenance::Face {
+    public:
+        explicit MaintenanceFace(MainView& view) : m_view(view) {}
+        void raiseBusy() override { m_view.raiseBusy(); }
+        void lowerBusy() override { m_view.lowerBusy(); }
+        bool busy() const override { return m_view.isModalSeron != 0; }
+        bool changesWaiting() const override;
+        bool confirmReset() override;
+        bool confirm(const QString& question) override;
+        void showMessage(const QString& text) override;
+        void warnFailed(const MorvikAction::SyncResult& result, const QString& what) override;
+        void followResetProfile() override;
+        void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt) override;
+
+    private:
+        MainView& m_view;
+    };
+    MaintenanceFace m_maintenanceFace{*this};
+    MainMaintenance m_maintenance{m_maintenanceFace};
 };

@@ -6,14 +6,14 @@
 #include "KRActionUI.h"
 #include "KRImageView.h"
 #include "KRTextField.h"
-#include "PanelKit/FileChooser.h"
-#include "PanelKit/Geometry.h"
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/FileChooser.h"
+#include "PanelKit/Geometry.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/Pictures.h"
 #include "PanelKit/PopView.h"
-#include "MorvikProfiles/ProfieController.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,17 +5,17 @@
 
 #include "KRActionUI.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikSync/DeviceWorker.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyDaemon.h"
-#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/PopView.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikProfiles/ProfieController.h"
 
 using namespace Morvik::Notify;
 
@@ -150,22 +150,4 @@ void MainView::TransferFace::relaunch()
 void MainView::TransferFace::showMessage(const QString& text)
 {
     KRAction::showInfoMessage(text, m_view.window());
-}
-
-void MainView::resetPro()
-{
-    if (!MorvikAction::showPopView(QStringLiteral("WarningReset")))
-        return;
-    raiseBusy();
-    ProfieController& controller = ProfieController::getShareProCon();
-    controller.resetCurrFwToDef();
-    controller.refreshSelProfileFromData();
-    MorvikAction::SyncResult saved;
-    if (!controller.saveToSys(&saved.saveError))
-        warnTransferFailed(&saved, QString());
-    noteMouseButtons();
-    fillSettingData();
-    displayBtnInfo();
-    if (!MorvikAction::applyFWDataPro())
-        lowerBusy();
 }

@@ -5,13 +5,13 @@
 
 #include "KRActionUI.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikTransport/MorvikTiming.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikTransport/MorvikTiming.h"
-#include "MorvikProfiles/ProfieController.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

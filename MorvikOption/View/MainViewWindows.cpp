@@ -6,12 +6,12 @@
 #include "FocusFollower.h"
 #include "FocusRulesDialog.h"
 #include "KRNoTitleWindow.h"
+#include "MorvikProfiles/ProfieController.h"
+#include "MorvikRuntime/MorvikLog.h"
 #include "PanelKit/DarkLook.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/NeedSave.h"
 #include "PanelKit/PopView.h"
-#include "MorvikRuntime/MorvikLog.h"
-#include "MorvikProfiles/ProfieController.h"
 
 #include <QMenu>
 
@@ -126,9 +126,11 @@ void MainView::showMainMenu(const QPoint& globalPos)
         return;
     if (!mainMenu) {
         mainMenu = new QMenu(this);
+        mainMenu->setObjectName(QStringLiteral("mainMenu"));
         mainMenu->setStyleSheet(MorvikAction::menuStyleSheet());
         mainMenu->addAction(tr("About Morvik"), this, [this] { showAboutPro(); });
         osdMenu = mainMenu->addAction(QString(), this, [this] { osdClick(osdMenu); });
+        osdMenu->setObjectName(QStringLiteral("osdMenu"));
         mainMenu->addAction(tr("Backup…"), this, [this] { backupPro(); });
         mainMenu->addAction(tr("Restore…"), this, [this] { restorePro(); });
         mainMenu->addAction(tr("Profiles per Application…"), this, [this] { showFocusRules(); });

@@ -5,9 +5,9 @@
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
 #include "LumoImageView.h"
-#include "PanelKit/ControlFactory.h"
-#include "MorvikTransport/SyncResult.h"
 #include "MorvikRuntime/MorvikLog.h"
+#include "MorvikTransport/SyncResult.h"
+#include "PanelKit/ControlFactory.h"
 
 namespace MorvikAction {
 

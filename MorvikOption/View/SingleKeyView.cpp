@@ -1,10 +1,10 @@
 #include "SingleKeyView.h"
 
-#include "PanelKit/Geometry.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
+#include "PanelControls.h"
+#include "PanelKit/Geometry.h"
 #include "PanelKit/MenuListUI.h"
 #include "PanelKit/NeedSave.h"
-#include "PanelControls.h"
 
 namespace {
 const MorvikArt::PanelGeometry& panelGeo()

@@ -1,15 +1,15 @@
 #include "TkeyView.h"
 
 #include "KRNoTitleWindow.h"
-#include "PanelKit/Geometry.h"
-#include "MorvikCatalogues/MacroLibrary.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
-#include "PanelKit/NeedSave.h"
-#include "PanelKit/WindowTitle.h"
 #include "KRTextAlignment.h"
 #include "KRTextField.h"
+#include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikPalette.h"
 #include "PanelControls.h"
+#include "PanelKit/Geometry.h"
+#include "PanelKit/NeedSave.h"
+#include "PanelKit/WindowTitle.h"
 #include "TkeyRepeatView.h"
 
 #include <QApplication>

@@ -463,6 +463,9 @@ int main(int argc, char** argv)
     ::setenv("XDG_CONFIG_HOME", (gWorkDir + "/config").c_str(), 1);
     ::setenv("MORVIK_TIME_SCALE", "0.01", 1);
     ::setenv("MORVIK_DEVICE", ("sim:" + gSocket).c_str(), 1);
+    // The focus is the tests' X server's, whatever desktop the tests run in
+    // (under GNOME or Plasma the daemon would wait for their shell's reports).
+    ::unsetenv("XDG_CURRENT_DESKTOP");
     // Programs the daemon looks up by name are ours.
     const char* path = std::getenv("PATH");
     ::setenv("PATH", (gWorkDir + "/bin:" + (path ? path : "/usr/bin:/bin")).c_str(), 1);

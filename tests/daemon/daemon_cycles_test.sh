@@ -64,10 +64,15 @@ done
 kill "$stream_pid"; wait "$stream_pid" 2>/dev/null || true; stream_pid=
 
 [ "$(grep -c "type=100" "$tmp/watch")" -eq "$cycles" ] || fail "a removal announced twice"
+# Its journal: one line per arrival and per removal, nothing of the reports.
+[ "$(grep -c "^morvik info: mouse connected (" "$tmp/daemon.err")" -eq $((cycles + 1)) ] ||
+  fail "arrivals logged: $(grep -c "mouse connected" "$tmp/daemon.err"), expected $((cycles + 1))"
+[ "$(grep -c "^morvik info: mouse removed (" "$tmp/daemon.err")" -eq "$cycles" ] ||
+  fail "removals logged: $(grep -c "mouse removed" "$tmp/daemon.err"), expected $cycles"
 kill -TERM "$daemon_pid"
 status=0
 wait "$daemon_pid" || status=$?
 daemon_pid=
+# A daemon that SIGTERM ended instead of its loop has status 143.
 [ "$status" -eq 0 ] || fail "daemon ended with status $status: $(tail -20 "$tmp/daemon.err")"
-grep -q "结束" "$tmp/daemon.err" || fail "daemon did not end through its loop"
 echo "daemon cycles: $cycles unplug/plug cycles, all checks passed"

@@ -501,8 +501,9 @@ TEST_F(MirrorOnSim, TwoWritersOfOneSlotLeaveOneOfTheirProfilesWhole)
             }
             running.emplace_back([&w] {
                 const std::string errFile = w.folder + ".err";
-                const std::string command = "env XDG_DATA_HOME='" + w.folder + "' " + MORVIK_CTL_PATH + " apply "
-                                            + std::to_string(kSlot) + " >/dev/null 2>'" + errFile + "'";
+                const std::string command = "env XDG_DATA_HOME='" + w.folder + "' " + MORVIK_CTL_PATH
+                                            + " apply --slot " + std::to_string(kSlot) + " >/dev/null 2>'" + errFile
+                                            + "'";
                 const int raw = std::system(command.c_str());
                 w.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
                 std::ifstream in(errFile);

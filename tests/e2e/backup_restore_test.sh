@@ -42,8 +42,8 @@ done
 # Read and written back as the application keeps them (a light byte holds
 # the profile's light mode, which the last lit zone sets).
 "$ctl_bin" read-all >/dev/null
-for s in 0 1 2 3 4; do "$ctl_bin" apply $s >/dev/null; done
-"$ctl_bin" switch-profile 2
+for s in 0 1 2 3 4; do "$ctl_bin" apply --slot $s >/dev/null; done
+"$ctl_bin" switch-profile 3
 memory_before=$(memory)
 files_before=$(files)
 grep -q "$(printf '%02x' "$id")" <<<"$(sim peek 0x163 4)" || fail "the macro button did not reach the mouse"
@@ -75,13 +75,13 @@ expect_eq "$(cat "$tmp/out/old.json")" "an older backup" "a backup file after a 
 # shipped macro library, no macro in the mouse, the preferences changed.
 cp "$resources"/Default?.pro "$folder/Profiles/"
 rm "$folder/MenuInfo.xml"
-for s in 0 1 2 3 4; do "$ctl_bin" apply $s >/dev/null; done
+for s in 0 1 2 3 4; do "$ctl_bin" apply --slot $s >/dev/null; done
 sim poke 0x270 00 00 00 00
 sim poke $((768 + 256 * 9 + 256 * 3)) $(printf '00 %.0s' $(seq 256))
 # The firmware's reset command after the probe's writes, which the writers'
 # mirror of the memory cannot see: after a reset nothing of it is trusted.
 "$ctl_bin" reset >/dev/null
-"$ctl_bin" switch-profile 0
+"$ctl_bin" switch-profile 1
 sed -i 's/<false\/>/<true\/>/' "$prefs"
 [ -n "$(memory_diff "$memory_before")" ] || fail "the reset left the mouse as it was"
 [ "$(files)" != "$files_before" ] || fail "the reset left the files as they were"

@@ -20,20 +20,20 @@ fi
 start_sim "$2"
 sim() { "$sim_bin" ctl --socket "$sock" "$@"; }
 export MORVIK_DEVICE="sim:$sock" XDG_CONFIG_HOME=$tmp/config
-light=0x149  # slot 1, zone 0
+light=0x149  # profile 2 (slot 1), zone 0
 
-# Two data folders whose slot 1 differs: read from the mouse before and
+# Two data folders whose profile 2 differs: read from the mouse before and
 # after its zone 0 of slot 1 is changed.
 XDG_DATA_HOME=$tmp/a "$ctl_bin" read-all >/dev/null
 before=$(sim peek $light)
 sim poke $light "$(printf '%02x' $(( (0x$before & 0x07) == 7 ? 0x13 : 0x17 )))"
 XDG_DATA_HOME=$tmp/b "$ctl_bin" read-all >/dev/null
-XDG_DATA_HOME=$tmp/a "$ctl_bin" apply 1
+XDG_DATA_HOME=$tmp/a "$ctl_bin" apply 2
 a_value=$(sim peek $light)
-XDG_DATA_HOME=$tmp/b "$ctl_bin" apply 1
+XDG_DATA_HOME=$tmp/b "$ctl_bin" apply 2
 b_value=$(sim peek $light)
 [ "$a_value" != "$b_value" ] || fail "the two profiles do not differ in zone 0"
-XDG_DATA_HOME=$tmp/a "$ctl_bin" apply 1
+XDG_DATA_HOME=$tmp/a "$ctl_bin" apply 2
 [ -s "$sock.mirror" ] || fail "no mirror after a write"
 
 # While the folder is read-only, each write goes out whole (the second
@@ -41,7 +41,7 @@ XDG_DATA_HOME=$tmp/a "$ctl_bin" apply 1
 declare -A told
 for folder in b a; do
   set +e
-  told[$folder]=$(read_only env XDG_DATA_HOME="$tmp/$folder" "$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+  told[$folder]=$(read_only env XDG_DATA_HOME="$tmp/$folder" "$ctl_bin" apply 2 2>&1 >/dev/null); rc=$?
   set -e
   expect_eq "$rc" 0 "apply from $folder with a read-only mirror"
   want=${folder}_value

@@ -15,7 +15,7 @@ start_sim "$2"
 out=$(ctl status)
 grep -qx "mouse: present" <<<"$out" || fail "status: $out"
 grep -qx "product: Morvik Gaming Mouse" <<<"$out" || fail "status: $out"
-grep -qx "active profile: 0" <<<"$out" || fail "status: $out"
+grep -qx "active profile: 1" <<<"$out" || fail "status: $out"
 
 # Writing 0x5A to 0x3B41 is one SET_REPORT with exactly these bytes.
 sim log --clear
@@ -31,11 +31,11 @@ expect_eq "$(sim log)" "$(printf 'SET df 0e 00 01 00 00 00 00\nGET df 33 00 01 0
 sim poke 0x0100 01 02 03
 expect_eq "$(ctl peek 256 3)" "01 02 03" "peek count"
 
-# Switching to slot 3 writes 0x53 to 140, then sends C4 07 03.
+# Switching to profile 4 (slot 3) writes 0x53 to 140, then sends C4 07 03.
 sim log --clear
-ctl switch-profile 3
+ctl switch-profile 4
 expect_eq "$(sim log)" "$(printf 'SET de 8c 53 00 00 00 00 00\nSET c4 07 03 00 00 00 00 00')" "switch log"
-grep -qx "active profile: 3" <<<"$(ctl status)" || fail "active profile after switch"
+grep -qx "active profile: 4" <<<"$(ctl status)" || fail "active profile after switch"
 
 sim log --clear
 ctl reset
@@ -65,7 +65,8 @@ set -e
 expect_eq "$rc" 1 "absent simulator exit"
 
 # Bad arguments print usage and exit 2.
-for args in "peek" "peek 70000" "poke 1 256" "switch-profile 5" "status extra" "frobnicate"; do
+for args in "peek" "peek 70000" "poke 1 256" "switch-profile 0" "switch-profile 6" "switch-profile --slot 5" \
+            "status extra" "frobnicate"; do
   set +e
   # shellcheck disable=SC2086
   ctl $args >/dev/null 2>&1; rc=$?

@@ -45,10 +45,10 @@ for n in 1 2 3 4 5; do
   grep -qE '"doubleSpeed":([1-9]|10),' <<<"$j" || fail "slot file $n: double-click speed out of range: $j"
 done
 
-# Writing the settings of slot 2 back: the settings byte, X codes, Y codes,
+# Writing the settings of profile 3 (slot 2) back: the settings byte, X codes, Y codes,
 # then the take-over command.
 sim log --clear
-"$ctl_bin" write-settings 2
+"$ctl_bin" write-settings 3
 log=$(sim log)
 expect_eq "$(wc -l <<<"$log")" 10 "settings commands"
 expect_eq "$(head -1 <<<"$log")" "SET de 80 4e 01 00 00 00 00" "settings byte first"
@@ -58,18 +58,19 @@ expect_eq "$(tail -1 <<<"$log")" "SET c4 00 00 00 00 00 00 00" "take-over last"
 # A whole profile: 8 buttons of 5 bytes and a take-over, 4 zones and a
 # take-over, 9 settings bytes and a take-over.
 sim log --clear
-"$ctl_bin" apply 1
+"$ctl_bin" apply 2
 log=$(sim log)
 expect_eq "$(grep -c '^SET de' <<<"$log")" 53 "apply writes"
 expect_eq "$(grep -c '^SET c4 00' <<<"$log")" 3 "apply take-overs"
-expect_eq "$(head -1 <<<"$log" | cut -c1-12)" "SET de 4e 01" "first the table code of slot 1, button 0"
+expect_eq "$(head -1 <<<"$log" | cut -c1-12)" "SET de 4e 01" "first the table code of profile 2 (slot 1), button 1"
 
 sim log --clear
-"$ctl_bin" write-lights 4
-expect_eq "$(sim log | head -1 | awk '{print $3, $5}')" "09 02" "zone 0 of slot 4 at 0x209"
+"$ctl_bin" write-lights 5
+expect_eq "$(sim log | head -1 | awk '{print $3, $5}')" "09 02" "zone 1 of profile 5 (slot 4) at 0x209"
 
-"$ctl_bin" switch-profile 3
-expect_eq "$("$ctl_bin" active-profile)" 3 "active profile after the switch"
+"$ctl_bin" switch-profile 4
+expect_eq "$("$ctl_bin" active-profile)" 4 "active profile after the switch"
+expect_eq "$("$ctl_bin" active-profile --slot)" 3 "its slot"
 
 # A mouse that stops answering: read-all fails, and the files stay as they were.
 before=$(cat "$profiles"/*.pro | md5sum)
@@ -94,7 +95,7 @@ for damage in empty short missing; do
   sim log --clear
   for cmd in apply write-settings; do
     set +e
-    err=$("$ctl_bin" $cmd 1 2>&1 >/dev/null); rc=$?
+    err=$("$ctl_bin" $cmd 2 2>&1 >/dev/null); rc=$?
     set -e
     expect_eq "$rc" 1 "$cmd of a slot file that is $damage"
     grep -q "Default2.pro is missing, short or unreadable" <<<"$err" || fail "$damage: no reason given: $err"
@@ -108,14 +109,14 @@ cp "$tmp/Default2.pro" "$profiles/Default2.pro"
 sim log --clear
 sim fail 1
 set +e
-err=$("$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+err=$("$ctl_bin" apply 2 2>&1 >/dev/null); rc=$?
 set -e
 expect_eq "$rc" 1 "apply with one rejected command"
 expect_eq "$err" "morvikctl apply: 1 transfer failed (Request failed,OS reported error: Broken pipe)" "one failure told"
 expect_eq "$(sim log | grep -c '^SET de')" 52 "the other writes of apply"
 sim fail 100000
 set +e
-err=$(MORVIK_TIME_SCALE=1 "$ctl_bin" apply 1 2>&1 >/dev/null); rc=$?
+err=$(MORVIK_TIME_SCALE=1 "$ctl_bin" apply 2 2>&1 >/dev/null); rc=$?
 set -e
 expect_eq "$rc" 1 "apply on a failing mouse"
 expect_eq "$err" "morvikctl apply: 3 transfers failed; the mouse stopped answering (Request failed,OS reported error: Broken pipe)" "failing mouse told"
@@ -189,8 +190,8 @@ grep -q "^read-all: 100%" <<<"$err" || fail "no progress shown: $err"
 
 # A menu file that does not parse leaves no macro library: a slot whose
 # button plays a macro is not written at all (not its button without the
-# macro's steps), and the reason is told in one line. Slot 1, button 3
-# plays macro 7 (table code 6, macro number in its third parameter).
+# macro's steps), and the reason is told in one line. Profile 2 (slot 1),
+# button 4 plays macro 7 (table code 6, macro number in its third parameter).
 sim poke 0x151 06
 sim poke 0x165 07
 "$ctl_bin" read-all >/dev/null
@@ -200,7 +201,7 @@ printf '<MenuInfo><MacroList>' > "$menu"
 for cmd in apply write-buttons; do
   sim log --clear
   set +e
-  err=$("$ctl_bin" $cmd 1 2>&1 >/dev/null); rc=$?
+  err=$("$ctl_bin" $cmd 2 2>&1 >/dev/null); rc=$?
   set -e
   expect_eq "$rc" 1 "$cmd of a macro button without a library"
   grep -q "^morvikctl $cmd: button 4 plays macro 7, but the macro library cannot be used (.*does not parse); nothing was written$" <<<"$err" \
@@ -208,10 +209,10 @@ for cmd in apply write-buttons; do
   expect_eq "$(sim log)" "" "bytes written by $cmd without a library"
 done
 # Lights and settings need no library.
-"$ctl_bin" write-lights 1
+"$ctl_bin" write-lights 2
 cp "$tmp/MenuInfo.good" "$menu"
 sim log --clear
-"$ctl_bin" apply 1
+"$ctl_bin" apply 2
 expect_eq "$(sim log | grep -c '^SET de')" 53 "apply with the library back"
 
 # With the mirror: what read-all read is not written again, and a byte
@@ -219,16 +220,16 @@ expect_eq "$(sim log | grep -c '^SET de')" 53 "apply with the library back"
 unset MORVIK_NO_MIRROR
 "$ctl_bin" read-all >/dev/null
 sim log --clear
-"$ctl_bin" apply 1
+"$ctl_bin" apply 2
 log=$(sim log)
 expect_eq "$(grep -c '^SET de' <<<"$log")" 0 "apply after read-all"
 expect_eq "$(grep -c '^SET c4' <<<"$log")" 0 "take-overs after read-all"
 [ -s "$sock.mirror" ] || fail "no mirror beside the socket"
-held=$("$ctl_bin" peek 0x14e)   # slot 2's first table code
+held=$("$ctl_bin" peek 0x14e)   # profile 2's first table code (slot 1)
 [ "$held" != 09 ] || fail "table code already 09"
 "$ctl_bin" poke 0x14e 9
 sim log --clear
-"$ctl_bin" apply 1
+"$ctl_bin" apply 2
 log=$(sim log)
 expect_eq "$(grep '^SET de' <<<"$log")" "SET de 4e $held 01 00 00 00 00" "the poked byte written back"
 expect_eq "$(grep -c '^SET c4 00' <<<"$log")" 1 "one take-over"

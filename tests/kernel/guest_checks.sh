@@ -146,20 +146,20 @@ side() {
   done <<'COMMANDS'
 status
 read-all
-nomirror apply 1
-apply 2
-write-buttons 3
-write-lights 4
-write-settings 2
+nomirror apply 2
+apply 3
+write-buttons 4
+write-lights 5
+write-settings 3
 poke 0x3b41 0x5a
 peek 0x3b41
 peek 0x100 16
-switch-profile 3
+switch-profile 4
 active-profile
 reset
 stall 1 poke 1 1
-stall 1 nomirror apply 1
-stall 3 write-settings 0
+stall 1 nomirror apply 2
+stall 3 write-settings 1
 backup @HOME@/mouse.backup
 poke 0x101 0x07
 restore @HOME@/mouse.backup
@@ -268,7 +268,7 @@ unplug_during_apply() {
   local rc t0 t1 ms
   usb log --clear
   MORVIK_TIME_SCALE=1 MORVIK_NO_MIRROR=1 XDG_DATA_HOME="$d/home-usb/data" XDG_CONFIG_HOME="$d/home-usb/config" \
-    "$ctl_bin" apply 1 > "$d/apply.out" 2> "$d/apply.err" &
+    "$ctl_bin" apply 2 > "$d/apply.out" 2> "$d/apply.err" &
   local pid=$!
   until_true 400 eval '[ "$(usb log | wc -l)" -ge 10 ]' || { why="apply never started writing"; kill $pid; }
   t0=$(date +%s%N)
@@ -337,7 +337,7 @@ without_access_refused() {
   local address=${bus%%$'\n'*} bus_pid=${bus##*$'\n'}
   as_user 65534 65534 "" env DBUS_SESSION_BUS_ADDRESS="$address" "$daemon_bin" > "$d/nobody.out" 2> "$d/nobody.err" &
   pid=$!
-  until_true 600 grep -q "循环开始" "$d/nobody.err" || why="the daemon's loop never ran: $(tail -3 "$d/nobody.err")"
+  until_true 600 grep -q "mouse connected" "$d/nobody.err" || why="the daemon never saw the mouse: $(tail -3 "$d/nobody.err")"
   if [ -z "$why" ]; then
     grep "Permission denied" "$d/nobody.err" | head -3
     grep -q "warning: cannot open .*Permission denied" "$d/nobody.err" || why="the daemon did not say why"
@@ -356,7 +356,7 @@ with_acl_works() {
   setfacl -m u:4242:rw "$node0" "$node1" || { why="setfacl failed"; return 1; }
   t=$(as_user 4242 4242 "" "$ctl_bin" status 2>&1) || { why="status with the ACL: $t"; return 1; }
   grep -qx "mouse: present" <<<"$t" || { why="status: $t"; return 1; }
-  t=$(as_user 4242 4242 "" "$ctl_bin" switch-profile 2 2>&1) || { why="switch-profile with the ACL: $t"; return 1; }
+  t=$(as_user 4242 4242 "" "$ctl_bin" switch-profile 3 2>&1) || { why="switch-profile with the ACL: $t"; return 1; }
   setfacl -b "$node0" "$node1"
 }
 check user-with-acl-works with_acl_works

@@ -80,7 +80,7 @@ TEST_F(OneLog, EveryChannelWritesToTheSameLog)
     EXPECT_TRUE(lines[1].text.ends_with(" widgets")) << lines[1].text;
     EXPECT_EQ(lines[2].level, KRLog::Level::Warning);
     EXPECT_EQ(lines[2].text, "Request failed,OS reported error: Broken pipe");
-    EXPECT_EQ(lines[3].level, KRLog::Level::Info);
+    EXPECT_EQ(lines[3].level, KRLog::Level::Warning);
     EXPECT_EQ(lines[3].text, "No application object to run the loop in");
 }
 

@@ -26,18 +26,32 @@ expect_fail() {
 }
 
 # ---- profiles ----
-"$ctl" profile show "$res/Default1.pro" | grep '^  0: Left Click' >/dev/null || fail "profile show: button 0"
+# Buttons numbered 1 to 8, as the window numbers them.
+"$ctl" profile show "$res/Default1.pro" | grep '^  1: Left Click' >/dev/null || fail "profile show: button 1"
+"$ctl" profile show "$res/Default1.pro" | grep '^  8: ' >/dev/null || fail "profile show: button 8"
+"$ctl" profile show "$res/Default1.pro" | grep '^  0: ' >/dev/null && fail "profile show: a button 0"
 "$ctl" profile show "$res/Default1.pro" | grep '^report rate: 1000' >/dev/null || fail "profile show: rate"
 "$ctl" profile show "$res/Default1.pro" --json | grep '"FuncID": 241' >/dev/null || fail "profile show --json: forward button"
 head -c 100 "$res/Default1.pro" > "$home/short.pro"
 expect_fail 1 "not a profile file" "$ctl" profile show "$home/short.pro"
 expect_fail 1 "no such file" "$ctl" profile show "$home/none.pro"
 expect_fail 2 "no profile file" "$ctl" profile show
-[ "$("$ctl" profile list | grep -c '^[0-4]  Default[1-5]')" -eq 5 ] || fail "profile list: five slots"
+[ "$("$ctl" profile list | grep -c '^[1-5]  Default[1-5]')" -eq 5 ] || fail "profile list: five profiles 1..5"
 # A slot file whose stored name is another: listed under its slot's file.
 mkdir -p "$data/Profiles"
 cp "$res/Default3.pro" "$data/Profiles/Default2.pro"
-"$ctl" profile list | grep -E '^1  Default3 +Default2\.pro$' >/dev/null || fail "profile list: renamed slot file: $("$ctl" profile list)"
+"$ctl" profile list | grep -E '^2  Default3 +Default2\.pro$' >/dev/null || fail "profile list: renamed slot file: $("$ctl" profile list)"
+# A profile number names its saved file; the slot only behind --slot.
+for args in "2" "--slot 1" "--slot=1" "2 --json"; do
+  # shellcheck disable=SC2086
+  out=$("$ctl" profile show $args)
+  grep -qx "file: $data/Profiles/Default2.pro" <<<"$out" || grep -q "\"file\": \"$data/Profiles/Default2.pro\"" <<<"$out" \
+    || fail "profile show $args: $out"
+done
+expect_fail 2 'no profile "0": profiles are numbered 1 to 5' "$ctl" profile show 0
+expect_fail 2 'no profile "6": profiles are numbered 1 to 5' "$ctl" profile show 6
+expect_fail 2 'no slot "5"' "$ctl" profile show --slot 5
+expect_fail 1 "Default4.pro: no such file" "$ctl" profile show 4
 rm "$data/Profiles/Default2.pro"
 
 # ---- macros ----

@@ -36,15 +36,18 @@ while IFS='|' read -r code text args; do
   expect_fail "$code" "$text" "$ctl" rules "$@"
   [ "$(cat "$prefs")" = "$before" ] || fail "rules $args changed the file"
 done <<'CASES'
-1|there is a rule for "Firefox" already (slot 1)|add firefox 4
-2|PROFILE must be a number from 1 to 5, not "0"|add chromium 0
-2|PROFILE must be a number from 1 to 5, not "6"|add chromium 6
-2|PROFILE must be a number from 1 to 5, not "x"|add chromium x
+1|there is a rule for "Firefox" already (profile 1)|add firefox 4
+2|no profile "0": profiles are numbered 1 to 5; for the mouse's slot numbers use --slot 0..4|add chromium 0
+2|no profile "6": profiles are numbered 1 to 5; for the mouse's slot numbers use --slot 0..4|add chromium 6
+2|no profile "x": profiles are numbered 1 to 5; for the mouse's slot numbers use --slot 0..4|add chromium x
+2|no slot "5": the mouse's slots are numbered 0 to 4|add chromium --slot 5
+2|wrong arguments: give a PROFILE (1 to 5) or --slot SLOT (0 to 4)|add chromium 2 3
 2|the application name is empty|add "" 2
 2|control characters|add $'a\tb' 2
 2|wrong number of arguments|add chromium
 1|there is no rule for "chromium"|remove chromium
-2|PROFILE must be a number from 1 to 5|default 9
+2|no profile "9": profiles are numbered 1 to 5|default 9
+2|no profile "0": profiles are numbered 1 to 5|default 0
 2|unknown rules command "clear"|clear
 2|missing what to do|
 CASES
@@ -52,6 +55,12 @@ CASES
 "$ctl" rules remove FIREFOX
 "$ctl" rules default none
 [ "$("$ctl" rules list)" = "$(printf 'steam_app_570\t3\ndefault\tnone')" ] || fail "after remove: $("$ctl" rules list)"
+# The mouse's slot numbers behind --slot: slot 0 is profile 1, slot 4 profile 5.
+"$ctl" rules add chromium --slot 0
+"$ctl" rules default --slot=4
+[ "$("$ctl" rules list)" = "$(printf 'steam_app_570\t3\nchromium\t1\ndefault\t5')" ] || fail "--slot: $("$ctl" rules list)"
+"$ctl" rules remove chromium
+"$ctl" rules default none
 
 # A rule that would take the file past the size its readers take is
 # refused, and every command still reads the file afterwards.

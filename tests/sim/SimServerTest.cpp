@@ -370,3 +370,25 @@ TEST(SimCtl, ExitStatusTellsUsageFromRefusal)
         EXPECT_NE(f.err, "");
     }
 }
+
+// Help is asked for with --help or -h, with a socket or without, and names
+// every command; it is an answer, not a usage error.
+TEST(SimCtl, HelpAnswersWithTheCommands)
+{
+    TempDir dir;
+    const std::string socket = dir.file("sim.sock");
+    const std::vector<std::string> asks[] = {
+        {"ctl", "--help"},
+        {"ctl", "-h"},
+        {"ctl", "--socket", socket, "--help"},
+        {"ctl", "--help", "peek"},
+    };
+    for (const auto& args : asks) {
+        const Finished f = runSim(args, {{"MORVIK_DEVICE", ""}});
+        EXPECT_EQ(f.status, 0) << ::testing::PrintToString(args) << ": " << f.err;
+        EXPECT_EQ(f.err, "") << ::testing::PrintToString(args);
+        EXPECT_NE(f.out.find("usage: morvik-sim ctl --socket PATH COMMAND"), std::string::npos) << f.out;
+        for (const char* command : {"peek ADDR", "poke ADDR", "log [--clear]", "press BUTTON", "unplug", "plug"})
+            EXPECT_NE(f.out.find(command), std::string::npos) << command << " missing from: " << f.out;
+    }
+}

@@ -1,5 +1,7 @@
 #include "FakeNotificationServer.h"
 
+#include <chrono>
+
 #include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -36,7 +38,9 @@ uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, con
     // else gets a new one.
     const bool known = replacesId >= kFirstId && replacesId < m_nextId;
     const uint id = known ? replacesId : m_nextId++;
-    m_calls.push_back({appName, replacesId, appIcon, summary, body, hints, expireTimeout, id});
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    m_calls.push_back({appName, replacesId, appIcon, summary, body, hints, expireTimeout, id,
+                       std::chrono::duration_cast<std::chrono::microseconds>(now).count()});
     if (m_hold) {
         setDelayedReply(true);
         m_held.push_back(message().createReply(id));

@@ -22,6 +22,9 @@ struct NotifyCall {
     QVariantMap hints;
     int expireTimeout = 0;
     uint answeredId = 0;  // the id the server gave it
+    // When it came: the system clock's time, in µs since the epoch (as
+    // dbus-monitor stamps the messages it sees).
+    long long receivedAt = 0;
 };
 
 class FakeNotificationServer : public QObject, protected QDBusContext {

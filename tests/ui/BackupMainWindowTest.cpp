@@ -5,11 +5,11 @@
 #include "MainWindowHarness.h"
 #include "MorvikBackup/BackupFormat.h"
 #include "MorvikCatalogues/MacroLibrary.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikProfiles/ProfieController.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -55,10 +55,10 @@ std::string profileMemory(const MainWindowHarness& h)
 // Opens the window's menu and answers its entry called `text`.
 QAction* menuEntry(MainView* v, const QString& text)
 {
-    QTest::mouseClick(fieldsOf(v).menuBtn, Qt::LeftButton, {}, fieldsOf(v).menuBtn->rect().center());
-    if (!waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }))
+    QTest::mouseClick(control<KRButton>(v, "menuBtn"), Qt::LeftButton, {}, control<KRButton>(v, "menuBtn")->rect().center());
+    if (!waitUntil([&] { return control<QMenu>(v, "mainMenu") && control<QMenu>(v, "mainMenu")->isVisible(); }))
         return nullptr;
-    for (QAction* action : fieldsOf(v).mainMenu->actions())
+    for (QAction* action : control<QMenu>(v, "mainMenu")->actions())
         if (action->text() == text)
             return action;
     return nullptr;
@@ -110,8 +110,8 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
 
     QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
     ASSERT_NE(backup, nullptr);
-    EXPECT_TRUE(fieldsOf(v).mainMenu->grab().save(galleryFile(QStringLiteral("MainMenuBackup.png"))));
-    fieldsOf(v).mainMenu->hide();
+    EXPECT_TRUE(control<QMenu>(v, "mainMenu")->grab().save(galleryFile(QStringLiteral("MainMenuBackup.png"))));
+    control<QMenu>(v, "mainMenu")->hide();
     const std::string memoryBefore = profileMemory(h);
     h.clearSimLog();
     // The overlay is up while the mouse is read (a slower mouse, so that
@@ -137,7 +137,7 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     const auto written = MorvikAction::Backup::decode(QByteArray::fromStdString(fileBytes(file.toStdString())), &why);
     ASSERT_TRUE(written) << why;
     EXPECT_EQ(written->activeProfile, 1);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
 
     // Another mouse: every slot's DPI and lights changed, profile 5 active.
     for (int s = 0; s < 5; ++s) {
@@ -152,18 +152,18 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     ASSERT_NE(profileMemory(h), memoryBefore);
     // The window elsewhere: profile 4 shown, a button changed and not applied.
     v->changeProfilePro(3);
-    ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 4);
+    ASSERT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 4);
     selProfile().btnInfo[2] = _BTN_INFO{};
     isNeedSave = true;
     v->refreshApplyBtn();
-    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    ASSERT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
 
     // A restore the user cancels writes nothing.
     h.answerMessages([](const QString&) { return QMessageBox::No; });
     h.clearSimLog();
     QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
     ASSERT_NE(restore, nullptr);
-    fieldsOf(v).mainMenu->hide();
+    control<QMenu>(v, "mainMenu")->hide();
     restore->trigger();
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Restore the mouse from mouse.json?"))) << h.messages[0].toStdString();
@@ -181,13 +181,13 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     ASSERT_EQ(h.messages.size(), 1) << h.messages.join(u'\n').toStdString();
     EXPECT_TRUE(h.messages[0].endsWith(QStringLiteral(" The changes not yet applied are lost."))) << h.messages[0].toStdString();
     EXPECT_EQ(profileMemory(h), memoryBefore);
-    EXPECT_EQ(fieldsOf(v).profileStep->currentSetp(), 2);
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 2);
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
     EXPECT_FALSE(isNeedSave);
     const auto restored = ProfileValue::fromFileBytes(written->images[1]);
     EXPECT_EQ(std::memcmp(&selProfile(), &restored->profileData(), sizeof(_Morvik_PROFILE)), 0)
         << "the working copy is not the restored profile 2";
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
     EXPECT_TRUE(waitUntil([&] { return h.sawBusMessage(101); }));
     EXPECT_EQ(asked.back().mode, MorvikAction::FileChoice::Mode::Open);
 }
@@ -222,7 +222,7 @@ TEST(MainWindowBackup, AFileThatCannotBeRestoredIsRefusedBeforeAnyQuestion)
         h.clearSimLog();
         QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
         ASSERT_NE(restore, nullptr);
-        fieldsOf(v).mainMenu->hide();
+        control<QMenu>(v, "mainMenu")->hide();
         restore->trigger();
         ASSERT_EQ(h.messages.size(), 1) << c.name;
         EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("This backup cannot be restored; nothing was changed.")))
@@ -230,7 +230,7 @@ TEST(MainWindowBackup, AFileThatCannotBeRestoredIsRefusedBeforeAnyQuestion)
         EXPECT_TRUE(h.messages[0].contains(QLatin1String(c.line))) << h.messages[0].toStdString();
         EXPECT_TRUE(h.simLog().empty()) << c.name;
         EXPECT_EQ(fileBytes(h.profileFile(1)), profileBefore) << c.name;
-        EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+        EXPECT_EQ(v->busyCount(), 0);
     }
 }
 
@@ -269,7 +269,7 @@ TEST(MainWindowBackup, TheQuestionNamesTheMacrosTheRestoreRemoves)
     h.clearSimLog();
     QAction* restore = menuEntry(v, QStringLiteral("Restore…"));
     ASSERT_NE(restore, nullptr);
-    fieldsOf(v).mainMenu->hide();
+    control<QMenu>(v, "mainMenu")->hide();
     restore->trigger();
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("Restore the mouse from older.json?"))) << h.messages[0].toStdString();
@@ -300,7 +300,7 @@ TEST(MainWindowBackup, ATargetThatIsNotARegularFileIsRefusedBeforeTheMouseIsRead
     });
     QAction* backup = menuEntry(v, QStringLiteral("Backup…"));
     ASSERT_NE(backup, nullptr);
-    fieldsOf(v).mainMenu->hide();
+    control<QMenu>(v, "mainMenu")->hide();
     backup->trigger();
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].startsWith(QStringLiteral("The backup was not written: cannot write ")))
@@ -308,5 +308,5 @@ TEST(MainWindowBackup, ATargetThatIsNotARegularFileIsRefusedBeforeTheMouseIsRead
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("a FIFO, not a regular file"))) << h.messages[0].toStdString();
     EXPECT_TRUE(h.simLog().empty());
     EXPECT_TRUE(std::filesystem::is_fifo(file));
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
 }

@@ -4,14 +4,16 @@
 // session cannot tell the focused application; and the window tells the
 // daemon while it holds changes not yet applied. One process and one bus
 // per test.
+#include "FocusDesk.h"
 #include "FocusRulesDialog.h"
+#include "HeadlessSway.h"
 #include "MainWindowHarness.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikPrefs/FocusRules.h"
-#include "MorvikDaemonLink/NotifyNames.h"
-#include "PanelKit/NeedSave.h"
 #include "MorvikProfiles/ProfieController.h"
-#include "testing/MainViewTesting.h"
+#include "PanelKit/NeedSave.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -30,7 +34,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <plist/plist.h>
 
@@ -47,17 +54,17 @@ QString galleryFile(const QString& name)
 // Opens the dialog the way a user does: the menu button, then the entry.
 FocusRulesDialog* openFromMenu(MainView* v)
 {
-    QTest::mouseClick(fieldsOf(v).menuBtn, Qt::LeftButton, {}, fieldsOf(v).menuBtn->rect().center());
-    if (!waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }))
+    QTest::mouseClick(control<KRButton>(v, "menuBtn"), Qt::LeftButton, {}, control<KRButton>(v, "menuBtn")->rect().center());
+    if (!waitUntil([&] { return control<QMenu>(v, "mainMenu") && control<QMenu>(v, "mainMenu")->isVisible(); }))
         return nullptr;
     QAction* entry = nullptr;
-    for (QAction* a : fieldsOf(v).mainMenu->actions())
+    for (QAction* a : control<QMenu>(v, "mainMenu")->actions())
         if (a->text().startsWith(QStringLiteral("Profiles per Application")))
             entry = a;
     if (!entry)
         return nullptr;
     entry->trigger();
-    fieldsOf(v).mainMenu->hide();
+    control<QMenu>(v, "mainMenu")->hide();
     FocusRulesDialog* dialog = nullptr;
     waitUntil([&] {
         dialog = v->findChild<FocusRulesDialog*>();
@@ -295,6 +302,147 @@ TEST(FocusRulesWindow, TheDialogSaysWhenTheSessionCannotTellTheFocusedApplicatio
     d->close();
 }
 
+// The open windows the dialog lists, as (application, title) pairs.
+std::vector<std::pair<std::string, std::string>> listed(FocusRulesDialog* d)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int row = 0; row < d->windowList()->rowCount(); ++row)
+        rows.emplace_back(d->windowList()->item(row, 0)->text().toStdString(),
+                          d->windowList()->item(row, 1)->text().toStdString());
+    return rows;
+}
+
+// Asks the daemon again until the dialog lists `wanted` (a window may come
+// after the dialog first asked); false when it never did.
+bool listsWindows(FocusRulesDialog* d, const std::vector<std::pair<std::string, std::string>>& wanted)
+{
+    return waitUntil(
+        [&] {
+            const auto rows = listed(d);
+            for (const auto& w : wanted)
+                if (std::find(rows.begin(), rows.end(), w) == rows.end()) {
+                    if (d->refreshButton()->isEnabled())
+                        QTest::mouseClick(d->refreshButton(), Qt::LeftButton);
+                    return false;
+                }
+            return true;
+        },
+        20000);
+}
+
+// Picking a listed window names the rule's application: a click on its
+// line fills the name field, and Add saves the rule by that name.
+void pickAndAdd(FocusRulesDialog* d, const std::string& application, int slot)
+{
+    int row = -1;
+    for (int r = 0; r < d->windowList()->rowCount(); ++r)
+        if (d->windowList()->item(r, 0)->text().toStdString() == application)
+            row = r;
+    ASSERT_GE(row, 0) << application;
+    const QRect cell = d->windowList()->visualItemRect(d->windowList()->item(row, 1));
+    QTest::mouseClick(d->windowList()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(d->nameField()->text().toStdString(), application);
+    d->slotChoice()->setCurrentIndex(slot - 1);
+    QTest::mouseClick(d->addButton(), Qt::LeftButton);
+    EXPECT_EQ(savedRules(), (std::vector<MorvikAction::FocusRule>{{application, slot}}));
+}
+
+TEST(FocusRulesWindow, TheDialogListsTheXServersWindowsAndAPickedOneNamesTheRule)
+{
+    FocusDesk desk;
+    ASSERT_TRUE(desk.connected()) << "no X server (run under xvfb-run)";
+    const uint32_t game = desk.window("game", "MorvikListGame", "The Game — level 1");
+    const uint32_t paint = desk.window("paint", "MorvikListPaint", "Untitled picture");
+    const uint32_t plain = desk.window("plain", "MorvikListPlain");
+    // A window without a class names nothing a rule could hold.
+    const uint32_t bare = desk.window("", "", "no class");
+    desk.listClients({game, paint, plain, bare});
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    ASSERT_TRUE(h.startDaemon());
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(listsWindows(d, {{"MorvikListGame", "The Game — level 1"},
+                                 {"MorvikListPaint", "Untitled picture"},
+                                 {"MorvikListPlain", ""}}))
+        << "the dialog lists " << listed(d).size() << " windows: " << d->windowsNote()->text().toStdString();
+    EXPECT_EQ(listed(d).size(), 3u) << "the window without a class is left out";
+    EXPECT_FALSE(d->sessionNote()->isVisible()) << d->sessionNote()->text().toStdString();
+    d->windowList()->clearSelection();
+    d->repaint();
+    EXPECT_TRUE(d->grab().save(galleryFile(QStringLiteral("FocusRulesDialogWindows.png"))));
+    pickAndAdd(d, "MorvikListPaint", 4);
+    d->close();
+}
+
+TEST(FocusRulesWindow, TheDialogListsTheWindowsOfAWaylandCompositor)
+{
+    SwayTest::HeadlessSway sway;
+    if (!sway.start())
+        GTEST_SKIP() << "no headless sway: " << sway.skipReason();
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    // The daemon follows sway (the test's own window stays on the X server).
+    ::setenv("WAYLAND_DISPLAY", sway.waylandDisplay().c_str(), 1);
+    const bool started = h.startDaemon();
+    ::unsetenv("WAYLAND_DISPLAY");
+    ASSERT_TRUE(started);
+    std::vector<std::unique_ptr<QProcess>> windows;
+    for (const char* appId : {"morvik.list.game", "morvik.list.paint"}) {
+        auto window = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [key, value] : sway.clientEnvironment())
+            env.insert(QString::fromStdString(key), QString::fromStdString(value));
+        env.remove(QStringLiteral("DISPLAY"));
+        window->setProcessEnvironment(env);
+        window->start(QStringLiteral(FOCUS_CLIENT_PATH), {QString::fromLatin1(appId)});
+        windows.push_back(std::move(window));
+    }
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(listsWindows(d, {{"morvik.list.game", "Morvik focus window morvik.list.game"},
+                                 {"morvik.list.paint", "Morvik focus window morvik.list.paint"}}))
+        << "the dialog lists " << listed(d).size() << " windows: " << d->windowsNote()->text().toStdString();
+    pickAndAdd(d, "morvik.list.game", 2);
+    d->close();
+    for (auto& w : windows) {
+        w->terminate();
+        w->waitForFinished();
+    }
+}
+
+// Where the daemon cannot follow the focus, the dialog says what the
+// daemon says: under GNOME without the extension, the command that turns
+// it on. Without a daemon, the list says why it is empty.
+TEST(FocusRulesWindow, TheDialogSaysWhatTheDaemonKnowsOfTheFocus)
+{
+    MainWindowHarness h(0);
+    ASSERT_TRUE(h.startApp());
+    {
+        FocusRulesDialog* d = openFromMenu(h.view());
+        ASSERT_NE(d, nullptr);
+        QSignalSpy answered(d, &FocusRulesDialog::windowsListed);
+        ASSERT_TRUE(answered.wait(10000) || answered.count() > 0);
+        EXPECT_EQ(d->windowList()->rowCount(), 0);
+        EXPECT_TRUE(d->windowsNote()->text().contains(QStringLiteral("the daemon does not run")))
+            << d->windowsNote()->text().toStdString();
+        d->close();
+        ASSERT_TRUE(waitUntil([&] { return h.view()->findChild<FocusRulesDialog*>() == nullptr; }));
+    }
+    ::setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+    const bool started = h.startDaemon();
+    ASSERT_TRUE(started);
+    FocusRulesDialog* d = openFromMenu(h.view());
+    ::unsetenv("XDG_CURRENT_DESKTOP");
+    ASSERT_NE(d, nullptr);
+    const QString command = QStringLiteral("gnome-extensions enable morvik-focus@vexo.com");
+    ASSERT_TRUE(waitUntil([&] { return d->sessionNote()->isVisible(); }, 10000));
+    EXPECT_TRUE(d->sessionNote()->text().contains(command)) << d->sessionNote()->text().toStdString();
+    d->repaint();
+    EXPECT_TRUE(d->grab().save(galleryFile(QStringLiteral("FocusRulesDialogGnome.png"))));
+    d->close();
+}
+
 TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
 {
     MainWindowHarness h(0);
@@ -313,7 +461,7 @@ TEST(FocusRulesWindow, TheWindowTellsTheDaemonWhileItHoldsUnappliedChanges)
     v->refreshApplyBtn();
     v->displayBtnInfo();
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 2; }));
-    QTest::mouseClick(fieldsOf(v).applyBtn, Qt::LeftButton, {}, fieldsOf(v).applyBtn->rect().center());
+    QTest::mouseClick(control<KRButton>(v, "applyBtn"), Qt::LeftButton, {}, control<KRButton>(v, "applyBtn")->rect().center());
     ASSERT_TRUE(h.waitIdle());
     ASSERT_TRUE(waitUntil([&] { return valuesOf(h, Morvik::Notify::kMsgUnappliedChanges).size() == 3; }));
     EXPECT_EQ(valuesOf(h, Morvik::Notify::kMsgUnappliedChanges), (std::vector<int>{0, 1, 0}));

@@ -4,6 +4,7 @@
 #include "KRImageView.h"
 #include "KRNoTitleWindow.h"
 #include "KRNumberTextField.h"
+#include "KRProgressBar.h"
 #include "KRSetpPanelObj.h"
 #include "KRTextField.h"
 #include "MainView.h"
@@ -11,13 +12,12 @@
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/MenuListUI.h"
-#include "KRProgressBar.h"
 #include "PerformanceView.h"
-#include "SubWindows.h"
 #include "SingleKeyView.h"
+#include "SubWindows.h"
 #include "TkeyRepeatView.h"
 #include "TkeyView.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +59,10 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    fieldsOf(v).selBtnSetp->selectindex(4);
-    ASSERT_EQ(fieldsOf(v).buttons.selected(), 4);
-    v->buttonAction(fieldsOf(v).singleBtn);
-    auto* panel = panelOf<SingleKeyView>(fieldsOf(v).sessions.window(SubWindow::SingleKey));
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(4);
+    ASSERT_EQ(v->buttons().selected(), 4);
+    v->buttonAction(control<KRButton>(v, "singleBtn"));
+    auto* panel = panelOf<SingleKeyView>(v->sessions().window(SubWindow::SingleKey));
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr copy;
     for (const auto& child : MorvikAction::singleMenuNode()->children())
@@ -71,13 +71,13 @@ TEST(KeyPanelsInMainWindow, SingleKeyCopyOnButtonFourShowsAndApplies)
     ASSERT_NE(copy, nullptr);
     panel->onMenulistSelected(panel->comMenuList(), copy);
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
-    EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), QStringLiteral("Copy"));
-    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeSingleKey));
-    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
+    EXPECT_EQ(control<KRTextField>(v, "btnSelTagCaptionTxt")->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(control<KRImageView>(v, "btnSelTagImageView")->image(), v->typeBadge(Morvik::kBtnTypeSingleKey));
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
 
     h.clearSimLog();
-    click(fieldsOf(v).applyBtn);
+    click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     const auto log = h.simLog();
     const auto entry = MorvikAction::menuInfoOf(copy);
@@ -102,9 +102,9 @@ TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)
     macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
     MorvikAction::macroListArrs().push_back(macro);
 
-    fieldsOf(v).selBtnSetp->selectindex(5);
-    v->buttonAction(fieldsOf(v).tkeyBtn);
-    auto* panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(5);
+    v->buttonAction(control<KRButton>(v, "tkeyBtn"));
+    auto* panel = panelOf<TkeyView>(v->sessions().window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     KRTreeNode::Ptr burst;
     for (const auto& child : MorvikAction::macroNode()->children())
@@ -128,11 +128,11 @@ TEST(KeyPanelsInMainWindow, TKeyTwelveTimesOnButtonFiveAppliesTheMacro)
     click(panel->modeBtn(TkeyView::kPlayTimes));
     ASSERT_TRUE(answered);
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
-    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeMacro));
+    ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
+    EXPECT_EQ(control<KRImageView>(v, "btnSelTagImageView")->image(), v->typeBadge(Morvik::kBtnTypeMacro));
 
     h.clearSimLog();
-    click(fieldsOf(v).applyBtn);
+    click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     const auto log = h.simLog();
     // Slot 0, button index 4: table code, parameters (count, macro id), header, bytes.
@@ -174,10 +174,10 @@ TEST(KeyPanelsInMainWindow, DpiSwitchedOnTheMouseMovesTheOpenPerformancePanel)
             click(panel->cancelBtn());
         });
     });
-    click(fieldsOf(v).settingBtn);
+    click(control<KRButton>(v, "settingBtn"));
     MorvikAction::setSubWindowObserver(previous);
     daemon.terminate();
     daemon.waitForFinished();
     EXPECT_NE(stageAfter, stageBefore);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
 }

@@ -1,8 +1,8 @@
 #include "KeyPanelsSupport.h"
 
-#include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "SimProcess.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "KRNoTitleWindow.h"
 #include "KeyPanelsSupport.h"
 #include "LightOptionView.h"
-#include "PanelKit/Pictures.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/Pictures.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>

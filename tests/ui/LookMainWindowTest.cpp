@@ -12,18 +12,18 @@
 #include "KRTextField.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
-#include "PanelKit/FileChooser.h"
-#include "PanelKit/Geometry.h"
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikPalette.h"
+#include "PanelKit/FileChooser.h"
+#include "PanelKit/Geometry.h"
 #include "PanelKit/Pictures.h"
 #include "PanelKit/PopView.h"
-#include "MorvikPalette.h"
 #include "PopDialogView.h"
 #include "SubWindows.h"
 #include "TkeyRepeatView.h"
 #include "TkeyView.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ struct Assignment {
 
 Assignment shown(MainView* v)
 {
-    return {fieldsOf(v).buttonNameTxt->text(), fieldsOf(v).btnSelTagCaptionTxt->text()};
+    return {control<KRTextField>(v, "buttonNameTxt")->text(), control<KRTextField>(v, "btnSelTagCaptionTxt")->text()};
 }
 
 // Holds PATH without any program and BROWSER unset while it lives: the
@@ -124,13 +124,13 @@ TEST(LookInMainWindow, TheSelectedButtonIsRingedAndItsNumberStaysInSight)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    const auto buttons = fieldsOf(v).selBtnSetp->tabBtnArr();
+    const auto buttons = control<KRSetpPanelObj>(v, "selBtnSetp")->tabBtnArr();
     ASSERT_EQ(buttons.size(), 8u);
     for (size_t i = 0; i < buttons.size(); ++i) {
-        fieldsOf(v).selBtnSetp->selectindex(int(i) + 1);
-        ASSERT_EQ(fieldsOf(v).buttons.selected(), int(i) + 1);
+        control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(int(i) + 1);
+        ASSERT_EQ(v->buttons().selected(), int(i) + 1);
         QWidget* button = buttons[i];
-        KRImageView* ring = fieldsOf(v).btnSelImageView;
+        KRImageView* ring = control<KRImageView>(v, "btnSelImageView");
         ASSERT_TRUE(ring->isVisible());
         EXPECT_TRUE(ring->geometry().contains(button->geometry())) << "button " << i + 1;
         const QImage image = ring->image();
@@ -170,15 +170,15 @@ TEST(LookInMainWindow, TheSelectedButtonStaysShownWhenThePointerLeavesAndAfterAL
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    fieldsOf(v).selBtnSetp->selectindex(4);
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(4);
     const Assignment selected = shown(v);
     ASSERT_FALSE(selected.name.isEmpty());
     ASSERT_FALSE(selected.caption.isEmpty());
 
     // Over another button: that one is shown; off it: the selected one again.
-    pointerEnters(fieldsOf(v).right1Btn);
+    pointerEnters(control<KRButton>(v, "right1Btn"));
     EXPECT_NE(shown(v).name, selected.name);
-    pointerLeaves(fieldsOf(v).right1Btn);
+    pointerLeaves(control<KRButton>(v, "right1Btn"));
     EXPECT_EQ(shown(v).name, selected.name);
     EXPECT_EQ(shown(v).caption, selected.caption);
 
@@ -188,13 +188,13 @@ TEST(LookInMainWindow, TheSelectedButtonStaysShownWhenThePointerLeavesAndAfterAL
     const QString entry = apps.filePath(QStringLiteral("Calculator.desktop"));
     std::ofstream(entry.toStdString()) << "[Desktop Entry]\nType=Application\nName=Calculator\nExec=true\n";
     const auto previous = MorvikAction::setFileChooser([&](const MorvikAction::FileChoice&) { return entry; });
-    pointerEnters(fieldsOf(v).launchProBtn);
-    click(fieldsOf(v).launchProBtn);
-    pointerLeaves(fieldsOf(v).launchProBtn);
+    pointerEnters(control<KRButton>(v, "launchProBtn"));
+    click(control<KRButton>(v, "launchProBtn"));
+    pointerLeaves(control<KRButton>(v, "launchProBtn"));
     MorvikAction::setFileChooser(previous);
     EXPECT_EQ(shown(v).name, selected.name);
     EXPECT_EQ(shown(v).caption, QStringLiteral("Calculator"));
-    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs.at(Morvik::kBtnTypeLauncher));
+    EXPECT_EQ(control<KRImageView>(v, "btnSelTagImageView")->image(), v->typeBadge(Morvik::kBtnTypeLauncher));
 }
 
 TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
@@ -207,9 +207,9 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     macro->nameStr = "Burst";
     macro->keyInfoArr = {{0, 0, 150}, {0, 1, 0}};
     MorvikAction::macroListArrs().push_back(macro);
-    fieldsOf(v).selBtnSetp->selectindex(5);
-    v->buttonAction(fieldsOf(v).tkeyBtn);
-    auto* panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(5);
+    v->buttonAction(control<KRButton>(v, "tkeyBtn"));
+    auto* panel = panelOf<TkeyView>(v->sessions().window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->countLab()->isVisible());
     KRTreeNode::Ptr burst;
@@ -242,12 +242,12 @@ TEST(LookInMainWindow, TheTKeyDialogShowsTheRepeatCountBesideItsMode)
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
     EXPECT_TRUE(panel->window()->grab().save(galleryFile(QStringLiteral("TKeyView_count.png"))));
     click(panel->okBtn());
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).isModalSeron == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return v->busyCount() == 0; }));
 
     // Opened again for the same button, the dialog shows the count it keeps;
     // another mode has no count.
-    v->buttonAction(fieldsOf(v).tkeyBtn);
-    panel = panelOf<TkeyView>(fieldsOf(v).sessions.window(SubWindow::TKey));
+    v->buttonAction(control<KRButton>(v, "tkeyBtn"));
+    panel = panelOf<TkeyView>(v->sessions().window(SubWindow::TKey));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->countLab()->isVisible());
     EXPECT_EQ(panel->countLab()->text(), QStringLiteral("\u00d7 12"));
@@ -265,7 +265,7 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
         int buttonTag;  // MainView::Tag
         const char* title;
     };
-    fieldsOf(v).selBtnSetp->selectindex(4);  // a button the key dialogs may change
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(4);  // a button the key dialogs may change
     const Opened windows[] = {
         {MainView::kTagLightOption, "Lighting"}, {MainView::kTagSetting, "Performance"},
         {MainView::kTagMacro, "Macro Editor"},   {MainView::kTagTKey, "T Key"},
@@ -279,7 +279,7 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
     for (const Opened& w : windows) {
         seen.clear();
         click(buttonWithTag(v, w.buttonTag));
-        ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && fieldsOf(v).isModalSeron == 0; })) << w.title;
+        ASSERT_TRUE(waitUntil([&] { return !seen.isEmpty() && v->busyCount() == 0; })) << w.title;
         EXPECT_EQ(seen, QString::fromUtf8(w.title) + QStringLiteral(" \u2014 Morvik"));
     }
     MorvikAction::setSubWindowObserver(previous);
@@ -291,7 +291,7 @@ TEST(LookInMainWindow, EveryWindowCarriesATitleInWords)
         auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
         QMetaObject::invokeMethod(dialog, [dialog] { dialog->buttonAction(dialog->cancelBtn()); }, Qt::QueuedConnection);
     });
-    click(fieldsOf(v).reDefBtn);
+    click(control<KRButton>(v, "reDefBtn"));
     EXPECT_EQ(confirmation, QStringLiteral("Reset Profile \u2014 Morvik"));
 }
 
@@ -305,7 +305,7 @@ TEST(LookInMainWindow, HelpAndWebSiteSayWhereTheyAreWhenNothingOpensThem)
         int buttonTag;  // MainView::Tag
         QString where;
     };
-    const Way ways[] = {{MainView::kTagHome, MainView::webSiteAddress()}, {MainView::kTagHelp, fieldsOf(v).LochelpPath}};
+    const Way ways[] = {{MainView::kTagHome, MainView::webSiteAddress()}, {MainView::kTagHelp, v->helpPath()}};
     for (const Way& w : ways) {
         h.messages.clear();
         click(buttonWithTag(v, w.buttonTag));
@@ -362,7 +362,7 @@ TEST(LookInMainWindow, MessagesAndTheMenuWearTheApplicationsLook)
         message = box->grab().toImage();
     };
     qApp->installEventFilter(&catcher);
-    click(fieldsOf(v).homeBtn);
+    click(control<KRButton>(v, "homeBtn"));
     ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
     qApp->removeEventFilter(&catcher);
     ASSERT_FALSE(message.isNull());
@@ -370,13 +370,13 @@ TEST(LookInMainWindow, MessagesAndTheMenuWearTheApplicationsLook)
     EXPECT_EQ(middleLeft(message), MorvikPalette::panelBg());
     EXPECT_EQ(title, QStringLiteral("Morvik"));
 
-    v->showMainMenu(fieldsOf(v).menuBtn->mapToGlobal(fieldsOf(v).menuBtn->rect().bottomLeft()));
-    ASSERT_NE(fieldsOf(v).mainMenu, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).mainMenu->isVisible(); }));
-    const QImage menu = fieldsOf(v).mainMenu->grab().toImage();
+    v->showMainMenu(control<KRButton>(v, "menuBtn")->mapToGlobal(control<KRButton>(v, "menuBtn")->rect().bottomLeft()));
+    ASSERT_NE(control<QMenu>(v, "mainMenu"), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return control<QMenu>(v, "mainMenu")->isVisible(); }));
+    const QImage menu = control<QMenu>(v, "mainMenu")->grab().toImage();
     EXPECT_TRUE(menu.save(galleryFile(QStringLiteral("MainMenu.png"))));
     EXPECT_EQ(menu.pixelColor(menu.width() / 2, int(2 * menu.devicePixelRatio())), MorvikPalette::controlBg());
-    fieldsOf(v).mainMenu->close();
+    control<QMenu>(v, "mainMenu")->close();
 }
 
 TEST(LookInMainWindow, DialogsDraggedPastTheScreenEdgeKeepTheirDragBandInReach)
@@ -409,14 +409,14 @@ TEST(LookInMainWindow, DialogsDraggedPastTheScreenEdgeKeepTheirDragBandInReach)
             window->close();
         });
     });
-    click(fieldsOf(v).lightOptionBtn);
+    click(control<KRButton>(v, "lightOptionBtn"));
     MorvikAction::setSubWindowObserver(previous);
     MorvikAction::setPopViewObserver([&](KRNoTitleWindow* window) {
         dragAround(window);
         auto* dialog = qobject_cast<PopDialogView*>(window->contentView());
         QMetaObject::invokeMethod(dialog, [dialog] { dialog->buttonAction(dialog->cancelBtn()); }, Qt::QueuedConnection);
     });
-    click(fieldsOf(v).reDefBtn);
+    click(control<KRButton>(v, "reDefBtn"));
     if (dragged == 0)
         GTEST_SKIP() << "the window system moves windows itself";
     EXPECT_EQ(dragged, 2 * int(std::size(pulls)));
@@ -427,7 +427,7 @@ TEST(LookInMainWindow, TheLaunchersFileDialogCutsNoColumn)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    fieldsOf(v).selBtnSetp->selectindex(4);
+    control<KRSetpPanelObj>(v, "selBtnSetp")->selectindex(4);
     // A folder with a long application name; the dialog the Launcher button
     // asks for is shown there as Qt draws it.
     QTemporaryDir apps;
@@ -454,7 +454,7 @@ TEST(LookInMainWindow, TheLaunchersFileDialogCutsNoColumn)
         checked = true;
         return std::optional<QString>();
     });
-    click(fieldsOf(v).launchProBtn);
+    click(control<KRButton>(v, "launchProBtn"));
     MorvikAction::setFileChooser(previous);
     EXPECT_TRUE(checked);
 }

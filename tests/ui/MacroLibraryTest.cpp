@@ -2,9 +2,9 @@
 // files, and OK / Cancel / Apply.
 #include "KRKeyedArchive.h"
 #include "MacroPanelFixture.h"
-#include "PanelKit/FileChooser.h"
 #include "MorvikCatalogues/MacroRules.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/FileChooser.h"
 
 #include <QDir>
 

@@ -3,23 +3,23 @@
 // memory map says; editing that macro again enables Apply, and so does
 // every other change to the library or the macro in the editor.
 #include "CreateMacroView.h"
+#include "KRAction.h"
 #include "KRButton.h"
+#include "KRMenulist.h"
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
-#include "KRAction.h"
-#include "KRMenulist.h"
 #include "MacroStepModel.h"
 #include "MacroView.h"
 #include "MainWindowHarness.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikConstants/MemoryMap.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/Geometry.h"
-#include "MorvikConstants/MemoryMap.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "RigthMouseTBView.h"
 #include "SubWindows.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ MacroView* openEditor(MainView* v)
     const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* window) {
         editor = qobject_cast<MacroView*>(window->contentView());
     });
-    click(fieldsOf(v).macroBtn);
+    click(control<KRButton>(v, "macroBtn"));
     MorvikAction::setSubWindowObserver(previous);
     return editor;
 }
@@ -125,7 +125,7 @@ TEST(MacroFromMainWindow, TheStepListIsMadeWhenThePointerComesOntoTheButton)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    KRButton* opener = fieldsOf(v).macroBtn;
+    KRButton* opener = control<KRButton>(v, "macroBtn");
     qDeleteAll(waitingStepLists());  // one an earlier test of this process may have left
     QCoreApplication::processEvents();
     ASSERT_TRUE(waitingStepLists().isEmpty()) << "none is made at start";
@@ -199,7 +199,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
 
     MacroView* editor = openEditor(v);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 1);
+    EXPECT_EQ(v->busyCount(), 1);
     createMacro(editor, QStringLiteral("A tap"));
     ASSERT_NE(editor->currMacroInfo(), nullptr);
     const int32_t id = editor->currMacroInfo()->macroId;
@@ -210,7 +210,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     QPointer<KRNoTitleWindow> window = qobject_cast<KRNoTitleWindow*>(editor->window());
     click(editor->button(MacroView::kOk));
     ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
 
     // Button 4 plays it once, as the T Key dialog sets it.
     const int item = 4;
@@ -225,14 +225,14 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     isNeedSave = true;
     v->displayBtnInfo();
     v->refreshApplyBtn();
-    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
-    click(fieldsOf(v).applyBtn);
+    ASSERT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+    click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     const int slot = ProfieController::getShareProCon().currFWProfileIndex();
     const int area = Morvik::MemoryMap::kMacroData.at(slot, item - 1);
     EXPECT_EQ((std::vector<int>{h.peek(area), h.peek(area + 1), h.peek(area + 2), h.peek(area + 3)}),
               (std::vector<int>{0x04, 0x01, 0x01, 0x84}));
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
 
     // The mouse now holds the old steps of an edited macro: Apply again.
     editor = openEditor(v);
@@ -244,7 +244,7 @@ TEST(MacroFromMainWindow, RecordedMacroReachesTheMouseAndEditingItEnablesApply)
     window = qobject_cast<KRNoTitleWindow*>(editor->window());
     click(editor->button(MacroView::kOk));
     ASSERT_TRUE(waitUntil([&] { return !window || !window->isVisible(); }));
-    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
 }
 
 TEST(MacroFromMainWindow, EveryChangeToTheLibraryOrTheMacroEnablesApply)

@@ -2,10 +2,10 @@
 // with OK, played by a button (T Key), written with the buttons of the
 // profile; its bytes are read from the simulator's command log.
 #include "MacroPanelFixture.h"
-#include "MorvikTransport/DeviceProtocol.h"
-#include "MorvikSync/DeviceSync.h"
 #include "MorvikConstants/MemoryMap.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "MorvikSync/DeviceSync.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "SimProcess.h"
 
 #include <algorithm>

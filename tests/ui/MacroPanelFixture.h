@@ -4,6 +4,7 @@
 // answer the message boxes and the name dialog the editor opens.
 #pragma once
 
+#include "../profiles/TestHome.h"
 #include "CreateMacroView.h"
 #include "KRButton.h"
 #include "KRNoTitleWindow.h"
@@ -13,7 +14,6 @@
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "QtTestApp.h"
 #include "RigthMouseTBView.h"
-#include "../profiles/TestHome.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // What a macro may hold: pauses that fit the delay byte, the 256-byte
 // macro area, identifiers that fit a byte and are not taken from buttons,
 // and the checks of a macro file import.
+#include "../profiles/TestHome.h"
 #include "KRKeyedArchive.h"
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MacroRules.h"
-#include "MorvikCodecs/MacroStream.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
-#include "../profiles/TestHome.h"
+#include "MorvikCodecs/MacroStream.h"
 
 #include <gtest/gtest.h>
 

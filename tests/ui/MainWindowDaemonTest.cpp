@@ -10,15 +10,15 @@
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
 #include "MorvikCodecs/AreaCodecs.h"
-#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikSync/DeviceWorker.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyNames.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "SubWindows.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +115,7 @@ const SubWindowCase kSubWindowCases[] = {
 void withSubWindow(MainView* v, const SubWindowCase& sub, const std::function<void()>& whileOpen)
 {
     if (sub.kind == SubWindow::TKey || sub.kind == SubWindow::SingleKey)
-        click(fieldsOf(v).rightBtn);  // a button the key dialogs may change
+        click(control<KRButton>(v, "rightBtn"));  // a button the key dialogs may change
     bool done = false;
     const auto previous = MorvikAction::setSubWindowObserver([&](KRNoTitleWindow* w) {
         QPointer<KRNoTitleWindow> window(w);
@@ -154,17 +154,17 @@ TEST(MainWindowWithDaemon, LauncherAssignedInTheWindowIsOpenedByTheDaemonFromThe
         asked = c;
         return std::optional<QString>(entry);
     });
-    click(fieldsOf(v).middleClickBtn);
-    ASSERT_EQ(fieldsOf(v).buttons.selected(), 3);
-    v->buttonAction(fieldsOf(v).launchProBtn);
+    click(control<KRButton>(v, "middleClickBtn"));
+    ASSERT_EQ(v->buttons().selected(), 3);
+    v->buttonAction(control<KRButton>(v, "launchProBtn"));
     EXPECT_EQ(asked.folder, QStringLiteral("/usr/share/applications"));
     EXPECT_TRUE(h.popViews.isEmpty());
-    EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), QStringLiteral("Marker Maker"));
-    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image(), fieldsOf(v).selTagImageArrs[Morvik::kBtnTypeLauncher]);
-    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_EQ(control<KRTextField>(v, "btnSelTagCaptionTxt")->text(), QStringLiteral("Marker Maker"));
+    EXPECT_EQ(control<KRImageView>(v, "btnSelTagImageView")->image(), v->typeBadge(Morvik::kBtnTypeLauncher));
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
 
     h.clearSimLog();
-    click(fieldsOf(v).applyBtn);
+    click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     EXPECT_TRUE(h.messages.isEmpty()) << h.messages.join(u'\n').toStdString();
     // Table code 15 with zero parameters at button 3 of slot 1.
@@ -201,21 +201,21 @@ TEST(MainWindowWithDaemon, TheMouseProfileButtonMovesTheSelectorOnlyWhenIdle)
     MainView* v = h.view();
     isNeedSave = true;  // a change made on the mouse switches without asking
     EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).profileStep->currentSetp() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return control<KRSetpPanelObj>(v, "profileStep")->currentSetp() == 2; }));
     EXPECT_TRUE(h.popViews.isEmpty());
     EXPECT_FALSE(isNeedSave);
 
     // While a transfer runs, nothing moves.
     h.sim({"delay", "40"});
-    click(fieldsOf(v).reDefBtn);  // Reset (answered OK) writes the whole profile
-    ASSERT_GT(fieldsOf(v).isModalSeron, 0);
+    click(control<KRButton>(v, "reDefBtn"));  // Reset (answered OK) writes the whole profile
+    ASSERT_GT(v->busyCount(), 0);
     EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
     // The daemon's status arrives within milliseconds; the Reset takes
     // seconds at this delay, so it comes while the window is busy.
     waitUntil([&] { return !MorvikAction::isTransferRunning(); }, 30000);
     h.sim({"delay", "0"});
     ASSERT_TRUE(h.waitIdle());
-    EXPECT_EQ(fieldsOf(v).profileStep->currentSetp(), 2);
+    EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 2);
 }
 
 TEST(MainWindowWithDaemon, UnpluggedWhileIdleWarnsThenTheDaemonStartsAFreshWindowWhenTheMouseCameBack)
@@ -228,7 +228,7 @@ TEST(MainWindowWithDaemon, UnpluggedWhileIdleWarnsThenTheDaemonStartsAFreshWindo
     h.answerPopViews([&](const QString& name) {
         if (name == QLatin1String("WarningPlusIn")) {
             h.sim({"plug"});
-            waitUntil([&] { return fieldsOf(v).isDevOnTag; }, 20000);
+            waitUntil([&] { return v->mouseFound(); }, 20000);
         }
         return true;
     });
@@ -248,16 +248,16 @@ TEST(MainWindowWithDaemon, UnpluggedDuringApplyEndsWithoutLosingAProfile)
     std::vector<std::string> before;
     for (int slot = 0; slot < 5; ++slot)
         before.push_back(fileBytes(h.profileFile(slot)));
-    click(fieldsOf(v).rightBtn);
-    v->buttonAction(fieldsOf(v).defaultBtn);  // makes Apply available (a no-op change is fine)
+    click(control<KRButton>(v, "rightBtn"));
+    v->buttonAction(control<KRButton>(v, "defaultBtn"));  // makes Apply available (a no-op change is fine)
     isNeedSave = true;
     v->refreshApplyBtn();
     h.sim({"delay", "30"});
     // Without the mirror of the mouse's memory the Apply sends every byte:
     // long enough to unplug the mouse in the middle of it.
     std::filesystem::remove(h.socket() + ".mirror");
-    click(fieldsOf(v).applyBtn);
-    ASSERT_GT(fieldsOf(v).isModalSeron, 0);
+    click(control<KRButton>(v, "applyBtn"));
+    ASSERT_GT(v->busyCount(), 0);
     EXPECT_EQ(h.sim({"unplug"}).status, 0);
     // Busy: no dialog, the application ends and has the daemon start it again.
     ASSERT_TRUE(waitUntil([&] { return MorvikAction::isAppEnding(); }, 30000));
@@ -283,32 +283,32 @@ TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDropsButtonChangesNotAppliedA
     ASSERT_TRUE(h.startDaemon());
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 3);
-    click(fieldsOf(v).rightBtn);
-    ASSERT_EQ(fieldsOf(v).buttons.selected(), 2);
+    ASSERT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 3);
+    click(control<KRButton>(v, "rightBtn"));
+    ASSERT_EQ(v->buttons().selected(), 2);
     const _BTN_INFO held = selProfile().btnInfo[1];
-    const QString heldCaption = fieldsOf(v).btnSelTagCaptionTxt->text();
+    const QString heldCaption = control<KRTextField>(v, "btnSelTagCaptionTxt")->text();
     const std::string heldFile = fileBytes(h.profileFile(2));
     const auto heldBytes = Morvik::MemoryMap::encodeButton(2, MorvikAction::getBtnIndexBy(1), held);
     ASSERT_FALSE(heldBytes.empty());
 
     editButtonUnapplied(v, 2);
-    ASSERT_TRUE(fieldsOf(v).applyBtn->isEnabled());
-    ASSERT_NE(fieldsOf(v).btnSelTagCaptionTxt->text(), heldCaption);
+    ASSERT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+    ASSERT_NE(control<KRTextField>(v, "btnSelTagCaptionTxt")->text(), heldCaption);
     EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
     // A switch on the mouse is not asked about: the window follows and says
     // that the change was dropped.
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).profileStep->currentSetp() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return control<KRSetpPanelObj>(v, "profileStep")->currentSetp() == 4; }));
     EXPECT_TRUE(h.popViews.isEmpty());
     EXPECT_FALSE(isNeedSave);
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].contains(QStringLiteral("dropped"))) << h.messages[0].toStdString();
 
     // An Apply on profile 4 writes profile 4 only.
-    click(fieldsOf(v).middleClickBtn);
+    click(control<KRButton>(v, "middleClickBtn"));
     editButtonUnapplied(v, 3);
-    click(fieldsOf(v).applyBtn);
+    click(control<KRButton>(v, "applyBtn"));
     ASSERT_TRUE(h.waitIdle());
     EXPECT_EQ(fileBytes(h.profileFile(2)), heldFile) << "Default3.pro got the dropped change";
     for (const auto& b : heldBytes)
@@ -316,14 +316,14 @@ TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDropsButtonChangesNotAppliedA
 
     // Back on profile 3 the window shows what the mouse holds, with nothing
     // to apply.
-    click(fieldsOf(v).profile3Btn);
-    ASSERT_EQ(fieldsOf(v).profileStep->currentSetp(), 3);
+    click(control<KRButton>(v, "profile3Btn"));
+    ASSERT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 3);
     EXPECT_TRUE(h.popViews.isEmpty());
-    click(fieldsOf(v).rightBtn);
+    click(control<KRButton>(v, "rightBtn"));
     EXPECT_TRUE(sameRecord(selProfile().btnInfo[1], held));
-    EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), heldCaption);
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
-    EXPECT_FALSE(fieldsOf(v).okBtn->isEnabled());
+    EXPECT_EQ(control<KRTextField>(v, "btnSelTagCaptionTxt")->text(), heldCaption);
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
+    EXPECT_FALSE(control<KRButton>(v, "okBtn")->isEnabled());
 }
 
 TEST_P(WithSubWindowOpen, AProfileSwitchOnTheMouseIsFollowedWhenTheSubWindowCloses)
@@ -337,14 +337,14 @@ TEST_P(WithSubWindowOpen, AProfileSwitchOnTheMouseIsFollowedWhenTheSubWindowClos
         EXPECT_EQ(h.sim({"press", "profile"}).status, 0);
         ASSERT_TRUE(waitUntil([&] { return *reported; }));
         // The open window works on the profile it was opened for.
-        EXPECT_EQ(fieldsOf(v).profileStep->currentSetp(), 2);
+        EXPECT_EQ(control<KRSetpPanelObj>(v, "profileStep")->currentSetp(), 2);
         EXPECT_EQ(ProfieController::getShareProCon().currFWProfileIndex(), 1);
     });
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).profileStep->currentSetp() == 3; }))
+    ASSERT_TRUE(waitUntil([&] { return control<KRSetpPanelObj>(v, "profileStep")->currentSetp() == 3; }))
         << "the switch made while " << GetParam().name << " was open was lost";
     EXPECT_EQ(ProfieController::getShareProCon().currFWProfileIndex(), 2);
     EXPECT_EQ(h.peek(140), 0x52);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
     EXPECT_TRUE(h.popViews.isEmpty());
 }
 
@@ -408,5 +408,5 @@ TEST(MainWindowWithDaemon, AProfileSwitchOnTheMouseDuringTheStartReadIsFollowedA
     EXPECT_EQ(h.peek(140) & 0x0f, 1);
     // The switch was reported during the read and is followed after it,
     // without reading the active slot again.
-    EXPECT_TRUE(waitUntil([&] { return fieldsOf(h.view()).profileStep->currentSetp() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return control<KRSetpPanelObj>(h.view(), "profileStep")->currentSetp() == 2; }));
 }

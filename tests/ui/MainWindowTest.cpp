@@ -7,24 +7,24 @@
 #include "KRNoTitleWindow.h"
 #include "KRTextField.h"
 #include "MainWindowHarness.h"
+#include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikPrefs/AppPreferences.h"
-#include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikSync/DeviceWorker.h"
-#include "PanelKit/LoadView.h"
+#include "MorvikTransport/DeviceProtocol.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/LoadView.h"
 #include "PanelKit/NeedSave.h"
-#include "MorvikDaemonLink/NotifyNames.h"
 #include "PanelKit/Pictures.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "SubWindows.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QMenu>
@@ -59,7 +59,7 @@ void click(QWidget* w)
 
 int selectedProfile(MainView* v)
 {
-    return fieldsOf(v).profileStep->currentSetp();
+    return control<KRSetpPanelObj>(v, "profileStep")->currentSetp();
 }
 
 std::string fileBytes(const std::string& path)
@@ -86,9 +86,9 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
     EXPECT_EQ(selectedProfile(v), 3);
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
-    EXPECT_FALSE(fieldsOf(v).okBtn->isEnabled());
-    EXPECT_EQ(fieldsOf(v).buttons.selected(), 1);
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
+    EXPECT_FALSE(control<KRButton>(v, "okBtn")->isEnabled());
+    EXPECT_EQ(v->buttons().selected(), 1);
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110) && h.sawBusMessage(101); }));
     const QWidget* overlay = MorvikAction::loadOverlay();
     EXPECT_TRUE(!overlay || !overlay->isVisible());
@@ -96,8 +96,8 @@ TEST(MainWindow, StartsOnTheMouseActiveProfileIdleWithNothingToApply)
     for (int slot = 0; slot < 5; ++slot)
         EXPECT_EQ(fileBytes(h.profileFile(slot)).size(), sizeof(_Morvik_CONFIG)) << "slot " << slot;
     // The left button of a factory profile: badge D and a caption.
-    EXPECT_FALSE(fieldsOf(v).btnSelTagImageView->image().isNull());
-    EXPECT_FALSE(fieldsOf(v).btnSelTagCaptionTxt->text().isEmpty());
+    EXPECT_FALSE(control<KRImageView>(v, "btnSelTagImageView")->image().isNull());
+    EXPECT_FALSE(control<KRTextField>(v, "btnSelTagCaptionTxt")->text().isEmpty());
     ASSERT_TRUE(waitUntil([&] { return AppDelegate::shared().window()->isVisible(); }));
     QTest::qWait(0);
     EXPECT_TRUE(AppDelegate::shared().window()->grab().save(galleryFile(QStringLiteral("MainWindow.png"))));
@@ -176,7 +176,8 @@ TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
     giveSingleKey(2);  // so that Default on button 2 has something to do
     v->displayBtnInfo();
     const _Morvik_PROFILE before = selProfile();
-    for (KRButton* function : {fieldsOf(v).tkeyBtn, fieldsOf(v).singleBtn, fieldsOf(v).defaultBtn, fieldsOf(v).launchProBtn}) {
+    for (const char* name : {"tkeyBtn", "singleBtn", "defaultBtn", "launchProBtn"}) {
+        KRButton* function = control<KRButton>(v, name);
         h.popViews.clear();
         v->buttonAction(function);
         EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedLeft")}) << function->tag();
@@ -184,13 +185,13 @@ TEST(MainWindow, TheLastLeftClickButtonCannotBeReassigned)
         EXPECT_FALSE(isNeedSave);
     }
     // On button 2 the rule lets them through (Default changes the record).
-    click(fieldsOf(v).rightBtn);
-    ASSERT_EQ(fieldsOf(v).buttons.selected(), 2);
+    click(control<KRButton>(v, "rightBtn"));
+    ASSERT_EQ(v->buttons().selected(), 2);
     h.popViews.clear();
-    v->buttonAction(fieldsOf(v).defaultBtn);
+    v->buttonAction(control<KRButton>(v, "defaultBtn"));
     EXPECT_TRUE(h.popViews.isEmpty());
     EXPECT_TRUE(isNeedSave);
-    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
 }
 
 TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
@@ -198,7 +199,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(fieldsOf(v).rightBtn);
+    click(control<KRButton>(v, "rightBtn"));
     giveSingleKey(2);
     isNeedSave = true;
     v->refreshApplyBtn();
@@ -207,7 +208,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
     // Cancel: the profile, the edit and the flag stay.
     h.answerPopViews([](const QString&) { return false; });
     h.clearSimLog();
-    click(fieldsOf(v).profile2Btn);
+    click(control<KRButton>(v, "profile2Btn"));
     EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedSave")});
     EXPECT_EQ(selectedProfile(v), 1);
     EXPECT_TRUE(isNeedSave);
@@ -216,7 +217,7 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
 
     // OK: the edit reaches the mouse's slot 0 and the file, then the switch.
     h.answerPopViews([](const QString&) { return true; });
-    click(fieldsOf(v).profile2Btn);
+    click(control<KRButton>(v, "profile2Btn"));
     EXPECT_EQ(selectedProfile(v), 2);
     EXPECT_FALSE(isNeedSave);
     // Button record 1 of slot 0 is the mouse's button 2: table code 2 now.
@@ -242,7 +243,7 @@ TEST(MainWindow, ResetWritesTheSlotsFactoryBytes)
     MorvikAction::setCurrBtnInfoToDevice();
     h.clearSimLog();
     h.answerPopViews([](const QString&) { return true; });
-    click(fieldsOf(v).reDefBtn);
+    click(control<KRButton>(v, "reDefBtn"));
     EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningReset")});
     ASSERT_TRUE(h.waitIdle());
     EXPECT_FALSE(h.simLog().empty());
@@ -267,16 +268,16 @@ TEST(MainWindow, OkOnAFailingMouseWarnsAndKeepsTheWindow)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(fieldsOf(v).rightBtn);
+    click(control<KRButton>(v, "rightBtn"));
     giveSingleKey(2);
     isNeedSave = true;
     v->refreshApplyBtn();
     h.sim({"fail", "100000"});
-    click(fieldsOf(v).okBtn);
+    click(control<KRButton>(v, "okBtn"));
     ASSERT_TRUE(waitUntil([&] { return !h.messages.isEmpty(); }));
     EXPECT_FALSE(MorvikAction::isAppEnding());
     EXPECT_TRUE(isNeedSave);
-    EXPECT_TRUE(fieldsOf(v).okBtn->isEnabled());
+    EXPECT_TRUE(control<KRButton>(v, "okBtn")->isEnabled());
     h.sim({"fail", "0"});
 }
 
@@ -311,27 +312,27 @@ TEST(MainWindow, ModalSessionPanelHandsItsRecordBackWhenItsWindowCloses)
         panel = LumoImageView::create<TestButtonPanel>(frame, nullptr);
         return panel.data();
     });
-    click(fieldsOf(v).rightBtn);
+    click(control<KRButton>(v, "rightBtn"));
     const _BTN_INFO before = selProfile().btnInfo[1];
     // Closed by the window manager: the record comes back unchanged.
-    v->buttonAction(fieldsOf(v).singleBtn);
+    v->buttonAction(control<KRButton>(v, "singleBtn"));
     ASSERT_TRUE(panel);
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 1);
+    EXPECT_EQ(v->busyCount(), 1);
     EXPECT_EQ(panel->tmpBtnInfo().FuncID, before.FuncID);
-    click(fieldsOf(v).profile2Btn);  // busy: ignored
+    click(control<KRButton>(v, "profile2Btn"));  // busy: ignored
     EXPECT_EQ(selectedProfile(v), 1);
     panel->window()->close();
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
     EXPECT_EQ(std::memcmp(&before, &selProfile().btnInfo[1], sizeof before), 0);
-    EXPECT_FALSE(fieldsOf(v).applyBtn->isEnabled());
+    EXPECT_FALSE(control<KRButton>(v, "applyBtn")->isEnabled());
     // Confirmed: the new record is in the working copy, Apply is enabled.
-    v->buttonAction(fieldsOf(v).singleBtn);
+    v->buttonAction(control<KRButton>(v, "singleBtn"));
     ASSERT_TRUE(panel);
     panel->confirm();
-    EXPECT_EQ(fieldsOf(v).isModalSeron, 0);
+    EXPECT_EQ(v->busyCount(), 0);
     EXPECT_EQ(selProfile().btnInfo[1].FuncID, 77u);
-    EXPECT_TRUE(fieldsOf(v).applyBtn->isEnabled());
-    EXPECT_EQ(fieldsOf(v).btnSelTagImageView->image().isNull(), false);
+    EXPECT_TRUE(control<KRButton>(v, "applyBtn")->isEnabled());
+    EXPECT_EQ(control<KRImageView>(v, "btnSelTagImageView")->image().isNull(), false);
 }
 
 TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
@@ -339,23 +340,23 @@ TEST(MainWindow, TheMenuSwitchesTheOnScreenDisplayOffAndTellsTheDaemon)
     MainWindowHarness h(0);
     ASSERT_TRUE(h.startApp());
     MainView* v = h.view();
-    click(fieldsOf(v).menuBtn);
-    ASSERT_TRUE(waitUntil([&] { return fieldsOf(v).mainMenu && fieldsOf(v).mainMenu->isVisible(); }));
-    ASSERT_NE(fieldsOf(v).osdMenu, nullptr);
-    EXPECT_EQ(fieldsOf(v).osdMenu->text(), QStringLiteral("Disable the OSD"));
+    click(control<KRButton>(v, "menuBtn"));
+    ASSERT_TRUE(waitUntil([&] { return control<QMenu>(v, "mainMenu") && control<QMenu>(v, "mainMenu")->isVisible(); }));
+    ASSERT_NE(control<QAction>(v, "osdMenu"), nullptr);
+    EXPECT_EQ(control<QAction>(v, "osdMenu")->text(), QStringLiteral("Disable the OSD"));
     h.busMessages.clear();
-    fieldsOf(v).osdMenu->trigger();
+    control<QAction>(v, "osdMenu")->trigger();
     ASSERT_TRUE(waitUntil([&] { return h.sawBusMessage(110); }));
     for (const BusMessage& m : h.busMessages)
         if (m.code == 110) {
             EXPECT_EQ(m.values, std::vector<int>{0});
         }
     EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(false));
-    fieldsOf(v).mainMenu->hide();
-    v->menuNeedsUpdate(fieldsOf(v).mainMenu);
-    EXPECT_EQ(fieldsOf(v).osdMenu->text(), QStringLiteral("Enable the OSD"));
+    control<QMenu>(v, "mainMenu")->hide();
+    v->menuNeedsUpdate(control<QMenu>(v, "mainMenu"));
+    EXPECT_EQ(control<QAction>(v, "osdMenu")->text(), QStringLiteral("Enable the OSD"));
     // And on again.
-    fieldsOf(v).osdMenu->trigger();
+    control<QAction>(v, "osdMenu")->trigger();
     EXPECT_EQ(MorvikAction::AppPreferences().boolValue(MorvikAction::kPrefOSDTag), std::optional<bool>(true));
 }
 
@@ -370,14 +371,14 @@ TEST(MainWindow, SideButtonsShowTheCatalogueNamesOfTheirCodes)
         uint32_t funcId;
         const char* caption;
     } kCases[] = {{Morvik::kFuncIdPageUpWin, "Back"}, {Morvik::kFuncIdPageDownWin, "Forward"}};
-    const auto items = fieldsOf(v).selBtnSetp->tabBtnArr();
+    const auto items = control<KRSetpPanelObj>(v, "selBtnSetp")->tabBtnArr();
     for (const auto& c : kCases) {
         int shown = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             if (selProfile().btnInfo[i].FuncID != c.funcId)
                 continue;
             click(items[i]);
-            EXPECT_EQ(fieldsOf(v).btnSelTagCaptionTxt->text(), QLatin1String(c.caption)) << "button " << i + 1;
+            EXPECT_EQ(control<KRTextField>(v, "btnSelTagCaptionTxt")->text(), QLatin1String(c.caption)) << "button " << i + 1;
             ++shown;
         }
         EXPECT_GT(shown, 0) << "no factory button has " << c.caption;
@@ -391,14 +392,14 @@ TEST(MainWindow, TheLoadingOverlayIsPartOfTheWindowAndTakesItsClicks)
     MainView* v = h.view();
     KRNoTitleWindow* window = AppDelegate::shared().window();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    click(fieldsOf(v).rightBtn);
+    click(control<KRButton>(v, "rightBtn"));
     isNeedSave = true;
     v->refreshApplyBtn();
-    const std::vector<KRButton*> buttons = {fieldsOf(v).applyBtn, fieldsOf(v).okBtn, fieldsOf(v).cancelBtn, fieldsOf(v).closeBtn, fieldsOf(v).profile1Btn,
-                                            fieldsOf(v).macroBtn, fieldsOf(v).leftClickBtn};
+    const std::vector<KRButton*> buttons = {control<KRButton>(v, "applyBtn"), control<KRButton>(v, "okBtn"), control<KRButton>(v, "cancelBtn"), control<KRButton>(v, "closeBtn"), control<KRButton>(v, "profile1Btn"),
+                                            control<KRButton>(v, "macroBtn"), control<KRButton>(v, "leftClickBtn")};
     h.sim({"delay", "30"});
-    click(fieldsOf(v).applyBtn);
-    ASSERT_GT(fieldsOf(v).isModalSeron, 0);
+    click(control<KRButton>(v, "applyBtn"));
+    ASSERT_GT(v->busyCount(), 0);
     // Whatever stacks the windows (or nothing), the overlay shows with the
     // window and lies over its controls.
     for (KRButton* b : buttons) {
@@ -480,7 +481,7 @@ TEST(MainWindow, StatePicturesAreDecodedWhenFirstShown)
     for (const char* state : {"MainView_Over.png", "MainView_Down.png"})
         EXPECT_FALSE(decoded.contains(QLatin1String(state))) << state << " decoded before it is shown";
     // The pointer over the Apply button shows its Over state.
-    QTest::mouseMove(fieldsOf(v).okBtn->isEnabled() ? fieldsOf(v).okBtn : fieldsOf(v).cancelBtn);
+    QTest::mouseMove(control<KRButton>(v, "okBtn")->isEnabled() ? control<KRButton>(v, "okBtn") : control<KRButton>(v, "cancelBtn"));
     ASSERT_TRUE(waitUntil([&] { return decoded.contains(QStringLiteral("MainView_Over.png")); }));
     EXPECT_EQ(decoded.count(QStringLiteral("MainView_Normal.png")), 1) << "each picture decoded once";
     // The task bar's icon, which the window's own frame does not draw, is

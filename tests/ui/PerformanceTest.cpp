@@ -11,6 +11,7 @@
 #include "KRTextField.h"
 #include "KeyPanelsSupport.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikProfiles/ProfieController.h"
 #include "MorvikProfiles/SysPreferences.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/Geometry.h"
@@ -18,7 +19,6 @@
 #include "PanelKit/PictureParts.h"
 #include "PanelKit/Pictures.h"
 #include "PerformanceView.h"
-#include "MorvikProfiles/ProfieController.h"
 #include "QtTestApp.h"
 
 #include <gtest/gtest.h>

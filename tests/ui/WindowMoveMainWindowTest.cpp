@@ -7,7 +7,7 @@
 #include "MainView.h"
 #include "MainWindowHarness.h"
 #include "PanelHost.h"
-#include "testing/MainViewTesting.h"
+#include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ TEST(WindowMoveInMainWindow, TheHeaderOfTheMainWindowAndOfASubWindowAsksTheWindo
             window->close();
         });
     });
-    QTest::mouseClick(fieldsOf(h.view()).lightOptionBtn, Qt::LeftButton);
+    QTest::mouseClick(control<KRButton>(h.view(), "lightOptionBtn"), Qt::LeftButton);
     MorvikAction::setSubWindowObserver(previous);
     EXPECT_TRUE(subWindowSeen);
 }

@@ -139,7 +139,7 @@ std::optional<std::string> FocusRules::add(const std::string& application, int s
     if (auto problem = slotProblem(slot))
         return problem;
     if (const FocusRule* taken = find(application))
-        return "there is a rule for \"" + taken->application + "\" already (slot " + std::to_string(taken->slot)
+        return "there is a rule for \"" + taken->application + "\" already (profile " + std::to_string(taken->slot)
                + ")";
     if (m_rules.size() >= kFocusMaxRules)
         return "there are " + std::to_string(m_rules.size()) + " rules already, the most there can be; remove one "

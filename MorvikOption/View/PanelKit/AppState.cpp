@@ -2,8 +2,8 @@
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/NeedSave.h"
 
-#include "MorvikSync/DeviceWorker.h"
 #include "MorvikDaemonLink/NotifyDaemon.h"
+#include "MorvikSync/DeviceWorker.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "PanelKit/Geometry.h"
 
-#include "PanelKit/Pictures.h"
 #include "MorvikRuntime/MorvikLog.h"
+#include "PanelKit/Pictures.h"
 
 #include <map>
 

@@ -3,9 +3,9 @@
 #include "KRButton.h"
 #include "KRCoords.h"
 #include "KRFont.h"
+#include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikPalette.h"
 #include "NodeData.h"
-#include "MorvikCatalogues/MenuCatalogue.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -2,19 +2,18 @@
 
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
-#include "MorvikSync/DeviceWorker.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/PopView.h"
 #include "PopDialogView.h"
-#include "testing/MainViewTesting.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusReply>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -156,7 +155,7 @@ bool MainWindowHarness::startApp()
 
 bool MainWindowHarness::waitIdle()
 {
-    return waitUntil([this] { return view() && fieldsOf(view()).isModalSeron == 0 && !MorvikAction::isTransferRunning(); },
+    return waitUntil([this] { return view() && view()->busyCount() == 0 && !MorvikAction::isTransferRunning(); },
                      20000);
 }
 

@@ -1,5 +1,7 @@
 #include "SimWire.h"
 
+#include "KRWriteAll.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -424,16 +426,7 @@ bool writeLine(int fd, std::string_view line)
 {
     std::string data(line);
     data.push_back('\n');
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
+    return KRAction::writeAll(fd, data);
 }
 
 std::optional<std::string> LineReader::takeBufferedLine()

@@ -1,0 +1,7 @@
+#include "MacroDelaySettings.h"
+
+MacroDelaySettings& macroDelaySettings()
+{
+    static MacroDelaySettings settings;
+    return settings;
+}
