@@ -78,6 +78,8 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(m_home + "/data"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(m_home + "/config"));
         env.insert(QStringLiteral("MORVIK_TIME_SCALE"), QStringLiteral("0.01"));
+        // Its start and its end are debug lines.
+        env.insert(QStringLiteral("MORVIK_DEBUG"), QStringLiteral("1"));
         env.insert(QStringLiteral("PATH"), QString::fromStdString(m_home + "/bin:") + env.value(QStringLiteral("PATH")));
         m_process = std::make_unique<QProcess>();
         m_process->setProcessEnvironment(env);
