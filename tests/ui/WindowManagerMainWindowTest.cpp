@@ -13,6 +13,8 @@
 #include "PanelKit/NeedSave.h"
 #include "MorvikProfiles/ProfieController.h"
 #include "QtTestApp.h"
+#include "TkeyRepeatView.h"
+#include "TkeyView.h"
 #include "WindowControls.h"
 #include "X11WindowHints.h"
 
@@ -150,6 +152,37 @@ TEST_F(WindowManagerView, EveryWindowIsFixedInSizeAndSubWindowsBelongToTheMainWi
             ASSERT_TRUE(h.waitIdle());
         }
     }
+}
+
+// The T Key dialog's repeat count belongs to the T Key window.
+TEST_F(WindowManagerView, TheRepeatCountIsTransientForTheTKeyWindow)
+{
+    click(control<KRButton>(h.view(), "rightBtn"));
+    KRNoTitleWindow* tkey = nullptr;
+    openFrom("tkeyBtn", [&](KRNoTitleWindow* window) { tkey = window; });
+    ASSERT_NE(tkey, nullptr);
+    auto* panel = qobject_cast<TkeyView*>(tkey->contentView());
+    ASSERT_NE(panel, nullptr);
+    Seen seen;
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        KRNoTitleWindow* repeat = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            repeat = qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget());
+            return repeat && qobject_cast<TkeyRepeatView*>(repeat->contentView()) &&
+                   QTest::qWaitForWindowExposed(repeat);
+        })) << "no repeat count dialog came";
+        seen = look(repeat);
+        repeat->stopModal(0);
+        answered = true;
+    });
+    click(panel->modeBtn(TkeyView::kPlayTimes));
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(seen.transientFor, xWindow(tkey));
+    ASSERT_TRUE(seen.hints);
+    EXPECT_EQ(seen.hints->maximum, TkeyRepeatView::kSize);
+    tkey->close();
+    ASSERT_TRUE(h.waitIdle());
 }
 
 // A message the main window shows (OK on a mouse that fails every
