@@ -157,30 +157,13 @@ protected:
         return shot;
     }
 
-    WhiteWallpaper m_wallpaper;
-    DealwithMessage m_handler;
-    std::unique_ptr<QProcess> m_compositor;
-};
-
-// Without a compositor, with one started, and after it stopped again: the
-// display follows each at its next showing.
-TEST_F(OsdShapeTest, OnlyTheCardCoversTheWallpaperWithOrWithoutACompositor)
-{
-    struct Phase {
-        const char* name;
-        bool compositor;
-    };
-    const Phase phases[] = {{"NoCompositor", false}, {"Compositor", true}, {"CompositorStopped", false}};
-    const char* key = "P3";
-    for (const Phase& phase : phases) {
-        SCOPED_TRACE(phase.name);
-        if (phase.compositor) {
-            std::string why;
-            if (!startCompositor(&why))
-                GTEST_SKIP() << why;
-        } else {
-            stopCompositor();
-        }
+    // Shows the display on the white wallpaper and checks what the screen
+    // has: the card's face inside (blended with the wallpaper by a
+    // compositor, over black without one), the wallpaper around it.
+    void checkShowing(const char* phase, bool compositor)
+    {
+        SCOPED_TRACE(phase);
+        const char* key = "P3";
         ShowMsgView* view = m_handler.getShowFrmView();
         ASSERT_NE(view, nullptr);
         const QImage* picture = view->picture(key);
@@ -196,13 +179,13 @@ TEST_F(OsdShapeTest, OnlyTheCardCoversTheWallpaperWithOrWithoutACompositor)
         // with the wallpaper, a window without one shows it over black.
         const QColor drawn = picture->pixelColor((onFace * ratio));
         ASSERT_GT(drawn.alpha(), 200) << "a point of the card itself";
-        const QColor face = over(drawn, phase.compositor ? Qt::white : Qt::black);
+        const QColor face = over(drawn, compositor ? Qt::white : Qt::black);
         const qreal screenRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
 
         const QImage shot = showAndRead(key, (cardOrigin + onFace) * screenRatio, face);
         ASSERT_FALSE(shot.isNull());
         QDir().mkpath(QStringLiteral(MORVIK_GALLERY_DIR));
-        shot.save(QStringLiteral(MORVIK_GALLERY_DIR "/Osd_%1.png").arg(QLatin1String(phase.name)));
+        shot.save(QStringLiteral(MORVIK_GALLERY_DIR "/Osd_%1.png").arg(QLatin1String(phase)));
 
         const QColor corner = shot.pixelColor(2, 2);
         EXPECT_TRUE(near(corner, Qt::white)) << "the window's corner shows " << qPrintable(describe(corner))
@@ -210,6 +193,27 @@ TEST_F(OsdShapeTest, OnlyTheCardCoversTheWallpaperWithOrWithoutACompositor)
         const QColor besideCard = shot.pixelColor((cardOrigin + QPoint(-3, cardSize.height() / 2)) * screenRatio);
         EXPECT_TRUE(near(besideCard, Qt::white)) << "just left of the card: " << qPrintable(describe(besideCard));
     }
+
+    WhiteWallpaper m_wallpaper;
+    DealwithMessage m_handler;
+    std::unique_ptr<QProcess> m_compositor;
+};
+
+TEST_F(OsdShapeTest, WithoutACompositorOnlyTheCardCoversTheWallpaper)
+{
+    checkShowing("NoCompositor", false);
+}
+
+// A compositor started, then stopped again: the display follows each at
+// its next showing.
+TEST_F(OsdShapeTest, WithACompositorItStaysTranslucentAndIsCutAgainWhenItStops)
+{
+    std::string why;
+    if (!startCompositor(&why))
+        GTEST_SKIP() << why;
+    checkShowing("Compositor", true);
+    stopCompositor();
+    checkShowing("CompositorStopped", false);
 }
 
 } // namespace
