@@ -8,6 +8,7 @@
 #include "KRCoords.h"
 #include "KRDistributedCenter.h"
 #include "KRNoTitleWindow.h"
+#include "MirrorWarmUp.h"
 #include "MorvikDaemonLink/DaemonOsd.h"
 #include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikCodecs/FieldCodecs.h"
@@ -70,6 +71,7 @@ DealwithMessage::DealwithMessage()
     , m_optionWatcher(std::make_unique<QDBusServiceWatcher>(QString::fromLatin1(AppLauncher::kOptionBusName),
                                                             QDBusConnection::sessionBus(),
                                                             QDBusServiceWatcher::WatchForRegistration))
+    , m_warmUp(std::make_unique<MirrorWarmUp>())
     , m_refresh(std::make_unique<SettingsRefresh>(
           [this] {
               MORVIK_DEBUG("%s", "更新Setting");
@@ -116,6 +118,7 @@ std::optional<std::string> DealwithMessage::notifyDevStatusStr()
 
 void DealwithMessage::didEndInit()
 {
+    m_initEnded = true;
     if (!isOnDev())
         return;
     MORVIK_DEBUG("Doemon%s", "resetDev");
@@ -126,6 +129,8 @@ void DealwithMessage::didEndInit()
     // mouse is from the start, not at its first switch.
     if (int32_t slot = 0; m_profileListener && MorvikAction::tryGetFWProfile(slot) == 0)
         tellProfile(slot);
+    // The reset made the mirror unknown: read the memory again.
+    m_warmUp->start();
 }
 
 void DealwithMessage::dealWithMsg(const uint8_t* report)
@@ -288,6 +293,19 @@ void DealwithMessage::andDevPro()
     KRUSBDealwithObj::andDevPro();
     if (m_relaunchOnArrival)
         relaunchWhenPresent();
+    // A mouse present at the start waits for the start-up reset. One that
+    // arrives later is a new arrival: nothing of its memory is known yet.
+    if (m_initEnded) {
+        if (!MorvikAction::sysDeviceReq.load())
+            MorvikAction::startListenDev();
+        m_warmUp->start();
+    }
+}
+
+void DealwithMessage::removeDevPro()
+{
+    m_warmUp->stop();
+    KRUSBDealwithObj::removeDevPro();
 }
 
 void DealwithMessage::refrshSetting()

@@ -16,6 +16,7 @@
 class FocusBus;
 class KRNoTitleWindow;
 class KWinScript;
+class MirrorWarmUp;
 class OptionAppStarter;
 class OsdNotifier;
 class ProfieController;
@@ -44,8 +45,11 @@ public:
     void didEndInit() override;
     void dealWithMsg(const uint8_t* report) override;
     // The mouse arrived: also starts an application that asked to be
-    // started again while the mouse was away.
+    // started again while the mouse was away, and the background read of
+    // its memory (MirrorWarmUp), which the daemon's start-up reset starts too.
     void andDevPro() override;
+    void removeDevPro() override;
+    MirrorWarmUp& mirrorWarmUp() { return *m_warmUp; }
 
     // One "MorvikSettingChange" message.
     void apReportPro(const KRNotification& notification);
@@ -123,6 +127,7 @@ private:
     uint8_t m_selProfileId = 0;
     bool m_isOsd = true;
     bool m_relaunchOnArrival = false;  // a relaunch waits for the mouse
+    bool m_initEnded = false;          // didEndInit has run
     std::function<void(int32_t)> m_profileListener;
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
     std::unique_ptr<OsdNotifier> m_notifier;
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<FocusSwitcher> m_focus;
     std::unique_ptr<FocusBus> m_focusBus;
     std::unique_ptr<KWinScript> m_kwinScript;
+    std::unique_ptr<MirrorWarmUp> m_warmUp;
     // Last: a refresh under way ends before the rest of the handler goes.
     std::unique_ptr<SettingsRefresh> m_refresh;
 };

@@ -3,6 +3,7 @@
 #include "MorvikRuntime/MorvikLog.h"
 #include "OsdPictures.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -23,16 +24,27 @@ bool OsdNotifier::wanted()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The words of a picture in the user's language; empty without a picture.
+QString OsdNotifier::words(std::string_view key)
+{
+    const std::string english = OsdPictures::text(key);
+    return english.empty() ? QString() : QCoreApplication::translate("OsdPictures", english.c_str());
+}
+
 OsdNotifier::OsdNotifier(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus)) {}
 
 void OsdNotifier::showWithImageTag(std::string_view key)
 {
-    notify(QString::fromStdString(OsdPictures::text(key)));
+    notify(words(key));
 }
 
 void OsdNotifier::showDpi(int32_t level, int32_t x, int32_t)
 {
-    notify(QString::fromStdString(OsdPictures::dpiText(level, x)));
+    // The level's words with the resolution written on its picture.
+    const QString levelWords = words(OsdPictures::key("dpi", level));
+    notify(levelWords.isEmpty() ? levelWords
+                                 : QCoreApplication::translate("OsdPictures", "%1: %2 DPI")
+                                       .arg(levelWords, QString::fromStdString(OsdPictures::dpiValue(x))));
 }
 
 void OsdNotifier::notify(const QString& text)

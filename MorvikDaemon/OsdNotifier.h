@@ -44,6 +44,7 @@ signals:
     void answered();
 
 private:
+    static QString words(std::string_view key);
     void notify(const QString& text);
     void send(const QString& text);
     void onReply(const QString& error, uint32_t id);

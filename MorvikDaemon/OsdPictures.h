@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QtGlobal>
 
 #include <array>
 #include <cstdint>
@@ -19,21 +20,21 @@ struct Entry {
     const char* text;
 };
 inline constexpr std::array<Entry, 15> kTable{{
-    {"dpi0", "Level1.png", "DPI level 1"},
-    {"dpi1", "Level2.png", "DPI level 2"},
-    {"dpi2", "Level3.png", "DPI level 3"},
-    {"dpi3", "Level4.png", "DPI level 4"},
-    {"rate0", "Rate_125.png", "Report rate 125 Hz"},
-    {"rate1", "Rate_250.png", "Report rate 250 Hz"},
-    {"rate2", "Rate_500.png", "Report rate 500 Hz"},
-    {"rate3", "Rate_1000.png", "Report rate 1000 Hz"},
-    {"P1", "P1.png", "Profile 1"},
-    {"P2", "P2.png", "Profile 2"},
-    {"P3", "P3.png", "Profile 3"},
-    {"P4", "P4.png", "Profile 4"},
-    {"P5", "P5.png", "Profile 5"},
-    {"battle", "Battle.png", "Light mode: Battle"},
-    {"normal", "Normal.png", "Light mode: Normal"},
+    {"dpi0", "Level1.png", QT_TRANSLATE_NOOP("OsdPictures", "DPI level 1")},
+    {"dpi1", "Level2.png", QT_TRANSLATE_NOOP("OsdPictures", "DPI level 2")},
+    {"dpi2", "Level3.png", QT_TRANSLATE_NOOP("OsdPictures", "DPI level 3")},
+    {"dpi3", "Level4.png", QT_TRANSLATE_NOOP("OsdPictures", "DPI level 4")},
+    {"rate0", "Rate_125.png", QT_TRANSLATE_NOOP("OsdPictures", "Report rate 125 Hz")},
+    {"rate1", "Rate_250.png", QT_TRANSLATE_NOOP("OsdPictures", "Report rate 250 Hz")},
+    {"rate2", "Rate_500.png", QT_TRANSLATE_NOOP("OsdPictures", "Report rate 500 Hz")},
+    {"rate3", "Rate_1000.png", QT_TRANSLATE_NOOP("OsdPictures", "Report rate 1000 Hz")},
+    {"P1", "P1.png", QT_TRANSLATE_NOOP("OsdPictures", "Profile 1")},
+    {"P2", "P2.png", QT_TRANSLATE_NOOP("OsdPictures", "Profile 2")},
+    {"P3", "P3.png", QT_TRANSLATE_NOOP("OsdPictures", "Profile 3")},
+    {"P4", "P4.png", QT_TRANSLATE_NOOP("OsdPictures", "Profile 4")},
+    {"P5", "P5.png", QT_TRANSLATE_NOOP("OsdPictures", "Profile 5")},
+    {"battle", "Battle.png", QT_TRANSLATE_NOOP("OsdPictures", "Light mode: Battle")},
+    {"normal", "Normal.png", QT_TRANSLATE_NOOP("OsdPictures", "Light mode: Normal")},
 }};
 
 // Where the resolution is written into a level picture: picture
@@ -49,7 +50,8 @@ inline std::string key(const char* prefix, int64_t number)
     return prefix + std::to_string(number);
 }
 
-// The words of `key`'s picture; empty when the key has no picture.
+// The words of `key`'s picture, in English (the translation source of
+// context "OsdPictures"); empty when the key has no picture.
 inline std::string text(std::string_view name)
 {
     for (const Entry& entry : kTable)
@@ -62,14 +64,6 @@ inline std::string text(std::string_view name)
 inline std::string dpiValue(int32_t x)
 {
     return std::to_string(int64_t{x} * 100);
-}
-
-// A level picture in words, with the resolution written on it; empty when
-// the level has no picture.
-inline std::string dpiText(int32_t level, int32_t x)
-{
-    const std::string words = text(key("dpi", level));
-    return words.empty() ? words : words + ": " + dpiValue(x) + " DPI";
 }
 
 } // namespace OsdPictures

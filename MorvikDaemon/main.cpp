@@ -2,6 +2,7 @@
 // acts on the status bytes of its reports, answers the configuration
 // application's messages and shows the on-screen display. It takes no
 // arguments but --version and --help.
+#include "AppTranslation.h"
 #include "DealwithMessage.h"
 #include "KRUSBListen.h"
 #include "MorvikConstants/CommandReports.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     // for another program holding the mouse (it fails at once instead).
     Morvik::DeviceTransferLock::setWaitLimit(std::chrono::milliseconds(0));
     app.setApplicationName(QStringLiteral("morvik-daemon"));
+    // The display's notification words in the user's language.
+    MorvikTranslation::useSystemLanguage();
     // A display window closing must not end the daemon.
     app.setQuitOnLastWindowClosed(false);
     // One daemon per session: the autostart entry and the user unit may

@@ -1,5 +1,6 @@
 // morvik-option: the configuration application of the Morvik mouse.
 #include "AppDelegate.h"
+#include "AppTranslation.h"
 #include "FontWarmUp.h"
 #include "ProgramInfo.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
     // the environment while it starts, which fontconfig reads.
     FontWarmUp::begin();
     QApplication::setApplicationName(QStringLiteral("morvik-option"));
+    // The window's words in the language its tooltips speak.
+    MorvikTranslation::useSystemLanguage();
     QApplication::setApplicationDisplayName(QStringLiteral("Morvik"));
     // The name of the installed desktop entry (the application id): Wayland
     // compositors and desktops match the window to the entry by it.

@@ -36,26 +36,7 @@ namespace {
 
 using MorvikBench::spawn;
 using MorvikBench::stop;
-
-// Reads from `fd` until `word` came or 20 s passed.
-bool waitForWord(int fd, const std::string& word)
-{
-    std::string seen;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0)
-            continue;
-        char buffer[256];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0)
-            return false;
-        seen.append(buffer, static_cast<size_t>(n));
-        if (seen.find(word) != std::string::npos)
-            return true;
-    }
-    return false;
-}
+using MorvikBench::waitForWord;
 
 // The resident set of `pid` in MB, 0 when it cannot be read.
 double residentMB(pid_t pid)

@@ -2,10 +2,13 @@
 // a shell, optionally with an output stream on a pipe, and stopped.
 #pragma once
 
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -39,6 +42,26 @@ inline void stop(pid_t pid)
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
+}
+
+// Reads from `fd` until `word` came, the stream ended or `limit` passed.
+inline bool waitForWord(int fd, const std::string& word, std::chrono::milliseconds limit = std::chrono::seconds(20))
+{
+    std::string seen;
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        seen.append(buffer, static_cast<size_t>(n));
+        if (seen.find(word) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 } // namespace MorvikBench

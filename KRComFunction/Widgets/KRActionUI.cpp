@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QWindow>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 #include <map>
@@ -123,6 +124,21 @@ bool ChooseInfoMessage(const QString& text, QWidget* parent)
     dress(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton askChoice(const QString& text, const std::vector<Choice>& choices,
+                                      QMessageBox::StandardButton preferred, QMessageBox::StandardButton escape,
+                                      QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::NoButton, parent);
+    for (const Choice& choice : choices)
+        box.addButton(choice.button)->setText(choice.caption);
+    dress(box);
+    box.setDefaultButton(preferred);
+    box.setEscapeButton(escape);
+    box.exec();
+    const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+    return chosen == QMessageBox::NoButton ? escape : chosen;
 }
 
 namespace {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QFont>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -38,6 +40,17 @@ void setMessageLook(const MessageLook& look);
 void showInfoMessage(const QString& text, QWidget* parent = nullptr);
 // Application-modal question; true when the user answers Yes.
 bool ChooseInfoMessage(const QString& text, QWidget* parent = nullptr);
+// Application-modal question whose answers say what they do: each choice
+// is a standard button (for its role) with a caption of its own. Return
+// picks `preferred`; Escape and closing the box answer `escape`, as does a
+// box closed any other way. Answers the button chosen.
+struct Choice {
+    QMessageBox::StandardButton button;
+    QString caption;
+};
+QMessageBox::StandardButton askChoice(const QString& text, const std::vector<Choice>& choices,
+                                      QMessageBox::StandardButton preferred, QMessageBox::StandardButton escape,
+                                      QWidget* parent = nullptr);
 
 // The font `name` at `fontSize` pixels, loaded from "<fontFolder>/<name>.ttf"
 // (or .otf) when that file exists, else from the installed fonts; when no

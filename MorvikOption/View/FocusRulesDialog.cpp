@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -63,7 +64,7 @@ QString rulesStyleSheet()
 
 QString profileName(int slot)
 {
-    return QStringLiteral("Profile %1").arg(slot);
+    return QCoreApplication::translate("FocusRulesDialog", "Profile %1").arg(slot);
 }
 
 // The daemon answers at once; a dialog waits no longer for its list.
@@ -81,7 +82,7 @@ QDBusMessage daemonCall(const char* method)
 FocusRulesDialog::FocusRulesDialog(std::optional<std::string> whyNotFollowing, QWidget* parent)
     : QDialog(parent), m_rules(MorvikAction::FocusRules::load())
 {
-    setWindowTitle(QStringLiteral("Profiles per application"));
+    setWindowTitle(tr("Profiles per application"));
     setStyleSheet(rulesStyleSheet());
     setAttribute(Qt::WA_StyledBackground);
     m_localWhy = whyNotFollowing;
@@ -97,17 +98,17 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("Profiles per application"), this);
+    auto* title = new QLabel(tr("Profiles per application"), this);
     title->setObjectName(QStringLiteral("title"));
     layout->addWidget(title);
-    auto* intro = new QLabel(QStringLiteral("When an application gets the keyboard focus, the mouse switches to "
+    auto* intro = new QLabel(tr("When an application gets the keyboard focus, the mouse switches to "
                                             "its profile. Name it by its window class or Wayland app id."),
                              this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     // GNOME tells the daemon through an extension the user turns on once.
     if (ShellFocusFollower::shellOfDesktop(std::getenv("XDG_CURRENT_DESKTOP")) == ShellFocusFollower::Shell::Gnome) {
-        m_gnomeHint = new QLabel(QStringLiteral("On GNOME, the daemon learns the focused application from its GNOME "
+        m_gnomeHint = new QLabel(tr("On GNOME, the daemon learns the focused application from its GNOME "
                                                 "Shell extension; turn it on with \"gnome-extensions enable %1\".")
                                      .arg(QString::fromLatin1(ShellFocusFollower::kGnomeExtensionUuid)),
                                  this);
@@ -123,7 +124,7 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     setSessionNote(whyNotFollowing);
 
     m_table = new QTableWidget(0, 2, this);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Profile")});
+    m_table->setHorizontalHeaderLabels({tr("Application"), tr("Profile")});
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -134,14 +135,14 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
     layout->addWidget(m_table);
 
     auto* windowsRow = new QHBoxLayout;
-    m_windowsNote = new QLabel(QStringLiteral("Open windows: pick one to name its application."), this);
+    m_windowsNote = new QLabel(tr("Open windows: pick one to name its application."), this);
     m_windowsNote->setWordWrap(true);
-    m_refresh = new QPushButton(QStringLiteral("Refresh"), this);
+    m_refresh = new QPushButton(tr("Refresh"), this);
     windowsRow->addWidget(m_windowsNote, 1);
     windowsRow->addWidget(m_refresh);
     layout->addLayout(windowsRow);
     m_windows = new QTableWidget(0, 2, this);
-    m_windows->setHorizontalHeaderLabels({QStringLiteral("Application"), QStringLiteral("Window")});
+    m_windows->setHorizontalHeaderLabels({tr("Application"), tr("Window")});
     m_windows->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_windows->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_windows->verticalHeader()->hide();
@@ -153,25 +154,25 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
 
     auto* addRow = new QHBoxLayout;
     m_name = new QLineEdit(this);
-    m_name->setPlaceholderText(QStringLiteral("Window class or app id"));
+    m_name->setPlaceholderText(tr("Window class or app id"));
     m_name->setMaxLength(static_cast<int>(MorvikAction::kFocusMaxNameLength));
     m_slot = new QComboBox(this);
     m_default = new QComboBox(this);
-    m_default->addItem(QStringLiteral("Keep the profile"));
+    m_default->addItem(tr("Keep the profile"));
     for (int slot = MorvikAction::kFocusFirstSlot; slot <= MorvikAction::kFocusLastSlot; ++slot) {
         m_slot->addItem(profileName(slot), slot);
         m_default->addItem(profileName(slot), slot);
     }
-    m_add = new QPushButton(QStringLiteral("Add"), this);
+    m_add = new QPushButton(tr("Add"), this);
     m_add->setObjectName(QStringLiteral("primary"));
-    m_remove = new QPushButton(QStringLiteral("Remove"), this);
+    m_remove = new QPushButton(tr("Remove"), this);
     addRow->addWidget(m_name, 1);
     addRow->addWidget(m_slot);
     addRow->addWidget(m_add);
     layout->addLayout(addRow);
 
     auto* defaultRow = new QHBoxLayout;
-    defaultRow->addWidget(new QLabel(QStringLiteral("Every other application:"), this));
+    defaultRow->addWidget(new QLabel(tr("Every other application:"), this));
     defaultRow->addWidget(m_default, 1);
     defaultRow->addWidget(m_remove);
     layout->addLayout(defaultRow);
@@ -183,7 +184,7 @@ void FocusRulesDialog::build(const std::optional<std::string>& whyNotFollowing)
 
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     closeRow->addWidget(close);
     layout->addLayout(closeRow);
     setFixedWidth(460);
@@ -207,7 +208,7 @@ void FocusRulesDialog::setSessionNote(const std::optional<std::string>& whyNotFo
         m_gnomeHint->setVisible(!whyNotFollowing
                                 || whyNotFollowing->find(ShellFocusFollower::kGnomeExtensionUuid) == std::string::npos);
     if (whyNotFollowing)
-        m_session->setText(QStringLiteral("This session does not tell which application has the focus (%1): "
+        m_session->setText(tr("This session does not tell which application has the focus (%1): "
                                           "the rules are kept, but the profile does not follow the focus here.")
                                .arg(QString::fromStdString(*whyNotFollowing)));
 }
@@ -250,7 +251,7 @@ void FocusRulesDialog::showWindows(const QDBusMessage& reply)
 {
     m_windows->setRowCount(0);
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        m_windowsNote->setText(QStringLiteral("The open windows cannot be listed: the daemon does not run. "
+        m_windowsNote->setText(tr("The open windows cannot be listed: the daemon does not run. "
                                               "Name the application below."));
         return;
     }
@@ -263,8 +264,8 @@ void FocusRulesDialog::showWindows(const QDBusMessage& reply)
         m_windows->setItem(row, 1, new QTableWidgetItem(titles.value(i)));
     }
     m_windowsNote->setText(applications.isEmpty()
-                               ? QStringLiteral("The daemon knows of no open window here. Name the application below.")
-                               : QStringLiteral("Open windows: pick one to name its application."));
+                               ? tr("The daemon knows of no open window here. Name the application below.")
+                               : tr("Open windows: pick one to name its application."));
 }
 
 bool FocusRulesDialog::pickWindow(int row)
@@ -295,7 +296,7 @@ std::optional<QString> FocusRulesDialog::unreadableFile()
     const MorvikAction::AppPreferences prefs;
     if (prefs.fileState() != MorvikAction::AppPreferences::FileState::Unreadable)
         return std::nullopt;
-    return QStringLiteral("The preferences file %1 cannot be read: the rules cannot be changed until it is mended.")
+    return tr("The preferences file %1 cannot be read: the rules cannot be changed until it is mended.")
         .arg(QString::fromStdString(prefs.path().string()));
 }
 
@@ -324,7 +325,7 @@ bool FocusRulesDialog::change(const Edit& edit)
     }
     std::string why;
     if (!changed.save(MorvikAction::AppPreferences(), &why)) {
-        m_error->setText(why.empty() ? QStringLiteral("The preferences file cannot be written.")
+        m_error->setText(why.empty() ? tr("The preferences file cannot be written.")
                                      : QString::fromStdString(why));
         showStored();
         return false;

@@ -5,17 +5,18 @@
 
 #include <algorithm>
 #include <map>
+#include <QCoreApplication>
 
 std::shared_ptr<MacroInfo> MacroLibraryEdits::create(const std::string& name, const std::set<int32_t>& reserved,
                                                      QString* refusal)
 {
     if (MorvikAction::macroListArrs().size() >= MorvikAction::kMaxMacroCount) {
-        *refusal = QStringLiteral("Maximum number of macros reached");
+        *refusal = QCoreApplication::translate("MacroView", "Maximum number of macros reached");
         return nullptr;
     }
     const int32_t id = MorvikAction::getFreeMacroId(reserved);
     if (id == 0) {
-        *refusal = QStringLiteral("No macro number is free: buttons of the profiles use all 255.");
+        *refusal = QCoreApplication::translate("MacroView", "No macro number is free: buttons of the profiles use all 255.");
         return nullptr;
     }
     auto macro = std::make_shared<MacroInfo>();
@@ -32,9 +33,9 @@ void MacroLibraryEdits::add(const std::shared_ptr<MacroInfo>& macro)
 QString MacroLibraryEdits::deleteQuestion(const MacroInfo& macro, const std::set<int32_t>& reserved)
 {
     return reserved.count(macro.macroId) > 0
-        ? QStringLiteral("A button of your profiles plays this macro; it will play nothing "
+        ? QCoreApplication::translate("MacroView", "A button of your profiles plays this macro; it will play nothing "
                          "once the macro is gone. Are you sure you want to delete this macro?")
-        : QStringLiteral("Are you sure you want to delete this macro?");
+        : QCoreApplication::translate("MacroView", "Are you sure you want to delete this macro?");
 }
 
 bool MacroLibraryEdits::remove(const std::shared_ptr<MacroInfo>& macro, std::shared_ptr<MacroInfo>* next)

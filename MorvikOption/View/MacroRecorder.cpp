@@ -9,6 +9,7 @@
 #include "MorvikCodecs/KeyCodes.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 void MacroRecorder::setRecording(bool on)
 {
@@ -39,7 +40,7 @@ std::optional<int> MacroRecorder::add(int32_t code, int32_t flag, quint64 timest
     if (m_lastKeyInfo && m_lastKeyInfo->keyFlag == flag && m_lastKeyInfo->keyCode == code)
         return std::nullopt;
     if (macro->keyInfoArr.size() >= MorvikAction::kMaxRecordedSteps) {
-        *refusal = QStringLiteral("Maximum number of macros reached");
+        *refusal = QCoreApplication::translate("MacroView", "Maximum number of macros reached");
         return std::nullopt;
     }
     // The pause before this event becomes the previous step's delay:
@@ -63,7 +64,7 @@ std::optional<int> MacroRecorder::add(int32_t code, int32_t flag, quint64 timest
     trial.keyInfoArr.insert(trial.keyInfoArr.begin() + row, step);
     std::string why;
     if (!MorvikAction::checkMacroFitsArea(trial, MorvikAction::macroCommandLookup(), &why)) {
-        *refusal = QStringLiteral("This step does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
+        *refusal = QCoreApplication::translate("MacroView", "This step does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
         return std::nullopt;
     }
     m_oldTime = timestampMs;

@@ -6,6 +6,7 @@
 #include "MorvikCatalogues/MenuCatalogue.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,7 +42,7 @@ bool MacroStepEdits::insert(int row, const MacroKeyInfo& step, QString* refusal)
     MacroInfo trial = *m_macro;
     trial.keyInfoArr.insert(trial.keyInfoArr.begin() + row, step);
     if (std::string why; !fits(trial, &why)) {
-        *refusal = QStringLiteral("This step does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
+        *refusal = QCoreApplication::translate("MacroView", "This step does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
         return false;
     }
     m_macro->keyInfoArr = std::move(trial.keyInfoArr);
@@ -120,7 +121,7 @@ bool MacroStepEdits::setDelay(int row, int32_t ms, QString* refusal)
     MacroInfo trial = *m_macro;
     trial.keyInfoArr[static_cast<size_t>(row)].delay = MorvikAction::clampMacroDelay(ms);
     if (std::string why; !fits(trial, &why)) {
-        *refusal = QStringLiteral("This delay does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
+        *refusal = QCoreApplication::translate("MacroView", "This delay does not fit the mouse's macro memory (%1).").arg(QString::fromStdString(why));
         return false;
     }
     m_macro->keyInfoArr = std::move(trial.keyInfoArr);

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPixmap>
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,13 +22,13 @@ QString buttonName(int32_t code)
 {
     switch (code) {
     case kMacroMouseLeft:
-        return QStringLiteral("L Button");
+        return QCoreApplication::translate("MacroStepModel", "L Button");
     case kMacroMouseRight:
-        return QStringLiteral("R Button");
+        return QCoreApplication::translate("MacroStepModel", "R Button");
     case kMacroMouseMiddle:
-        return QStringLiteral("M Button");
+        return QCoreApplication::translate("MacroStepModel", "M Button");
     }
-    return QStringLiteral("Button %1").arg(code);
+    return QCoreApplication::translate("MacroStepModel", "Button %1").arg(code);
 }
 
 // The icons are drawn on the list's black. On the selected row the black
@@ -92,15 +93,15 @@ QString MacroStepModel::stepText(const MacroKeyInfo& step)
     const uint32_t code = static_cast<uint32_t>(step.keyCode);
     switch (step.keyFlag) {
     case kMacroKeyDown:
-        return QStringLiteral("Press %1").arg(KRKey::getStrByKeycode(code));
+        return tr("Press %1").arg(KRKey::getStrByKeycode(code));
     case kMacroKeyUp:
-        return QStringLiteral("Release %1").arg(KRKey::getStrByKeycode(code));
+        return tr("Release %1").arg(KRKey::getStrByKeycode(code));
     case kMacroCommand:
         return QString::fromStdString(MorvikAction::getMacroMenuNameById(step.keyCode).value_or(""));
     case kMacroMouseDown:
-        return QStringLiteral("%1 Down").arg(buttonName(step.keyCode));
+        return tr("%1 Down").arg(buttonName(step.keyCode));
     case kMacroMouseUp:
-        return QStringLiteral("%1 Up").arg(buttonName(step.keyCode));
+        return tr("%1 Up").arg(buttonName(step.keyCode));
     }
     return {};
 }
@@ -125,7 +126,7 @@ QVariant MacroStepModel::data(const QModelIndex& index, int role) const
         if (index.column() == Text)
             return stepText(step);
         if (index.column() == Delay)
-            return QStringLiteral("%1 ms").arg(step.delay);
+            return tr("%1 ms").arg(step.delay);
         return {};
     case Qt::DecorationRole:
         if (index.column() == KindIcon && step.keyFlag >= 0 && step.keyFlag < static_cast<int>(m_kindIcons.size()))

@@ -86,7 +86,7 @@ void MacroView::initControls()
     lock->setHoverImage(unlocked);
     lock->setDisableImage(unlocked);
     lock->setHightImage([] { return MorvikAction::loadPicture(QStringLiteral("Lock.png")); });
-    lock->setToolTip(QStringLiteral("Delete a key's press and release together"));
+    lock->setToolTip(tr("Delete a key's press and release together"));
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
 
     m_keytbView = MorvikAction::takeStepList();
@@ -288,7 +288,7 @@ void MacroView::showUsage()
         return;
     }
     const int bytes = m_currMacroInfo->getMacroCount(MorvikAction::macroCommandLookup());
-    m_usageLab->setText(QStringLiteral("%2 of %3 bytes \u00b7 %1 steps")
+    m_usageLab->setText(tr("%2 of %3 bytes \u00b7 %1 steps")
                             .arg(m_currMacroInfo->keyInfoArr.size())
                             .arg(bytes)
                             .arg(Morvik::MemoryMap::kMacroAreaSize));

@@ -125,9 +125,9 @@ void MacroView::extentMacro()
         return;
     MorvikAction::FileChoice choice;
     choice.mode = MorvikAction::FileChoice::Mode::Save;
-    choice.title = QStringLiteral("Save as file");
+    choice.title = tr("Save as file");
     choice.folder = documentsFolder();
-    choice.nameFilters = {QStringLiteral("Macro files (*.mac)")};
+    choice.nameFilters = {tr("Macro files (*.mac)")};
     // The suffix is the dialog's to add, so that it asks about the file
     // that is really written.
     choice.fileName = QString::fromStdString(m_currMacroInfo->nameStr) + u'.' + QLatin1String(kMacroSuffix);
@@ -142,22 +142,22 @@ void MacroView::extentMacro()
         path += u'.' + QLatin1String(kMacroSuffix);
         if (QFileInfo::exists(path)
             && !KRAction::ChooseInfoMessage(
-                QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
+                tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(path).fileName()),
                 this))
             return;
     }
     if (std::string why; !MorvikAction::writeMacroFile(*m_currMacroInfo, path.toStdString(), &why))
         KRAction::showInfoMessage(
-            QStringLiteral("The macro could not be saved to \"%1\": %2.").arg(path, QString::fromStdString(why)), this);
+            tr("The macro could not be saved to \"%1\": %2.").arg(path, QString::fromStdString(why)), this);
 }
 
 void MacroView::importMacro()
 {
     MorvikAction::FileChoice choice;
     choice.mode = MorvikAction::FileChoice::Mode::Open;
-    choice.title = QStringLiteral("Load");
+    choice.title = tr("Load");
     choice.folder = documentsFolder();
-    choice.nameFilters = {QStringLiteral("Macro files (*.mac)")};
+    choice.nameFilters = {tr("Macro files (*.mac)")};
     const auto chosen = MorvikAction::chooseFile(choice);
     if (!chosen)
         return;
@@ -165,7 +165,7 @@ void MacroView::importMacro()
     const auto macro =
         MorvikAction::prepareMacroImport(chosen->toStdString(), MorvikAction::macroIdsNamedByButtons(), &why);
     if (!macro) {
-        KRAction::showInfoMessage(QStringLiteral("\"%1\" was not imported: %2")
+        KRAction::showInfoMessage(tr("\"%1\" was not imported: %2")
                                       .arg(QFileInfo(*chosen).fileName(), QString::fromStdString(why)),
                                   this);
         return;
@@ -178,7 +178,7 @@ void MacroView::importMacro()
 bool MacroView::saveLibrary()
 {
     if (!MorvikAction::saveMenuList()) {
-        KRAction::showInfoMessage(QStringLiteral("The macro library could not be saved. Your changes are still open "
+        KRAction::showInfoMessage(tr("The macro library could not be saved. Your changes are still open "
                                                  "in the editor."),
                                   this);
         return false;

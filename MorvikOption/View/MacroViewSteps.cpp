@@ -51,7 +51,7 @@ void MacroView::delAllCommand()
 {
     if (!m_currMacroInfo)
         return;
-    if (!KRAction::ChooseInfoMessage(QStringLiteral("Are you sure you want to Clear Commands?"), this))
+    if (!KRAction::ChooseInfoMessage(tr("Are you sure you want to Clear Commands?"), this))
         return;
     m_steps.clear();
     m_recorder.forgetLast();

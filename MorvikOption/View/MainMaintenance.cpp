@@ -5,6 +5,7 @@
 #include "MorvikSync/DeviceWorker.h"
 #include "PanelKit/BehindOverlay.h"
 #include "PanelKit/FileChooser.h"
+#include "PanelKit/LoadView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,10 +21,10 @@ namespace {
 
 constexpr char kBackupSuffix[] = "json";
 
-// The window's texts are translated in its context.
+// The context lupdate gives the texts of this class's members.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainView", text);
+    return QCoreApplication::translate("MainMaintenance", text);
 }
 
 MorvikAction::FileChoice backupChoice(MorvikAction::FileChoice::Mode mode, const QString& title)
@@ -33,7 +34,7 @@ MorvikAction::FileChoice backupChoice(MorvikAction::FileChoice::Mode mode, const
     choice.title = title;
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     choice.folder = QFileInfo(docs).isDir() ? docs : QDir::homePath();
-    choice.nameFilters = {QStringLiteral("Morvik backups (*.json)")};
+    choice.nameFilters = {QCoreApplication::translate("MainMaintenance", "Morvik backups (*.json)")};
     choice.defaultSuffix = QLatin1String(kBackupSuffix);
     return choice;
 }
@@ -54,7 +55,11 @@ void MainMaintenance::reset()
     m_face.followResetProfile();
     // The write's end lowers the busy count; a write that did not start
     // lowers it here.
-    if (!MorvikAction::applyFWDataPro())
+    const int32_t slot = controller.currFWProfileIndex();
+    MorvikAction::setLoadViewText(tr("Writing the factory settings of profile %1 to the mouse…").arg(slot + 1));
+    if (MorvikAction::applyFWDataPro())
+        m_face.resetWriteStarted(slot);
+    else
         m_face.lowerBusy();
 }
 
@@ -80,9 +85,12 @@ void MainMaintenance::backup()
     const Backup::Sources sources = Backup::gatherSources();
     Backup::Outcome outcome;
     m_face.raiseBusy();
-    MorvikAction::runBehindOverlay([&] { outcome = Backup::writeBackup(sources, file->toStdString()); });
+    MorvikAction::runBehindOverlay([&] { outcome = Backup::writeBackup(sources, file->toStdString()); },
+                                   tr("Reading the mouse for the backup…"));
     m_face.lowerBusy();
     showOutcome(outcome, tr("The backup was not written: %1"));
+    if (outcome.ok())
+        m_face.say(tr("Backup saved to %1").arg(*file), false);
 }
 
 void MainMaintenance::restore()
@@ -96,7 +104,9 @@ void MainMaintenance::restore()
     std::string why;
     const auto backup = Backup::readBackupFile(file->toStdString(), &why);
     if (!backup) {
-        m_face.showMessage(tr("This backup cannot be restored; nothing was changed.\n%1").arg(QString::fromStdString(why)));
+        const QString text = tr("This backup cannot be restored; nothing was changed.\n%1").arg(QString::fromStdString(why));
+        m_face.say(text, true);
+        m_face.showMessage(text);
         return;
     }
     // The library becomes the backup's: the question names the macros that
@@ -123,16 +133,22 @@ void MainMaintenance::restore()
         showOutcome(outcome, tr("The mouse was not restored: %1"));
         return;
     }
-    MorvikAction::runBehindOverlay([&] { outcome = Backup::restoreMouse(*backup); });
+    MorvikAction::runBehindOverlay([&] { outcome = Backup::restoreMouse(*backup); },
+                                   tr("Writing the backup to the mouse…"));
     m_face.lowerBusy();
     m_face.followRestoredMouse(backup->activeProfile, outcome.ok());
     showOutcome(outcome, tr("The mouse was not restored completely: %1"));
+    if (outcome.ok())
+        m_face.say(tr("The mouse was restored from %1").arg(QFileInfo(*file).fileName()), false);
 }
 
 void MainMaintenance::showOutcome(const Backup::Outcome& outcome, const QString& failure)
 {
     for (const std::string& line : outcome.warnings)
         m_face.showMessage(QString::fromStdString(line));
-    if (!outcome.ok())
-        m_face.showMessage(failure.arg(QString::fromStdString(outcome.error)));
+    if (!outcome.ok()) {
+        const QString text = failure.arg(QString::fromStdString(outcome.error));
+        m_face.say(text, true);
+        m_face.showMessage(text);
+    }
 }

@@ -34,6 +34,11 @@ public:
         // The files hold the backup's: the window shows slot `activeSlot`;
         // `mouseHoldsIt` false leaves Apply on to write it again.
         virtual void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt) = 0;
+        // The write of the reset profile `slot` is under way; its end is the
+        // transfers'.
+        virtual void resetWriteStarted(int32_t slot) = 0;
+        // One short line in the window saying what was done, or what failed.
+        virtual void say(const QString& text, bool failed) = 0;
     };
 
     explicit MainMaintenance(Face& face) : m_face(face) {}

@@ -12,15 +12,22 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
+#include <memory>
+#include <utility>
+
 using namespace Morvik::Notify;
 
 namespace {
 
-// The texts keep the main window's translation context.
+// The context lupdate gives the texts of this class's members.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainView", text);
+    return QCoreApplication::translate("MainTransfers", text);
 }
+
+constexpr int kProfiles = 5;
+constexpr int kProfileReads = 53;
 
 }  // namespace
 
@@ -35,6 +42,8 @@ void MainTransfers::apply()
     controller.refreshSelProfileFromData();
     m_face.raiseBusy();
     m_applyRunning = true;
+    m_writeSlot = controller.currFWProfileIndex();
+    MorvikAction::setLoadViewText(tr("Writing profile %1 to the mouse…").arg(m_writeSlot + 1));
     if (!MorvikAction::setCurrBtnInfoToDevicePro()) {
         m_applyRunning = false;
         m_face.lowerBusy();
@@ -45,6 +54,8 @@ void MainTransfers::apply()
 
 bool MainTransfers::writeButtonsNow()
 {
+    const int32_t slot = ProfieController::getShareProCon().currFWProfileIndex();
+    MorvikAction::setLoadViewText(tr("Writing profile %1 to the mouse…").arg(slot + 1));
     MorvikAction::showLoadViewPro();
     MorvikAction::SyncResult result = MorvikAction::setCurrBtnInfoToDevice();
     MorvikAction::hideLoadViewPro();
@@ -63,6 +74,7 @@ bool MainTransfers::writeButtonsNow()
     MorvikAction::sendMessageToDaemon(kMsgSettingsChanged);
     m_face.noteMouseButtons();
     m_face.setNeedSave(false);
+    m_face.say(tr("Profile %1 written to the mouse").arg(slot + 1), false);
     return true;
 }
 
@@ -79,9 +91,24 @@ void MainTransfers::readAll()
     if (m_face.busy())
         return;
     m_face.raiseBusy();
+    // The overlay counts the profiles read: each is kProfileReads reads
+    // (the active slot's one read is lost in the rounding).
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    const auto profilesText = [](int done) {
+        return tr("Reading the mouse… %1 of %2 profiles").arg(done).arg(kProfiles);
+    };
+    MorvikAction::setLoadViewText(profilesText(0));
+    MorvikAction::setTransferObserver([reads, profilesText](int) {
+        const int before = *reads / kProfileReads;
+        const int after = ++*reads / kProfileReads;
+        if (after != before && after <= kProfiles)
+            MorvikAction::setLoadViewText(profilesText(after));
+    });
     m_readAllRunning = MorvikAction::getAllFWDataPro();
-    if (!m_readAllRunning)
+    if (!m_readAllRunning) {
+        MorvikAction::setTransferObserver(nullptr);
         m_face.lowerBusy();
+    }
 }
 
 void MainTransfers::finish(std::optional<int32_t> codeObject,
@@ -91,7 +118,9 @@ void MainTransfers::finish(std::optional<int32_t> codeObject,
     m_face.lowerBusy();
     const bool wasApply = m_applyRunning;
     m_applyRunning = false;
+    const std::optional<int32_t> resetSlot = std::exchange(m_resetSlot, std::nullopt);
     if (code == kHideLoadReadAll) {
+        MorvikAction::setTransferObserver(nullptr);
         std::string why;
         if (outcome && !MorvikAction::storeReadProfiles(outcome->profiles, &why))
             m_face.showMessage(tr("The profiles read from the mouse could not be saved: %1")
@@ -105,14 +134,21 @@ void MainTransfers::finish(std::optional<int32_t> codeObject,
     // (the daemon's report of it may come later): end at once and have the
     // daemon start the application again, without a dialog.
     if (outcome && outcome->result.deviceGone && !MorvikAction::checkListenDev() && !MorvikAction::isAppEnding()) {
+        // An Apply cut short: the mouse has not got the edits.
+        if (wasApply)
+            m_face.setNeedSave(true);
         m_face.relaunch();
         return;
     }
     if (outcome && !MorvikAction::isAppEnding())
         for (const std::string& line : outcome->result.warnings)
             m_face.showMessage(QString::fromStdString(line));
-    if (wasApply && (!outcome || outcome->ok()))
+    if (wasApply && (!outcome || outcome->ok())) {
         m_face.noteMouseButtons();
+        m_face.say(tr("Profile %1 written to the mouse").arg(m_writeSlot + 1), false);
+    }
+    if (resetSlot && outcome && outcome->ok())
+        m_face.say(tr("Profile %1 reset to its factory settings and written to the mouse").arg(*resetSlot + 1), false);
     if (outcome && !outcome->ok() && !MorvikAction::isAppEnding()) {
         // The mouse did not get the buttons: they still wait to be applied.
         if (wasApply)
@@ -141,5 +177,6 @@ void MainTransfers::warnFailed(const MorvikAction::SyncResult* result, const QSt
 {
     const QString text = failureText(result, what);
     MORVIK_WARNING("%s", qPrintable(text));
+    m_face.say(text, true);
     m_face.showMessage(text);
 }

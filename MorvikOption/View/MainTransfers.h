@@ -30,6 +30,9 @@ public:
         virtual void relaunch() = 0;
         virtual void closeApp() = 0;
         virtual void showMessage(const QString& text) = 0;
+        // One short line in the window saying what was done, or what failed
+        // and why.
+        virtual void say(const QString& text, bool failed) = 0;
     };
 
     explicit MainTransfers(Face& face) : m_face(face) {}
@@ -48,6 +51,9 @@ public:
     // with what the worker left.
     void finish(std::optional<int32_t> code, const std::optional<MorvikAction::TransferOutcome>& outcome);
 
+    // The write of a reset profile `slot` started (its end is told here).
+    void resetStarted(int32_t slot) { m_resetSlot = slot; }
+
     // True from readAll until its end: a profile switch waits for it.
     bool readAllRunning() const { return m_readAllRunning; }
 
@@ -59,4 +65,6 @@ private:
     Face& m_face;
     bool m_applyRunning = false;    // the transfer under way is an Apply
     bool m_readAllRunning = false;  // the transfer under way reads all profiles
+    int32_t m_writeSlot = 0;        // the slot an Apply writes
+    std::optional<int32_t> m_resetSlot;  // the transfer under way writes this reset slot
 };

@@ -15,6 +15,7 @@
 #include "MorvikCatalogues/TooltipManager.h"
 #include "MorvikDaemonLink/NotifyDaemon.h"
 #include "MorvikDaemonLink/NotifyNames.h"
+#include "MorvikPalette.h"
 #include "MorvikPrefs/AppPreferences.h"
 #include "MorvikPrefs/SysPath.h"
 #include "MorvikProfiles/ProfieController.h"
@@ -23,6 +24,7 @@
 #include "MorvikRuntime/Resources.h"
 #include "MorvikSync/DeviceSync.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "UnappliedQuestion.h"
 #include "PanelKit/ControlFactory.h"
 #include "PanelKit/EndCleanup.h"
 #include "PanelKit/Geometry.h"
@@ -36,6 +38,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 
 #ifndef MORVIK_WEBSITE_URL
@@ -77,6 +80,31 @@ constexpr ButtonTip kTooltips[] = {
     {MainView::kTagApply, "Apply"},
     {MainView::kTagOk, "OK"},
     {MainView::kTagCancel, "Cancel"},
+};
+
+// Holds back the window system's close of the window (its close button,
+// Alt+F4) while `holdBack` says so, and runs `instead` after it.
+class CloseGuard : public QObject {
+public:
+    CloseGuard(QObject* parent, std::function<bool()> holdBack, std::function<void()> instead)
+        : QObject(parent), m_holdBack(std::move(holdBack)), m_instead(std::move(instead))
+    {
+        setObjectName(QStringLiteral("closeGuard"));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !m_holdBack())
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        QMetaObject::invokeMethod(this, m_instead, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<bool()> m_holdBack;
+    std::function<void()> m_instead;
 };
 
 } // namespace
@@ -193,6 +221,16 @@ void MainView::initControls()
     selBtnSetp->setSetpDelegate(this);
     selBtnSetp->selectindex(1);
     btnSelImageView->raise();
+
+    // The status line, between Reset Profile and Apply on the buttons'
+    // row: what the last action did, until the next one.
+    statusTxt = MorvikAction::AddLabTextField(QRectF(), this);
+    statusTxt->setObjectName(QStringLiteral("statusTxt"));
+    statusTxt->setAttribute(Qt::WA_TransparentForMouseEvents);
+    statusTxt->setFont(KRFont::systemFont(13));
+    const QRect apply = applyBtn->geometry();
+    const int left = reDefBtn->geometry().right() + 16;
+    statusTxt->setGeometry(QRect(left, apply.y(), std::max(0, apply.x() - left - 16), apply.height()));
     initTooltip();
     refreshApplyBtn();
 }
@@ -215,6 +253,7 @@ void MainView::initNotify()
     checkDevPro();
     if (MorvikAction::isAppEnding())
         return;
+    noteMouseIdentity();
     auto& center = KRNotificationCenter::defaultCenter();
     QPointer<MainView> self(this);
     // The transfer worker posts from its own thread: hop to this one.
@@ -238,6 +277,15 @@ void MainView::initNotify()
             self->devReportPro(n);
     }, Morvik::Notify::kDaemonBusName);
     watchDaemonRestart();
+    // Closed by the window system with unapplied changes: the same question
+    // as the window's own close button, never a silent drop.
+    if (QWidget* w = window(); w && w != this && !w->findChild<QObject*>(QStringLiteral("closeGuard"), Qt::FindDirectChildrenOnly))
+        w->installEventFilter(new CloseGuard(
+            w, [this] { return isNeedSave && !MorvikAction::isAppEnding(); },
+            [self = QPointer<MainView>(this)] {
+                if (self && self->isModalSeron == 0)
+                    self->closePro();
+            }));
     changeOSDPro();
     getFWDataPro();
 }
@@ -290,6 +338,9 @@ void MainView::buttonAction(KRButton* sender)
 {
     if (!sender || isModalSeron != 0 || MorvikAction::isAppEnding())
         return;
+    // A new action: the line about the last one goes.
+    if (sender->tag() != kTagMenu)
+        say(QString(), false);
     switch (sender->tag()) {
     case kTagReset: resetPro(); break;
     case kTagHome: connectZvrSite(); break;
@@ -331,6 +382,17 @@ void MainView::refreshApplyBtn()
     MorvikAction::sendUnappliedChangesToDaemon(isNeedSave);
 }
 
+void MainView::say(const QString& text, bool failed)
+{
+    if (!statusTxt)
+        return;
+    statusTxt->setTextColor(failed ? MorvikPalette::accentBright() : MorvikPalette::textSecondary());
+    statusTxt->setText(text);
+    statusTxt->setCursorPosition(0);
+    // A long reason is cut at the line's end: the whole of it on hover.
+    statusTxt->setToolTip(text);
+}
+
 void MainView::closeAppPro()
 {
     MorvikAction::endApplication(false);
@@ -347,10 +409,12 @@ void MainView::closePro()
         closeAppPro();
         return;
     }
-    if (MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
-        okPro();
-    else
-        closeAppPro();
+    // Nothing quits with the changes unless the user says to drop them.
+    switch (askUnappliedOnClose(window())) {
+    case UnappliedAnswer::Apply: okPro(); break;  // a failed write keeps the window
+    case UnappliedAnswer::Discard: closeAppPro(); break;
+    case UnappliedAnswer::Stay: break;
+    }
 }
 
 QString MainView::webSiteAddress()
@@ -396,10 +460,13 @@ bool MainView::shouldSelectIndex(int newIndex, int oldIndex, KRSetpPanelObj* sen
         return false;
     if (sender == profileStep && !isFWChangeProfile && isNeedSave) {
         // Unapplied button changes: apply them to the profile they were made
-        // for before leaving it, or stay.
-        if (!MorvikAction::showPopView(QStringLiteral("WarningNeedSave")))
-            return false;
-        return writeButtonsNow();
+        // for before leaving it, leave them behind, or stay.
+        switch (askUnappliedOnSwitch(oldIndex, window())) {
+        case UnappliedAnswer::Apply: return writeButtonsNow();
+        case UnappliedAnswer::Discard: dropUnappliedButtons(true); return true;
+        case UnappliedAnswer::Stay: return false;
+        }
+        return false;
     }
     if (sender == modeStep && !m_fillingMode && !isFWChangeProfile && newIndex == 2)
         MorvikAction::showPopView(QStringLiteral("WarningBattle"));

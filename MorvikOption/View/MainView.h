@@ -33,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class KRImageView;
@@ -216,13 +217,34 @@ private:
     // current profile (after a read, a write, or a profile selection).
     void noteMouseButtons();
     // Drops button changes the mouse has not got: the working copy and the
-    // current profile's record go back to what the mouse holds.
-    void dropUnappliedButtons();
+    // current profile's record go back to what the mouse holds. Said to
+    // the user unless the user chose it.
+    void dropUnappliedButtons(bool userChose = false);
     // A profile switch the mouse reported while a sub-window was open.
     void catchUpProfileSwitch();
     bool subWindowOpen() const { return m_sessions.anyOpen(); }
-    // The unplug ended a sub-window: its unapplied changes are lost.
-    void tellSubWindowLost();
+    // The unplug ended a sub-window: its unapplied changes are lost, or
+    // were `kept` for the next window.
+    void tellSubWindowLost(bool kept);
+
+    // ---- edits that outlive the window (MainViewRecovery.cpp) ----
+    // Remembers which mouse is plugged in, while it is.
+    void noteMouseIdentity();
+    // The window must end for the mouse went away: the working copy, when
+    // it holds what the mouse and the slot's file have not got, is kept in
+    // the recovery file. True when kept.
+    bool keepUnappliedEdits();
+    // After the start's read: kept edits for this mouse are offered back.
+    void offerKeptEdits();
+    std::string m_mouseIdentity;
+    bool m_offeredKept = false;
+
+    // ---- the status line: what the last action did, until the next ----
+    void say(const QString& text, bool failed);
+    KRTextField* statusTxt = nullptr;
+    // The start's read has ended: until then the assignment display shows
+    // nothing, as it knows nothing of the mouse.
+    bool m_profilesRead = false;
 
     std::vector<KRNotificationCenter::Token> m_tokens;
     bool m_fillingMode = false;      // the panel moves the mode selector itself
@@ -242,6 +264,7 @@ private:
         void relaunch() override;
         void closeApp() override { m_view.closeAppPro(); }
         void showMessage(const QString& text) override;
+        void say(const QString& text, bool failed) override { m_view.say(text, failed); }
 
     private:
         MainView& m_view;
@@ -263,6 +286,8 @@ private:
         void warnFailed(const MorvikAction::SyncResult& result, const QString& what) override;
         void followResetProfile() override;
         void followRestoredMouse(int32_t activeSlot, bool mouseHoldsIt) override;
+        void resetWriteStarted(int32_t slot) override { m_view.m_transfers.resetStarted(slot); }
+        void say(const QString& text, bool failed) override { m_view.say(text, failed); }
 
     private:
         MainView& m_view;

@@ -9,6 +9,7 @@
 #include "MorvikCatalogues/MacroLibrary.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
 #include "MorvikProfiles/ProfieController.h"
+#include "PanelKit/ArtworkTexts.h"
 #include "PanelKit/FileChooser.h"
 #include "PanelKit/Geometry.h"
 #include "PanelKit/NeedSave.h"
@@ -29,7 +30,9 @@ QString buttonName(int index)
 {
     const QJsonArray names =
         MorvikAction::panelGeometry(QStringLiteral("MainView")).root.value(QStringLiteral("buttonNames")).toArray();
-    return index >= 0 && index < names.size() ? names[index].toString() : QString();
+    return index >= 0 && index < names.size()
+        ? MorvikArtworkTexts::translated(MorvikArtworkTexts::kButtonNameContext, names[index].toString())
+        : QString();
 }
 
 } // namespace
@@ -63,7 +66,7 @@ QString MainView::getBtnCaption(_BTN_INFO info) const
         return path ? QFileInfo(QString::fromStdString(*path)).completeBaseName() : QString();
     }
     case Morvik::kFuncIdTKey:
-        return QStringLiteral("T Key");
+        return tr("T Key");
     default:
         break;
     }
@@ -85,7 +88,9 @@ void MainView::showAssignment(int index)
 {
     QImage badge;
     QString caption, name;
-    if (index >= 0 && index < Morvik::kButtonCount) {
+    // Before the start's read the working copy holds the files' guess, not
+    // what the mouse holds: nothing is shown rather than a wrong function.
+    if (m_profilesRead && index >= 0 && index < Morvik::kButtonCount) {
         const _BTN_INFO& info = selProfile().btnInfo[index];
         if (info.btnType <= Morvik::kBtnTypeLauncher && info.btnType < selTagImageArrs.size())
             badge = selTagImageArrs[info.btnType];

@@ -33,6 +33,8 @@ void MainView::outPlusePro()
 {
     if (MorvikAction::isAppEnding())
         return;
+    // Before anything can stop the end: the edits outlive the window.
+    const bool kept = keepUnappliedEdits();
     if (isModalSeron == 0) {
         MorvikAction::showPopView(QStringLiteral("WarningPlusIn"));
         // Back meanwhile: end, and have the daemon start a fresh instance.
@@ -43,7 +45,7 @@ void MainView::outPlusePro()
     } else {
         // A sub-window ends with the application: say so before it goes.
         if (subWindowOpen())
-            tellSubWindowLost();
+            tellSubWindowLost(kept);
         reluanchAppPro();
     }
 }
@@ -90,6 +92,11 @@ void MainView::changeOSDPro()
 void MainView::getFWDataPro()
 {
     m_transfers.readAll();
+    if (!m_transfers.readAllRunning()) {
+        // No read: the display shows the profiles as the files hold them.
+        m_profilesRead = true;
+        displayBtnInfo();
+    }
 }
 
 void MainView::hideLoadViewPro(std::optional<int32_t> code)
@@ -138,11 +145,17 @@ void MainView::TransferFace::followReadProfiles()
     ProfieController::getShareProCon().refreshSelProfileFromData();
     m_view.noteMouseButtons();
     m_view.fillSettingData();
+    m_view.m_profilesRead = true;
     m_view.displayBtnInfo();
+    // Once the window shows what the mouse holds: kept edits are offered
+    // over it, after the transfer's end has run.
+    QPointer<MainView> self(&m_view);
+    QMetaObject::invokeMethod(&m_view, [self] { if (self) self->offerKeptEdits(); }, Qt::QueuedConnection);
 }
 
 void MainView::TransferFace::relaunch()
 {
+    m_view.keepUnappliedEdits();
     m_view.isOutPlus = true;
     m_view.reluanchAppPro();
 }

@@ -60,7 +60,7 @@ void MainView::noteMouseButtons()
     m_buttons.noteMouseButtons(selProfile());
 }
 
-void MainView::dropUnappliedButtons()
+void MainView::dropUnappliedButtons(bool userChose)
 {
     if (!isNeedSave)
         return;
@@ -78,6 +78,8 @@ void MainView::dropUnappliedButtons()
     if (!controller.saveToSys(&why))
         MORVIK_WARNING("the profiles could not be saved: %s", why.c_str());
     displayBtnInfo();
+    if (userChose)
+        return;  // the user said to drop them: nothing to tell
     KRAction::showInfoMessage(tr("The mouse switched to another profile. The button changes that were not applied "
                                  "to profile %1 were dropped; it shows what the mouse holds.")
                                   .arg(controller.currFWProfileIndex() + 1),
@@ -125,8 +127,16 @@ void MainView::catchUpProfileSwitch()
         Qt::QueuedConnection);
 }
 
-void MainView::tellSubWindowLost()
+void MainView::tellSubWindowLost(bool kept)
 {
+    if (kept) {
+        KRAction::showInfoMessage(
+            tr("The mouse was unplugged while a settings window was open. The changes to profile %1 that were not "
+               "applied are kept: the configuration starts again when the mouse is back and offers them.")
+                .arg(ProfieController::getShareProCon().currFWProfileIndex() + 1),
+            window());
+        return;
+    }
     KRAction::showInfoMessage(tr("The mouse was unplugged while a settings window was open. The changes made there "
                                  "that were not applied are lost. The configuration starts again when the mouse is "
                                  "back."),

@@ -166,7 +166,7 @@ void MainView::refreshOsdMenu()
     if (!osdMenu)
         return;
     const bool on = ProfieController::getShareProCon().isOSD();
-    osdMenu->setText(on ? QStringLiteral("Disable the OSD") : QStringLiteral("Enable the OSD"));
+    osdMenu->setText(on ? tr("Disable the OSD") : tr("Enable the OSD"));
     osdMenu->setData(on ? 2 : 1);
 }
 

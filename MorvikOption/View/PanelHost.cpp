@@ -3,6 +3,7 @@
 #include "PanelKit/WindowTitle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -68,7 +69,7 @@ KRNoTitleWindow* makeSubWindow(QWidget* host, const SubWindowFrame& frame,
     window->setContentView(panel);
     window->setIsCanDrag(true);
     window->setDragHeight(frame.dragHeight);
-    window->setWindowTitle(windowTitle(QString::fromUtf8(frame.title)));
+    window->setWindowTitle(windowTitle(QCoreApplication::translate("SubWindows", frame.title)));
     if (host) {
         // Opened where the main window is, then centred: it lands on the
         // main window's screen.

@@ -6,6 +6,8 @@
 #include "SingleKeyView.h"
 #include "TkeyView.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
 
@@ -14,11 +16,11 @@ namespace MorvikAction {
 namespace {
 
 constexpr SubWindowDef kSubWindows[] = {
-    {SubWindow::LightOption, "LightOptionView", {{680, 580}, 60, "Lighting"}, true},
-    {SubWindow::Performance, "PerformanceView", {{603, 536}, 60, "Performance"}, true},
-    {SubWindow::Macro, "MacroView", {{603, 474}, 60, "Macro Editor"}, false},
-    {SubWindow::TKey, "TkeyView", {{281, 324}, 40, "T Key"}, false},
-    {SubWindow::SingleKey, "SingleKeyView", {{282, 181}, 40, "Single Key"}, false},
+    {SubWindow::LightOption, "LightOptionView", {{680, 580}, 60, QT_TRANSLATE_NOOP("SubWindows", "Lighting")}, true},
+    {SubWindow::Performance, "PerformanceView", {{603, 536}, 60, QT_TRANSLATE_NOOP("SubWindows", "Performance")}, true},
+    {SubWindow::Macro, "MacroView", {{603, 474}, 60, QT_TRANSLATE_NOOP("SubWindows", "Macro Editor")}, false},
+    {SubWindow::TKey, "TkeyView", {{281, 324}, 40, QT_TRANSLATE_NOOP("SubWindows", "T Key")}, false},
+    {SubWindow::SingleKey, "SingleKeyView", {{282, 181}, 40, QT_TRANSLATE_NOOP("SubWindows", "Single Key")}, false},
 };
 
 constexpr bool tableInEnumOrder()

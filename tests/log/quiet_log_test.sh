@@ -108,9 +108,10 @@ debug  option present Profile=0  Color=
 CASES
 
 # Without MORVIK_DEBUG nothing else: no debug line, and no information but
-# the events above (and what the focus following says once at the start).
+# the events above (and what the focus following says once at the start,
+# and the background read of the mouse's memory once it is done).
 for program in daemon option; do
-  rest=$(grep -v -E '^morvik (warning|error): |^morvik info: (mouse connected \(|profile 2 active$|following the focused application|profiles per application are off)' \
+  rest=$(grep -v -E '^morvik (warning|error): |^morvik info: (mouse connected \(|profile 2 active$|the mouse.s memory is known \(|following the focused application|profiles per application are off)' \
     "$tmp/quiet.$program" || true)
   if [ -n "$rest" ]; then
     echo "FAIL: quiet $program also wrote: $rest" >&2

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -501,4 +502,31 @@ int main(int argc, char** argv)
     const int rc = RUN_ALL_TESTS();
     fs::remove_all(home);
     return rc;
+}
+
+TEST_F(DeviceSync, ReadingWhatIsSavedLeavesTheFilesAsTheyAre)
+{
+    ProfieController& controller = ProfieController::getShareProCon();
+    const auto inodes = [&] {
+        std::vector<ino_t> numbers;
+        for (int n = 1; n <= Morvik::kProfileCount; ++n) {
+            struct stat st {};
+            EXPECT_EQ(::stat((controller.sysProPath() / ProfieController::slotFileName(n)).c_str(), &st), 0) << n;
+            numbers.push_back(st.st_ino);
+        }
+        return numbers;
+    };
+    getAllFWData();  // what the mouse holds is saved
+    const std::vector<ino_t> saved = inodes();
+    getAllFWData();
+    EXPECT_EQ(inodes(), saved) << "the same profiles were written again";
+
+    // A byte the mouse changed: the profiles are saved with it.
+    fw->memory[Morvik::MemoryMap::kDpiX.at(3, 0)] = 9;
+    getAllFWData();
+    EXPECT_NE(inodes(), saved);
+    const auto onDisk = ProfileValue::initWithPath(controller.sysProPath() / ProfieController::slotFileName(4));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->profileData().xSensArr[0], controller.profileArr()[3]->profileData().xSensArr[0]);
+    EXPECT_EQ(std::memcmp(&onDisk->profileData(), &controller.profileArr()[3]->profileData(), sizeof(_Morvik_PROFILE)), 0);
 }

@@ -2,6 +2,7 @@
 // virtual mouse: a backup, a changed mouse, a restore that brings it back
 // and that the window follows; a cancelled restore and a refused file that
 // change nothing.
+#include "KRTextField.h"
 #include "MainWindowHarness.h"
 #include "MorvikBackup/BackupFormat.h"
 #include "MorvikCatalogues/MacroLibrary.h"
@@ -118,16 +119,23 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
     // the window's event loop turns while the transfers go).
     h.sim({"delay", "2"});
     bool overlaySeen = false;
+    QStringList overlaySaid;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        overlaySeen |= MorvikAction::loadOverlay() && MorvikAction::loadOverlay()->isVisible();
+        const bool up = MorvikAction::loadOverlay() && MorvikAction::loadOverlay()->isVisible();
+        overlaySeen |= up;
+        if (up && !overlaySaid.contains(MorvikAction::loadViewText()))
+            overlaySaid << MorvikAction::loadViewText();
     });
     look.start(0);
     backup->trigger();
     look.stop();
     h.sim({"delay", "0"});
     EXPECT_TRUE(overlaySeen);
+    EXPECT_EQ(overlaySaid, QStringList{QStringLiteral("Reading the mouse for the backup…")});
     EXPECT_FALSE(MorvikAction::loadOverlay()->isVisible());
+    // The window says where the backup went.
+    EXPECT_EQ(control<KRTextField>(v, "statusTxt")->text(), QStringLiteral("Backup saved to %1").arg(file));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].mode, MorvikAction::FileChoice::Mode::Save);
     EXPECT_EQ(asked[0].defaultSuffix, QStringLiteral("json"));
@@ -177,7 +185,17 @@ TEST(MainWindowBackup, TheMenuBacksUpAndRestoresTheWholeMouseAndTheWindowFollows
         grabMessage(text, QStringLiteral("RestoreConfirmation.png"));
         return QMessageBox::Yes;
     });
+    // Restore… shows the overlay as Backup… does, saying what it does.
+    overlaySeen = false;
+    overlaySaid.clear();
+    h.sim({"delay", "2"});
+    look.start(0);
     restore->trigger();
+    look.stop();
+    h.sim({"delay", "0"});
+    EXPECT_TRUE(overlaySeen);
+    EXPECT_EQ(overlaySaid, QStringList{QStringLiteral("Writing the backup to the mouse…")});
+    EXPECT_EQ(control<KRTextField>(v, "statusTxt")->text(), QStringLiteral("The mouse was restored from mouse.json"));
     ASSERT_EQ(h.messages.size(), 1) << h.messages.join(u'\n').toStdString();
     EXPECT_TRUE(h.messages[0].endsWith(QStringLiteral(" The changes not yet applied are lost."))) << h.messages[0].toStdString();
     EXPECT_EQ(profileMemory(h), memoryBefore);

@@ -52,7 +52,11 @@ public:
     {
         restored.emplace_back(activeSlot, mouseHoldsIt);
     }
+    void resetWriteStarted(int32_t slot) override { resetSlots.push_back(slot); }
+    void say(const QString& text, bool failed) override { (failed ? failedLines : doneLines) << text; }
 
+    std::vector<int32_t> resetSlots;
+    QStringList doneLines, failedLines;
     int busyCount = 0;
     bool waiting = false;
     bool answer = true;
@@ -139,6 +143,9 @@ TEST_F(MainMaintenanceTest, ABackupWrittenIsRestored)
     maintenance.backup();
     EXPECT_EQ(face.messages, QStringList{});
     EXPECT_EQ(face.busyCount, 0);
+    // The window says where the backup went, in one line.
+    EXPECT_EQ(face.doneLines, QStringList{QStringLiteral("Backup saved to %1").arg(*file)});
+    EXPECT_EQ(face.failedLines, QStringList{});
     std::string why;
     const auto backup = MorvikAction::Backup::readBackupFile(file->toStdString(), &why);
     ASSERT_TRUE(backup) << why;
@@ -150,6 +157,8 @@ TEST_F(MainMaintenanceTest, ABackupWrittenIsRestored)
     EXPECT_TRUE(face.questions[0].startsWith(QStringLiteral("Restore the mouse from mouse-backup.json?")));
     EXPECT_EQ(face.messages, QStringList{});
     EXPECT_EQ(face.restored, (std::vector<std::pair<int32_t, bool>>{{2, true}}));
+    EXPECT_EQ(face.doneLines.value(1), QStringLiteral("The mouse was restored from mouse-backup.json"));
+    EXPECT_EQ(face.failedLines, QStringList{});
     EXPECT_EQ(activeSlotByte(), 0x52);
     EXPECT_EQ(face.busyCount, 0);
     EXPECT_EQ(chosen, (std::vector{MorvikAction::FileChoice::Mode::Save, MorvikAction::FileChoice::Mode::Open}));
@@ -171,11 +180,16 @@ TEST_F(MainMaintenanceTest, RefusedOrDeclinedChangesNothing)
     EXPECT_TRUE(face.messages[0].startsWith(QStringLiteral("This backup cannot be restored; nothing was changed.\n")))
         << face.messages[0].toStdString();
     EXPECT_EQ(face.questions, QStringList{});
+    // The status line says the same failure.
+    EXPECT_EQ(face.failedLines, face.messages);
 
     face.messages.clear();
+    face.failedLines.clear();
     file = path("");  // the test's folder
     maintenance.backup();
     ASSERT_EQ(face.messages.size(), 1);
+    EXPECT_EQ(face.failedLines, face.messages);
+    EXPECT_EQ(face.doneLines, QStringList{});
     EXPECT_TRUE(face.messages[0].startsWith(QStringLiteral("The backup was not written: ")))
         << face.messages[0].toStdString();
     EXPECT_TRUE(QFileInfo(*file).isDir());

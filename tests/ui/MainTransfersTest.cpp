@@ -27,11 +27,12 @@ public:
     void relaunch() override { ++relaunched; }
     void closeApp() override { ++closed; }
     void showMessage(const QString& text) override { messages << text; }
+    void say(const QString& text, bool failed) override { (failed ? failedLines : doneLines) << text; }
 
     int busyCount = 0;
     std::vector<bool> needSave;
     int noted = 0, followed = 0, relaunched = 0, closed = 0;
-    QStringList messages;
+    QStringList messages, doneLines, failedLines;
 };
 
 class MainTransfersTest : public ::testing::Test {
@@ -91,6 +92,8 @@ TEST_F(MainTransfersTest, TheEndOfAWriteTellsTheWindowWhatHappened)
         EXPECT_EQ(face.messages, c.messages) << c.name;
         EXPECT_EQ(face.relaunched, c.relaunched) << c.name;
         EXPECT_TRUE(face.needSave.empty()) << c.name;
+        // A failure is said in the status line as well, with its reason.
+        EXPECT_EQ(face.failedLines, c.outcome.ok() || c.relaunched ? QStringList{} : c.messages) << c.name;
         EXPECT_EQ(face.noted, 0) << c.name;
         EXPECT_EQ(face.followed, 0) << c.name;
     }

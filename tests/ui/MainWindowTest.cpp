@@ -205,18 +205,19 @@ TEST(MainWindow, ProfileClickWithUnappliedChangesAsksFirst)
     v->refreshApplyBtn();
     const _Morvik_PROFILE edited = selProfile();
 
-    // Cancel: the profile, the edit and the flag stay.
-    h.answerPopViews([](const QString&) { return false; });
+    // Stay: the profile, the edit and the flag stay.
+    h.answerMessages([](const QString&) { return QMessageBox::Cancel; });
     h.clearSimLog();
     click(control<KRButton>(v, "profile2Btn"));
-    EXPECT_EQ(h.popViews, QStringList{QStringLiteral("WarningNeedSave")});
+    ASSERT_EQ(h.messages.size(), 1);
+    EXPECT_TRUE(h.messages[0].contains(QStringLiteral("Apply them now?")));
     EXPECT_EQ(selectedProfile(v), 1);
     EXPECT_TRUE(isNeedSave);
     EXPECT_EQ(std::memcmp(&edited, &selProfile(), sizeof edited), 0);
     EXPECT_TRUE(h.simLog().empty());
 
-    // OK: the edit reaches the mouse's slot 0 and the file, then the switch.
-    h.answerPopViews([](const QString&) { return true; });
+    // Apply: the edit reaches the mouse's slot 0 and the file, then the switch.
+    h.answerMessages([](const QString&) { return QMessageBox::Apply; });
     click(control<KRButton>(v, "profile2Btn"));
     EXPECT_EQ(selectedProfile(v), 2);
     EXPECT_FALSE(isNeedSave);

@@ -3,8 +3,9 @@
 // platform against a virtual mouse, and a desktop notification server on
 // the test's private session bus. The application maps its window (sway
 // says so), a DPI press on the mouse reaches the notification server, and
-// both programs are alive until asked to end, then end with status 0.
-// Skipped, with the reason, where sway cannot run.
+// both programs are alive until asked to end, then end with status 0; the
+// daemon of a German session notifies in German. Skipped, with the reason,
+// where sway cannot run.
 #include "FakeNotificationServer.h"
 #include "HeadlessSway.h"
 #include "SimProcess.h"
@@ -80,7 +81,7 @@ class WaylandSession : public ::testing::Test {
 protected:
     // One of the suite's programs on the compositor, with the mouse and
     // folders of this test; its output goes to a file beside them.
-    std::unique_ptr<QProcess> startProgram(const char* path, const std::string& name)
+    std::unique_ptr<QProcess> startProgram(const char* path, const std::string& name, const QString& language = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,6 +94,8 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString(dir.file("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), QString::fromStdString(dir.file("cache")));
         env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+        if (!language.isEmpty())
+            env.insert(QStringLiteral("LANGUAGE"), language);
         process->setProcessEnvironment(env);
         process->setStandardOutputFile(QString::fromStdString(dir.file(name + ".out")));
         process->setStandardErrorFile(QString::fromStdString(dir.file(name + ".err")));
@@ -170,6 +173,35 @@ TEST_F(WaylandSession, TheApplicationMapsItsWindowAndADpiPressBecomesANotificati
     daemon->terminate();
     EXPECT_EQ(endedWith(*daemon), 0) << output("daemon");
     EXPECT_TRUE(sway.running()) << sway.log();
+}
+
+TEST_F(WaylandSession, TheDaemonsNotificationsSpeakTheSessionsLanguage)
+{
+    if (!sway.start())
+        GTEST_SKIP() << "no Wayland compositor here: " << sway.skipReason();
+    SimTest::SimServerProcess sim(socket(), dir.file("memory.bin"), {}, {});
+    ASSERT_TRUE(sim.start()) << sim.stderrText();
+    ASSERT_EQ(SimTest::ctl(socket(), {"poke", "0x8c", "50"}).status, 0);
+    FakeNotificationServer server;
+    ASSERT_TRUE(server.start()) << "the notification server's name is taken on this bus";
+    StatusWatch statuses;
+    ASSERT_TRUE(statuses.start());
+
+    auto daemon = startProgram(MORVIK_DAEMON_PATH, "daemon", QStringLiteral("de_DE.UTF-8"));
+    ASSERT_TRUE(daemon->waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return statuses.seen(101) || daemon->state() != QProcess::Running; }));
+    ASSERT_EQ(daemon->state(), QProcess::Running) << "the daemon ended:\n" << output("daemon");
+
+    // The mouse's own profile button: the notification names the profile
+    // in German.
+    ASSERT_EQ(SimTest::ctl(socket(), {"press", "profile"}).status, 0);
+    ASSERT_TRUE(server.waitForCalls(1)) << "no notification; the daemon said:\n" << output("daemon");
+    const QString summary = server.calls().front().summary;
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Profil "))) << summary.toStdString();
+    EXPECT_FALSE(summary.startsWith(QStringLiteral("Profile "))) << summary.toStdString();
+
+    daemon->terminate();
+    EXPECT_EQ(endedWith(*daemon), 0) << output("daemon");
 }
 
 } // namespace

@@ -1,33 +1,14 @@
 #include "MorvikCatalogues/TooltipManager.h"
 
 #include "KRAction.h"
+#include "MorvikCatalogues/Languages.h"
 #include "MorvikRuntime/Resources.h"
 #include "MorvikPrefs/SysPath.h"
 #include "MorvikRuntime/MorvikLog.h"
 
-#include <array>
 #include <utility>
 
 namespace {
-
-// System language code -> language name of the tooltip file.
-constexpr std::array<std::pair<const char*, const char*>, 15> kLanguageTable{{
-    {"en", "English"},
-    {"zh-Hant", "TC"},
-    {"zh-Hans", "SC"},
-    {"cs", "Czech"},
-    {"fr", "French"},
-    {"de", "German"},
-    {"el", "Greek"},
-    {"it", "Italian"},
-    {"ja", "Japanese"},
-    {"ko", "Korean"},
-    {"pl", "Polish"},
-    {"pt-BR", "Portuguese(Brazil)"},
-    {"ru", "Russian"},
-    {"es", "Spanish"},
-    {"tr", "Turkish"},
-}};
 
 TooltipManager* g_sysTooltip = nullptr;
 
@@ -105,9 +86,8 @@ void TooltipManager::readFile(const std::filesystem::path& file)
 
 std::optional<std::string> TooltipManager::lanNameOfCode(const std::string& code)
 {
-    for (const auto& [c, name] : kLanguageTable)
-        if (code == c)
-            return name;
+    if (const auto language = MorvikLanguages::bySystemCode(code))
+        return std::string(language->catalogueName);
     return std::nullopt;
 }
 

@@ -17,6 +17,10 @@
 #include "MorvikProfiles/ProfieController.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace MorvikAction {
 
@@ -422,10 +426,13 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords()
     return records;
 }
 
-SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+namespace {
+
+// All five profiles on one run: once the mouse is gone the other slots are
+// not tried.
+void readAllOn(TransferRun& run, const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
 {
     out = {};
-    TransferRun run;  // one run: once the mouse is gone the other slots are not tried
     for (int32_t s = 0; s < Morvik::kProfileCount && !run.gone(); ++s) {
         SyncJob job{start[static_cast<size_t>(s)], s};
         const int failedBefore = run.result().failures;
@@ -435,13 +442,96 @@ SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount
         // Bytes the mouse did not answer would read as zeros: keep the
         // profile as it was rather than store them.
         if (run.result().failures != failedBefore || run.gone()) {
-            MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
+            if (!run.stopped())
+                MORVIK_WARNING("profile %d was not read from the mouse; it keeps its saved settings", s + 1);
             continue;
         }
         out[static_cast<size_t>(s)] = job.record;
     }
+}
+
+} // namespace
+
+SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out)
+{
+    TransferRun run;
+    readAllOn(run, start, out);
     return withMirrorWarnings(run.result());
 }
+
+SyncResult readStartProfiles(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out,
+                             int* readsSent)
+{
+    TransferRun run(TransferRun::Reads::KnownFirst);
+    readAllOn(run, start, out);
+    if (readsSent)
+        *readsSent = run.readsSent();
+    return withMirrorWarnings(run.result());
+}
+
+std::chrono::microseconds startReadWait()
+{
+    if (mirrorKnowsAny())
+        return std::chrono::microseconds(0);
+    return kReadAllWait;
+}
+
+SyncResult warmMirror(TransferRun::WaitTurn waitTurn, bool* stopped, int* readsSent)
+{
+    const Morvik::DeviceTransferLock::GiveWay giveWay;
+    TransferRun run(TransferRun::Reads::KnownFirst);
+    run.giveWay(std::move(waitTurn));
+    // What is read is only kept in the mirror: any start will do.
+    ReadProfiles ignored;
+    readAllOn(run, {}, ignored);
+    if (stopped)
+        *stopped = run.stopped();
+    if (readsSent)
+        *readsSent = run.readsSent();
+    return withMirrorWarnings(run.result());
+}
+
+namespace {
+
+// Whether the file holds exactly `bytes`: a regular file of that size
+// (opened without waiting: a FIFO in its place is just not the file).
+bool fileHolds(const std::filesystem::path& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == bytes.size();
+    std::string held(bytes.size(), '\0');
+    for (size_t got = 0; same && got < held.size();) {
+        const ssize_t n = ::pread(fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            same = false;
+        else
+            got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return same && held == bytes;
+}
+
+// Whether the profile files hold what a save would write now: a start that
+// read what was saved already leaves the files alone.
+bool filesHoldProfiles(ProfieController& controller)
+{
+    for (const auto& profile : controller.profileArr()) {
+        if (!profile)
+            return false;
+        profile->setFwProfileID(controller.fwProfileID());  // as the save writes it
+        if (!fileHolds(controller.sysProPath() / controller.fileNameOf(profile), profile->fileBytes()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool storeReadProfiles(const ReadProfiles& read, std::string* why)
 {
     ProfieController& controller = ProfieController::getShareProCon();
@@ -465,7 +555,7 @@ bool storeReadProfiles(const ReadProfiles& read, std::string* why)
         anyRead = true;
     }
     controller.refreshSelProfileFromData();
-    return !anyRead || controller.saveToSys(why);
+    return !anyRead || filesHoldProfiles(controller) || controller.saveToSys(why);
 }
 
 SyncResult getAllFWData()

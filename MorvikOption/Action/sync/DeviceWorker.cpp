@@ -116,8 +116,10 @@ bool getAllFWDataPro()
         return false;
     // Taken here: bytes the mouse does not answer keep what the profile held.
     return start(Morvik::Notify::kHideLoadReadAll, [startRecords = slotRecords()](TransferOutcome& outcome) {
-        Morvik::Timing::pause(kReadAllWait);
-        outcome.result = readAllFWData(startRecords, outcome.profiles);
+        // A mouse whose memory is known has settled, and is read only for
+        // what is not known.
+        Morvik::Timing::pause(startReadWait());
+        outcome.result = readStartProfiles(startRecords, outcome.profiles);
     });
 }
 

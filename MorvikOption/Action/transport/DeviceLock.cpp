@@ -17,7 +17,57 @@ namespace Morvik {
 namespace {
 
 std::atomic<int64_t> gWaitMs{DeviceTransferLock::kDefaultWait.count()};
-constexpr std::chrono::milliseconds kRetryEvery{5};
+// Short: a program waiting behind the daemon's background read starts as
+// soon as that one read is done.
+constexpr std::chrono::milliseconds kRetryEvery{1};
+
+thread_local int tGivingWay = 0;
+
+// Records on the lock file say what a transaction is: a shared lock on one
+// byte, held by the description the transaction opened, so it goes when
+// that is closed. Record locks and the whole-file lock (flock) do not meet
+// on Linux. Nothing depends on them but giving way: where one cannot be
+// taken, the transaction goes on as before.
+//
+// The first byte: "a transaction wants the mouse" (waits for it or holds
+// it). The second: "a giving-way transaction holds the mouse"; it ends
+// within one paced read, so even a transaction that never waits for
+// another program (the daemon's) waits for it, up to kGivingWayHold.
+constexpr off_t kWantedByte = 0;
+constexpr off_t kGivingWayByte = 1;
+constexpr std::chrono::milliseconds kGivingWayHold{1000};
+
+struct flock recordOf(short type, off_t byte)
+{
+    struct flock record {};
+    record.l_type = type;
+    record.l_whence = SEEK_SET;
+    record.l_start = byte;
+    record.l_len = 1;
+    return record;
+}
+
+void say(int fd, off_t byte)
+{
+    struct flock record = recordOf(F_RDLCK, byte);
+    (void)::fcntl(fd, F_OFD_SETLK, &record);
+}
+
+bool said(int fd, off_t byte)
+{
+    struct flock record = recordOf(F_WRLCK, byte);
+    return ::fcntl(fd, F_OFD_GETLK, &record) == 0 && record.l_type != F_UNLCK;
+}
+
+void sayWanted(int fd)
+{
+    say(fd, kWantedByte);
+}
+
+bool someoneWants(int fd)
+{
+    return said(fd, kWantedByte);
+}
 
 void warnOnce(const std::string& path, int err)
 {
@@ -72,7 +122,23 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
         warnOnce(*path, errno);
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + waitLimit();
+    if (tGivingWay > 0) {
+        // Said before the lock is taken, so that a transaction finding it
+        // taken knows it waits for one read only. Looked at again once the
+        // lock is held: one that came in between waits for this read only.
+        say(fd, kGivingWayByte);
+        if (!someoneWants(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && !someoneWants(fd)) {
+            m_fd = fd;
+            m_locked = true;
+            return;
+        }
+        ::close(fd);
+        m_busy = true;
+        return;
+    }
+    sayWanted(fd);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + waitLimit();
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             m_fd = fd;
@@ -84,7 +150,8 @@ DeviceTransferLock::DeviceTransferLock(const std::optional<std::string>& path)
             ::close(fd);
             return;
         }
-        if (std::chrono::steady_clock::now() >= deadline)
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline && (now >= start + kGivingWayHold || !said(fd, kGivingWayByte)))
             break;
         std::this_thread::sleep_for(kRetryEvery);
     }
@@ -96,6 +163,37 @@ DeviceTransferLock::~DeviceTransferLock()
 {
     if (m_fd >= 0)
         ::close(m_fd);  // closing the last descriptor releases the lock
+}
+
+bool DeviceTransferLock::othersWant(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // The lock is taken for an instant only, to see whether it is free.
+    const bool used = someoneWants(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return used;
+}
+
+bool DeviceTransferLock::wanted(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool wants = someoneWants(fd);
+    ::close(fd);
+    return wants;
+}
+
+DeviceTransferLock::GiveWay::GiveWay()
+{
+    ++tGivingWay;
+}
+
+DeviceTransferLock::GiveWay::~GiveWay()
+{
+    --tGivingWay;
 }
 
 DeviceProcedureLock::DeviceProcedureLock(const std::optional<std::string>& path) : m_lock(path)

@@ -198,6 +198,22 @@ bool present(const Place& place)
     return loadLocked(c, place) != nullptr;
 }
 
+std::optional<ProfileMirror> snapshot(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* mirror = loadLocked(c, place);
+    return mirror ? std::optional<ProfileMirror>(*mirror) : std::nullopt;
+}
+
+bool knowsAny(const Place& place)
+{
+    Cache& c = cache();
+    std::lock_guard lock(c.mutex);
+    const ProfileMirror* mirror = loadLocked(c, place);
+    return mirror && !mirror->empty();
+}
+
 std::optional<uint8_t> known(const Place& place, uint16_t addr)
 {
     Cache& c = cache();

@@ -198,6 +198,20 @@ int tryGetAdrrData(uint16_t addr, uint8_t& value)
     return finished(readOn(t, addr, value));
 }
 
+std::optional<ProfileMirror> trustedMirror()
+{
+    const auto t = lockTransaction();
+    if (t.lock.busy() || !t.mirrorTrusted())
+        return std::nullopt;
+    return Mirror::snapshot(*t.mirror);
+}
+
+bool mirrorKnowsAny()
+{
+    const auto t = lockTransaction();
+    return !t.lock.busy() && t.mirrorTrusted() && Mirror::knowsAny(*t.mirror);
+}
+
 int trySendControl(uint8_t subCommand, uint8_t argument, bool pause)
 {
     Morvik::Command::Report report = Morvik::Command::control(subCommand, argument);

@@ -2,6 +2,7 @@
 
 #include "MorvikConstants/CommandReports.h"
 #include "MorvikTransport/DeviceProtocol.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <cerrno>
 
@@ -42,12 +43,31 @@ std::optional<uint8_t> TransferRun::read(uint16_t addr)
 {
     if (gone())
         return std::nullopt;
+    if (m_waitTurn && !ProfileMirror::isMirrored(addr))
+        return std::nullopt;  // a run that gives way reads only what it can keep
     uint8_t value = 0;
-    const int error = tryGetAdrrData(addr, value);
-    note(error);
-    if (error != 0)
-        return std::nullopt;
-    return value;
+    for (bool gaveWay = false;; gaveWay = true) {
+        if (m_waitTurn && !m_waitTurn(gaveWay)) {
+            m_stopped = true;
+            return std::nullopt;
+        }
+        if (m_reads == Reads::KnownFirst) {
+            if (m_lookAgain || gaveWay)
+                m_known = trustedMirror();
+            m_lookAgain = false;
+            if (const auto known = m_known ? m_known->known(addr) : std::nullopt)
+                return *known;
+        }
+        const int error = tryGetAdrrData(addr, value);
+        m_lookAgain = true;
+        if (error == -EBUSY && m_waitTurn)
+            continue;  // another program wants the mouse: this read waits for it
+        ++m_readsSent;
+        note(error);
+        if (error != 0)
+            return std::nullopt;
+        return value;
+    }
 }
 
 void TransferRun::takeOver()

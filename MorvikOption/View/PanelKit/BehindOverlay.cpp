@@ -8,8 +8,10 @@
 
 namespace MorvikAction {
 
-void runBehindOverlay(const std::function<void()>& work)
+void runBehindOverlay(const std::function<void()>& work, const QString& doing)
 {
+    if (!doing.isEmpty())
+        setLoadViewText(doing);
     showLoadViewPro();
     QEventLoop loop;
     // The quit is queued: posted before the loop runs, it ends the loop as

@@ -3,11 +3,14 @@
 // its events, and the call returns once the work has ended.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace MorvikAction {
 
 // `work` must not touch widgets or anything else the main thread uses.
-void runBehindOverlay(const std::function<void()>& work);
+// `doing`, when given, is what the overlay says meanwhile.
+void runBehindOverlay(const std::function<void()>& work, const QString& doing = {});
 
 } // namespace MorvikAction

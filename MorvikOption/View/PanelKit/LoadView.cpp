@@ -1,11 +1,14 @@
 #include "PanelKit/LoadView.h"
 
 #include "KRCoords.h"
+#include "KRFont.h"
+#include "MorvikPalette.h"
 #include "KRNoTitleWindow.h"
 #include "ShowLoadView.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QGuiApplication>
@@ -26,14 +29,28 @@ namespace {
 // clicks meant for the controls under it.
 class LoadCover : public QWidget {
 public:
-    explicit LoadCover(QWidget* host) : QWidget(host), m_content(new ShowLoadView(this))
+    explicit LoadCover(QWidget* host)
+        : QWidget(host), m_content(new ShowLoadView(this)), m_doing(new QLabel(this))
     {
         setObjectName(QStringLiteral("LoadCover"));
         m_content->resize(kLoadViewSide, kLoadViewSide);
+        m_doing->setObjectName(QStringLiteral("loadDoing"));
+        m_doing->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_doing->setFont(KRFont::systemFont(14));
+        QPalette colours = m_doing->palette();
+        colours.setColor(QPalette::WindowText, MorvikPalette::text());
+        m_doing->setPalette(colours);
+        m_doing->setAccessibleName(m_doing->text());
         host->installEventFilter(this);
         fit();
     }
     ShowLoadView* content() const { return m_content; }
+    void setDoing(const QString& text)
+    {
+        m_doing->setText(text);
+        m_doing->setAccessibleName(text);
+        m_doing->setVisible(!text.isEmpty());
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
@@ -58,9 +75,14 @@ private:
         const int y = std::clamp((area.height() - kLoadViewSide) / 2 + kLoadViewDrop, 0,
                                  std::max(0, area.height() - kLoadViewSide));
         m_content->move(x, y);
+        // Below the animation, or above it when the host is too short.
+        const int line = 24;
+        const int below = y + kLoadViewSide + 8;
+        m_doing->setGeometry(0, below + line <= area.height() ? below : std::max(0, y - line - 8), area.width(), line);
     }
 
     ShowLoadView* m_content;
+    QLabel* m_doing;
 };
 
 QPointer<KRNoTitleWindow>& overlay()
@@ -79,6 +101,12 @@ QPointer<LoadCover>& cover()
 {
     static QPointer<LoadCover> widget;
     return widget;
+}
+
+QString& doingText()
+{
+    static QString text;
+    return text;
 }
 
 ShowLoadView* content(KRNoTitleWindow* window)
@@ -126,6 +154,7 @@ void showCover()
 {
     if (!cover())
         cover() = new LoadCover(host());
+    cover()->setDoing(doingText());
     cover()->content()->setAnt(true);
     cover()->show();
     cover()->raise();
@@ -142,7 +171,7 @@ void showLoadViewPro()
     }
     if (!overlay()) {
         auto* window = new KRNoTitleWindow(QSize(kLoadViewSide, kLoadViewSide));
-        window->setWindowTitle(QStringLiteral("Loading"));
+        window->setWindowTitle(QCoreApplication::translate("LoadView", "Loading"));
         window->setIsCanDrag(false);
         window->setLevel(KRWindowLevel::Floating);
         window->setContentView(new ShowLoadView);
@@ -163,11 +192,30 @@ void showLoadViewPro()
     window->activateWindow();
 }
 
+void setLoadViewText(const QString& text)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread()) {
+        QMetaObject::invokeMethod(app, [text] { setLoadViewText(text); }, Qt::QueuedConnection);
+        return;
+    }
+    doingText() = text;
+    if (cover())
+        cover()->setDoing(text);
+}
+
+QString loadViewText()
+{
+    return doingText();
+}
+
 void hideLoadViewPro()
 {
     if (handedToMainThread(&hideLoadViewPro))
         return;
+    doingText().clear();
     if (cover()) {
+        cover()->setDoing(QString());
         cover()->content()->setAnt(false);
         cover()->hide();
     }

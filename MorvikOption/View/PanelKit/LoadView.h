@@ -10,6 +10,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QString>
 
 class KRNoTitleWindow;
 class QWidget;
@@ -23,6 +24,13 @@ inline constexpr int kLoadViewDrop = 200;
 // thread (and so takes effect once its event loop runs).
 void showLoadViewPro();
 void hideLoadViewPro();
+
+// What the overlay says it is doing ("Reading the mouse… 3 of 5
+// profiles"), under the animation of the cover inside the host; cleared by
+// hideLoadViewPro. From any thread, as the two above.
+void setLoadViewText(const QString& text);
+// The text it says now.
+QString loadViewText();
 
 // The overlay window, or null before the first showLoadViewPro without a host.
 KRNoTitleWindow* showLoadFrm();

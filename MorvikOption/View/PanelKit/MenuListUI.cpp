@@ -7,6 +7,7 @@
 #include "MorvikPalette.h"
 #include "NodeData.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -24,18 +25,22 @@ struct SectionHeading {
     const char* title;
 };
 constexpr SectionHeading kSectionHeadings[] = {
-    {1, "Mouse buttons"}, {3, "DPI, profile, rate"}, {4, "DPI, profile, rate"}, {5, "DPI, profile, rate"},
-    {7, "Media"},
+    {1, QT_TRANSLATE_NOOP("MenuListUI", "Mouse buttons")},
+    {3, QT_TRANSLATE_NOOP("MenuListUI", "DPI, profile, rate")},
+    {4, QT_TRANSLATE_NOOP("MenuListUI", "DPI, profile, rate")},
+    {5, QT_TRANSLATE_NOOP("MenuListUI", "DPI, profile, rate")},
+    {7, QT_TRANSLATE_NOOP("MenuListUI", "Media")},
 };
 constexpr int32_t kKeyboardTable = 2;
 
 QString singleSectionHeading(const MenuInfo& first)
 {
     if (first.functionTableID() == kKeyboardTable)
-        return first.KeyBit1() != 0 && first.KeyBit2() != 0 ? QStringLiteral("Shortcuts") : QStringLiteral("Keys");
+        return first.KeyBit1() != 0 && first.KeyBit2() != 0 ? QCoreApplication::translate("MenuListUI", "Shortcuts")
+                                                             : QCoreApplication::translate("MenuListUI", "Keys");
     for (const SectionHeading& h : kSectionHeadings)
         if (h.table == first.functionTableID())
-            return QString::fromLatin1(h.title);
+            return QCoreApplication::translate("MenuListUI", h.title);
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "KRFont.h"
 #include "KRLogger.h"
 #include "KRNoTitleWindow.h"
+#include "PanelKit/ArtworkTexts.h"
 #include "PanelKit/Pictures.h"
 #include "PanelKit/WindowTitle.h"
 #include "PopDialogGeometry.h"
@@ -36,7 +37,7 @@ QString dialogsFile()
 QString popDialogTitle(const QString& imageName)
 {
     const auto dialog = MorvikArt::findPopDialog(dialogsFile(), imageName);
-    return dialog ? dialog->title : QString();
+    return dialog ? MorvikArtworkTexts::translated(MorvikArtworkTexts::kPopDialogContext, dialog->title) : QString();
 }
 } // namespace
 

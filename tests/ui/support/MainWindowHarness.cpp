@@ -58,6 +58,10 @@ MainWindowHarness::MainWindowHarness(int activeSlot) : m_socket(m_dir.file("mous
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                 messages << box->text();
+                if (m_boxHandler) {
+                    m_boxHandler(box);
+                    continue;
+                }
                 QAbstractButton* button = m_messageAnswer ? box->button(m_messageAnswer(box->text())) : nullptr;
                 if (button)
                     button->click();

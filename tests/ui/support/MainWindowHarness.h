@@ -58,6 +58,9 @@ public:
     {
         m_messageAnswer = std::move(answer);
     }
+    // Message boxes handed to the test as they show (it presses keys or
+    // buttons in them itself); their texts are kept in messages as well.
+    void handleMessageBoxes(std::function<void(QMessageBox* box)> handler) { m_boxHandler = std::move(handler); }
     // "MorvikSettingChange" messages since the start.
     std::vector<BusMessage> busMessages;
     bool sawBusMessage(int code) const;
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<SimTest::SimServerProcess> m_sim;
     std::function<bool(const QString&)> m_answer;
     std::function<QMessageBox::StandardButton(const QString&)> m_messageAnswer;
+    std::function<void(QMessageBox*)> m_boxHandler;
     void takeDaemonOutput();
 
     std::unique_ptr<QProcess> m_daemon;

@@ -15,6 +15,7 @@
 #include "MorvikCodecs/DeviceRecords.h"
 #include "MorvikTransport/DeviceLock.h"
 #include "MorvikTransport/SyncResult.h"
+#include "MorvikTransport/TransferRun.h"
 
 #include <array>
 #include <chrono>
@@ -96,6 +97,28 @@ std::array<_Morvik_PROFILE, Morvik::kProfileCount> slotRecords();
 // Reads all five profiles (no waiting, nothing stored), starting each slot
 // from `start`; once the mouse is gone the remaining slots are not tried.
 SyncResult readAllFWData(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out);
+
+// The start of the application from what is known of the mouse's memory.
+// The mirror (DeviceMirror.h) knows, byte for byte, what this arrival of
+// the mouse holds; what it never knows (the active profile and the five
+// settings bytes, which the mouse's own buttons change) is always read.
+//
+// The wait before the start's read: the mouse's settle time, or none when
+// its mirror knows any byte already (this arrival of it has answered, so it
+// has settled).
+std::chrono::microseconds startReadWait();
+// The start's read of all five profiles: readAllFWData, but a byte the
+// mirror knows is taken from it, so with the whole memory known only the
+// five settings bytes go out. `readsSent`: how many reads went out.
+SyncResult readStartProfiles(const std::array<_Morvik_PROFILE, Morvik::kProfileCount>& start, ReadProfiles& out,
+                             int* readsSent = nullptr);
+// Reads into the mirror what the start would read and the mirror does not
+// know yet, one paced read at a time, giving way to every other program's
+// transfer: before a read that gave way is tried again, `waitTurn` waits
+// until the mouse is free (false: stop, `stopped` then says so). Never
+// writes; nothing but the mirror keeps what was read. The calling thread
+// gives way for the whole read.
+SyncResult warmMirror(TransferRun::WaitTurn waitTurn, bool* stopped = nullptr, int* readsSent = nullptr);
 // Puts the profiles that were read into the profile controller (pointer,
 // scrolling and double-click speeds, which the mouse does not keep, filled
 // where a profile has none: fillSysPreSettings), reloads the working copy

@@ -15,6 +15,16 @@
 // other is changing under it. The transactions of the holding thread pass
 // through its lock; those of every other thread and program wait for the
 // whole procedure.
+//
+// A thread can give way (GiveWay): the daemon's background read of the
+// mouse must never hold up a program the user is waiting for. Every other
+// transaction says, while it waits for the lock and while it holds it, that
+// it wants the mouse (a shared record lock on the file's first byte, which
+// the whole-file lock does not see); a transaction of a giving-way thread
+// goes ahead only when nobody says so, and never waits. So another
+// program's transfer waits at most for the one read under way; so does a
+// transaction with no wait at all (the daemon's own), as that read ends
+// within a paced read.
 #pragma once
 
 #include <chrono>
@@ -51,6 +61,22 @@ public:
     // Another program held the lock longer than the wait: the transaction
     // must not go ahead.
     bool busy() const { return m_busy; }
+
+    // Whether a transaction other than the caller's holds the mouse at
+    // `path` or waits for it.
+    static bool othersWant(const std::string& path);
+    // Whether a transaction that does not give way holds or waits for it.
+    static bool wanted(const std::string& path);
+
+    // While one lives, the transactions of the calling thread give way: busy
+    // at once when another transaction holds the mouse or waits for it.
+    class GiveWay {
+    public:
+        GiveWay();
+        ~GiveWay();
+        GiveWay(const GiveWay&) = delete;
+        GiveWay& operator=(const GiveWay&) = delete;
+    };
 
 private:
     int m_fd = -1;  // owned: closed (and so unlocked) at the end

@@ -49,6 +49,10 @@ std::optional<Place> placeFor(const KRDeviceRequester* req);
 
 // Whether a valid mirror exists for the mouse.
 bool present(const Place& place);
+// A copy of the valid mirror, when there is one.
+std::optional<ProfileMirror> snapshot(const Place& place);
+// Whether a valid mirror knows at least one byte.
+bool knowsAny(const Place& place);
 // The byte's value, when a valid mirror knows it.
 std::optional<uint8_t> known(const Place& place, uint16_t addr);
 // A write of the byte is about to be sent: until it is recorded the

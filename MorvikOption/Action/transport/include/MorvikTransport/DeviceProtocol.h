@@ -14,11 +14,13 @@
 #pragma once
 
 #include "MorvikConstants/MemoryMap.h"
+#include "MorvikTransport/ProfileMirror.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class KRDeviceRequester;
@@ -66,6 +68,13 @@ bool mirrorHolds(const Morvik::MemoryMap::AddrBytes& bytes);
 bool takeOverOwed();
 // `value` is set only when the read succeeded.
 int tryGetAdrrData(uint16_t addr, uint8_t& value);
+// What the mirror of the selected mouse knows now, taken while other
+// programs' transfers are kept out; none without a mirror this program
+// trusts (or while another program holds the mouse past the wait).
+std::optional<ProfileMirror> trustedMirror();
+// Whether the mirror of the selected mouse knows anything of it (this
+// arrival of it has answered already); false without one.
+bool mirrorKnowsAny();
 int trySendControl(uint8_t subCommand, uint8_t argument = 0, bool pause = true);
 // setProfileToDevice and getFWProfile with their cause.
 int trySetProfileToDevice(int32_t slot);
