@@ -12,6 +12,7 @@
 #include "MorvikDaemonLink/DaemonOsd.h"
 #include "MorvikTransport/DeviceProtocol.h"
 #include "MorvikCodecs/FieldCodecs.h"
+#include "MorvikConstants/DeviceCounts.h"
 #include "MorvikConstants/InputReport.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikRuntime/MorvikLog.h"
@@ -81,6 +82,7 @@ DealwithMessage::DealwithMessage()
               if (slot != m_selProfileId && m_focus)
                   m_focus->forgetLastSlot();
               m_selProfileId = static_cast<uint8_t>(slot);
+              tellProfile(slot);
           },
           [this](std::function<void()> resume) { reSetCurrProfile(std::move(resume)); }))
 {
@@ -123,6 +125,10 @@ void DealwithMessage::didEndInit()
     MorvikAction::startListenDev();
     MorvikAction::resetDev();
     MORVIK_DEBUG("Curr Pro %d", m_selProfileId);
+    // Whoever shows the active profile (the tray icon) learns where the
+    // mouse is from the start, not at its first switch.
+    if (int32_t slot = 0; m_profileListener && MorvikAction::tryGetFWProfile(slot) == 0)
+        tellProfile(slot);
     // The reset made the mirror unknown: read the memory again.
     m_warmUp->start();
 }
@@ -158,9 +164,16 @@ void DealwithMessage::dealWithMsg(const uint8_t* report)
         dealyLaunchAp(launcher->slot, launcher->button);
 }
 
+void DealwithMessage::tellProfile(int32_t slot)
+{
+    if (m_profileListener)
+        m_profileListener(slot);
+}
+
 void DealwithMessage::profileSwitched(int32_t slot)
 {
     m_selProfileId = static_cast<uint8_t>(slot);
+    tellProfile(slot);
     // Newer than what a settings refresh may be reading meanwhile.
     m_refresh->supersede();
     // A running configuration application selects the profile itself
@@ -169,6 +182,24 @@ void DealwithMessage::profileSwitched(int32_t slot)
         sendDevStatus(kStatusProfile, m_selProfileId);
     else
         showOsd(OsdPictures::key("P", m_selProfileId + 1));
+}
+
+bool DealwithMessage::switchProfileByUser(int32_t slot)
+{
+    if (!isOnDev()) {
+        MORVIK_WARNING("no switch to profile %d: the mouse is away", slot + 1);
+        return false;
+    }
+    if (const int error = MorvikAction::trySetProfileToDevice(slot); error != 0) {
+        MORVIK_WARNING("switching to profile %d failed: %s", slot + 1, MorvikAction::transferErrorText(error).c_str());
+        return false;
+    }
+    MORVIK_INFO("profile %d chosen in the tray", slot + 1);
+    // As a switch on the mouse: the focused application's rule applies
+    // again at the next change of focus.
+    m_focus->forgetLastSlot();
+    profileSwitched(slot);
+    return true;
 }
 
 FocusSwitcher::SwitchResult DealwithMessage::switchProfileForFocus(int32_t slot)
@@ -207,10 +238,13 @@ void DealwithMessage::apReportPro(const KRNotification& notification)
         m_isOsd = notification.intValue("value1") != 0;
         break;
     case kMsgShowChange: {
-        if (!m_isOsd)
-            return;
         const int32_t kind = notification.intValue("value1");
         const int32_t v2 = notification.intValue("value2");
+        // The application switched the mouse itself and asks for the display.
+        if (kind == kShowProfile && v2 >= 0 && v2 < Morvik::kProfileCount)
+            tellProfile(v2);
+        if (!m_isOsd)
+            return;
         std::string key;
         if (kind == kShowProfile)
             key = OsdPictures::key("P", int64_t{v2} + 1);

@@ -99,6 +99,17 @@ public:
     FocusSwitcher& focusSwitcher() { return *m_focus; }
     KWinScript& kwinScript() { return *m_kwinScript; }
 
+    // Asked for outside the mouse (the tray icon's menu): the mouse switches
+    // to `slot` (0..4), taken then as a switch made with its buttons; false
+    // when the mouse is away or did not take it.
+    bool switchProfileByUser(int32_t slot);
+    // The display on or off, as message 110 turns it.
+    void setIsOsd(bool on) { m_isOsd = on; }
+    // Told each active profile the daemon learns of: a switch on the mouse,
+    // by a rule or the tray, the application's own (message 111), the slot a
+    // refresh read.
+    void setProfileListener(std::function<void(int32_t)> listener) { m_profileListener = std::move(listener); }
+
     uint8_t selProfileId() const { return m_selProfileId; }
     bool isOsd() const { return m_isOsd; }
     // The display window; none until prepared or first used.
@@ -110,12 +121,14 @@ private:
     // The mouse is on `slot` now: the running application follows it (and
     // asks for the display itself), else the display shows it.
     void profileSwitched(int32_t slot);
+    void tellProfile(int32_t slot);
     struct Observer;
     ProfieController& m_sysProCon;
     uint8_t m_selProfileId = 0;
     bool m_isOsd = true;
     bool m_relaunchOnArrival = false;  // a relaunch waits for the mouse
     bool m_initEnded = false;          // didEndInit has run
+    std::function<void(int32_t)> m_profileListener;
     std::unique_ptr<KRNoTitleWindow> m_showMsgFrm;
     std::unique_ptr<OsdNotifier> m_notifier;
     std::shared_ptr<Observer> m_observer;

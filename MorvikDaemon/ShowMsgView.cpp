@@ -6,6 +6,7 @@
 #include "MorvikRuntime/MorvikLog.h"
 #include "MorvikTransport/MorvikTiming.h"
 #include "OsdPictures.h"
+#include "OsdShape.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -108,6 +109,7 @@ void ShowMsgView::startShow()
         m_timer->start();
         m_stop = false;
     }
+    fitWindowToCard();
     update();
     if (QWidget* frame = window())
         frame->setWindowOpacity(1.0);
@@ -128,6 +130,31 @@ void ShowMsgView::onTick()
     emit hidden();
 }
 
+QPointF ShowMsgView::pictureOrigin() const
+{
+    const QSizeF size = m_showImage.deviceIndependentSize();
+    return QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
+}
+
+void ShowMsgView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitWindowToCard();
+}
+
+void ShowMsgView::fitWindowToCard()
+{
+    QWidget* frame = window();
+    if (frame == this || !frame->windowHandle() || m_showImage.isNull())
+        return;
+    if (OsdShape::composited(frame->windowHandle())) {
+        frame->clearMask();
+        return;
+    }
+    const QPoint origin = mapTo(frame, pictureOrigin().toPoint());
+    frame->setMask(OsdShape::cardRegion(m_showImage, origin));
+}
+
 void ShowMsgView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -135,7 +162,5 @@ void ShowMsgView::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::transparent);
     if (m_showImage.isNull())
         return;
-    const QSizeF size = m_showImage.deviceIndependentSize();
-    const QPointF origin((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
-    painter.drawImage(origin, m_showImage);
+    painter.drawImage(pictureOrigin(), m_showImage);
 }

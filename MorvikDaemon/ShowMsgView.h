@@ -56,9 +56,15 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void startShow();
+    // Where the picture is drawn: centred in the view.
+    QPointF pictureOrigin() const;
+    // Without a compositing manager the window is cut to the card (see
+    // OsdShape); with one it stays whole and translucent.
+    void fitWindowToCard();
     void onTick();
 
     std::map<std::string, QImage, std::less<>> m_imageArr;

@@ -10,7 +10,9 @@
 #include "MorvikConstants/InputReport.h"
 #include "MorvikDaemonLink/NotifyNames.h"
 #include "MorvikRuntime/MorvikLog.h"
+#include "MorvikPrefs/AppPreferences.h"
 #include "ProgramInfo.h"
+#include "TrayIcon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -23,8 +25,9 @@ constexpr const char kHelp[] =
     "\n"
     "The per-user background program of the Morvik mouse. It follows the mouse\n"
     "as it is plugged in and out, acts on the buttons the mouse reports (profile,\n"
-    "DPI and report-rate switches, launchers), shows the on-screen display, and\n"
-    "starts the configuration application when the mouse comes back. It also\n"
+    "DPI and report-rate switches, launchers), shows the on-screen display and a\n"
+    "tray icon with the active profile (morvikctl tray show|hide), and starts\n"
+    "the configuration application when the mouse comes back. It also\n"
     "switches the mouse to the profile of the application that has the focus,\n"
     "by the rules that morvikctl rules edits. One daemon runs per session (it owns\n"
     "com.vexo.MorvikDaemon on the session bus); the systemd user unit and the\n"
@@ -71,6 +74,35 @@ int main(int argc, char** argv)
         if (const auto h = weak.lock())
             h->prepareDisplay();
     });
+    // The status icon: the active profile, and a menu for the profiles, the
+    // application and the display.
+    TrayIcon tray(
+        TrayMenu::Hooks{
+            [weak = std::weak_ptr<DealwithMessage>(handler)](int32_t slot) {
+                const auto h = weak.lock();
+                return h && h->switchProfileByUser(slot);
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)] {
+                const auto h = weak.lock();
+                return h && h->launchAp();
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)] {
+                const auto h = weak.lock();
+                return h && h->isOsd();
+            },
+            [weak = std::weak_ptr<DealwithMessage>(handler)](bool on) {
+                if (const auto h = weak.lock())
+                    h->setIsOsd(on);
+            },
+            {}},
+        MorvikAction::AppPreferences::defaultPath());
+    handler->setProfileListener([&tray](int32_t slot) { tray.setActiveProfile(slot); });
+    // The listener keeps the handler beyond this scope: it tells the icon
+    // nothing once the icon has gone.
+    struct ForgetTray {
+        DealwithMessage& handler;
+        ~ForgetTray() { handler.setProfileListener({}); }
+    } forgetTray{*handler};
     listener->setDriverIdentify("com_vexo_driver_MorvikDriver");
     listener->setProductID(Morvik::Command::kProductID);
     listener->setVendorID(Morvik::Command::kVendorID);

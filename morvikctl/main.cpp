@@ -11,6 +11,7 @@
 #include "NotifyCommands.h"
 #include "ProgramInfo.h"
 #include "SyncCommands.h"
+#include "TrayCommands.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -68,6 +69,7 @@ const Command kCommands[] = {
      "what importing the file and applying it would change in the mouse; exit 1 when anything would"},
     {"rules", "rules list | rules add APPLICATION PROFILE | rules remove APPLICATION | rules default PROFILE|none",
      cmdRules, "the profile (1..5) the daemon switches to for an application"},
+    {"tray", "tray show|hide|status", cmdTray, "whether the daemon shows its tray icon (its menu can hide it)"},
 };
 
 void usage(FILE* out)

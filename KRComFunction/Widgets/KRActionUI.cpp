@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
@@ -79,6 +81,15 @@ void dress(QMessageBox& box)
 {
     const MessageLook& look = messageLook();
     box.setWindowModality(Qt::ApplicationModal);
+    // Without a parent the box belongs to the window the user is in: the
+    // window manager keeps it above that one instead of anywhere.
+    if (!box.parentWidget()) {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active->windowHandle()) {
+            box.winId();
+            box.windowHandle()->setTransientParent(active->windowHandle());
+        }
+    }
     if (!look.styleSheet.isEmpty()) {
         box.setStyleSheet(look.styleSheet);
         // The look's buttons carry words only, as the panels' do.

@@ -26,10 +26,14 @@ KRNoTitleWindow::SystemMove KRNoTitleWindow::setSystemMove(SystemMove move)
 }
 
 KRNoTitleWindow::KRNoTitleWindow(const QSize& contentSize, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint), m_owner(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(contentSize);
+    // Drawn for one size only: the window system is told it cannot be
+    // resized (minimum = maximum, WM_NORMAL_HINTS on X11, the toplevel's
+    // bounds on Wayland), so tiling window managers float it at its size
+    // instead of stretching it over a tile it does not paint.
+    setFixedSize(contentSize);
 }
 
 KRNoTitleWindow::~KRNoTitleWindow()
@@ -55,15 +59,33 @@ void KRNoTitleWindow::setContentView(QWidget* view)
     view->show();
 }
 
-void KRNoTitleWindow::setLevel(KRWindowLevel level)
+Qt::WindowFlags KRNoTitleWindow::flagsFor(KRWindowLevel level) const
 {
-    const bool visible = isVisible();
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    // X11 names the owner of dialogs only.
+    Qt::WindowFlags flags = (m_owner ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
     if (level != KRWindowLevel::Normal)
         flags |= Qt::WindowStaysOnTopHint;
     if (level == KRWindowLevel::ScreenSaver)
         flags |= Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus;
-    setWindowFlags(flags);
+    return flags;
+}
+
+void KRNoTitleWindow::setLevel(KRWindowLevel level)
+{
+    const bool visible = isVisible();
+    m_level = level;
+    setWindowFlags(flagsFor(level));
+    if (visible)
+        show();
+}
+
+void KRNoTitleWindow::setOwnerWindow(QWidget* owner)
+{
+    if (m_owner == owner)
+        return;
+    const bool visible = isVisible();
+    m_owner = owner;
+    setWindowFlags(flagsFor(m_level));
     if (visible)
         show();
 }
@@ -167,8 +189,24 @@ void KRNoTitleWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
+void KRNoTitleWindow::becomeTransient()
+{
+    QWindow* handle = windowHandle();
+    // A child window is transient for its parent already.
+    if (!handle || !m_owner || parentWidget())
+        return;
+    QWindow* ownerHandle = m_owner->window() != this ? m_owner->window()->windowHandle() : nullptr;
+    // Never a loop: the owner may itself be transient for this window.
+    for (const QWindow* w = ownerHandle; w; w = w->transientParent())
+        if (w == handle)
+            return;
+    handle->setTransientParent(ownerHandle);
+}
+
 void KRNoTitleWindow::showEvent(QShowEvent* event)
 {
+    // Before the window is mapped: the window system reads it then.
+    becomeTransient();
     QWidget::showEvent(event);
     // A screen that goes away or shrinks (a panel added, the resolution
     // lowered) must not leave the window out of reach.

@@ -1,4 +1,5 @@
-// A borderless top-level window holding one content view. It can be dragged
+// A borderless top-level window of a fixed size (its content's) holding one
+// content view; setFixedSize changes it. It can be dragged
 // by a band along its top edge (through the compositor's own move where the
 // platform offers one, as Wayland requires), kept above ordinary windows, and
 // run as an application-modal dialog.
@@ -36,6 +37,13 @@ public:
     void setDragHeight(int height) { m_dragHeight = height; }
     int dragHeight() const { return m_dragHeight; }
     void setLevel(KRWindowLevel level);
+    // The window this one belongs to (the parent it was made with, if any),
+    // set before it is shown: it is then a
+    // dialog transient for that one (WM_TRANSIENT_FOR on X11, the
+    // toplevel's parent on Wayland), so the window manager keeps it above
+    // its owner, raises the two together and floats it.
+    void setOwnerWindow(QWidget* owner);
+    QWidget* ownerWindow() const { return m_owner; }
     // True while a drag that the window carries out itself is under way
     // (where the window system offers no move of its own).
     bool isFollowingPointer() const { return m_dragOffset.has_value(); }
@@ -78,11 +86,15 @@ protected:
 
 private:
     void keepOnScreen();
+    void becomeTransient();
+    Qt::WindowFlags flagsFor(KRWindowLevel level) const;
     void followScreen(QScreen* target);
 
     QPointer<QWidget> m_content;
+    QPointer<QWidget> m_owner;
     bool m_watchingScreens = false;
     QMetaObject::Connection m_screenWatch;
+    KRWindowLevel m_level = KRWindowLevel::Normal;
     bool m_isCanDrag = false;
     int m_dragHeight = 0;
     std::optional<QPoint> m_dragOffset;  // manual move when the platform has none

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace MorvikAction {
 
@@ -27,6 +29,31 @@ void tellObserver(KRNoTitleWindow* window)
     if (observer())
         observer()(window);
 }
+
+// While a modal session runs, the host window takes no clicks of its own:
+// a click on it brings the session's window back to the front (it may have
+// gone behind after a change of windows) instead of doing nothing.
+class SessionInFront : public QObject {
+public:
+    SessionInFront(QWindow* host, KRNoTitleWindow* session) : QObject(session), m_session(session)
+    {
+        host->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        if (!m_session->isVisible())
+            return false;
+        bringToFront(m_session);
+        return true;
+    }
+
+private:
+    KRNoTitleWindow* m_session;
+};
 } // namespace
 
 KRNoTitleWindow* makeSubWindow(QWidget* host, const SubWindowFrame& frame,
@@ -36,6 +63,9 @@ KRNoTitleWindow* makeSubWindow(QWidget* host, const SubWindowFrame& frame,
     if (!panel)
         return nullptr;
     auto* window = new KRNoTitleWindow(frame.size);
+    // A dialog of the main window: above it, raised with it.
+    if (host)
+        window->setOwnerWindow(host->window());
     window->setContentView(panel);
     window->setIsCanDrag(true);
     window->setDragHeight(frame.dragHeight);
@@ -77,6 +107,8 @@ KRNoTitleWindow* openSessionPanel(PanelHost& host, const SubWindowFrame& frame,
         // Transient for the main window: it stays above it, and the window
         // manager keeps the two together.
         window->setParent(hostWindow->window(), window->windowFlags());
+        if (QWindow* hostHandle = hostWindow->window()->windowHandle())
+            new SessionInFront(hostHandle, window);
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     host.raiseBusy();

@@ -130,6 +130,8 @@ void TkeyView::onSelectIndex(int newIndex, int, KRSetpPanelObj*)
 void TkeyView::showLoopFrm()
 {
     auto* window = new KRNoTitleWindow(TkeyRepeatView::kSize);
+    // A dialog of the T Key window, above it.
+    window->setOwnerWindow(this->window());
     auto* view = LumoImageView::create<TkeyRepeatView>(QRect(QPoint(0, 0), TkeyRepeatView::kSize), nullptr);
     window->setContentView(view);
     window->setWindowTitle(MorvikAction::windowTitle(tr("Repeat count")));

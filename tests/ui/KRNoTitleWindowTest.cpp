@@ -26,7 +26,7 @@ TEST(KRNoTitleWindow, ContentFillsTheBorderlessWindow)
     EXPECT_EQ(content->parentWidget(), &window);
     EXPECT_EQ(content->geometry(), QRect(0, 0, 300, 120));
     window.show();
-    window.resize(320, 140);
+    window.setFixedSize(320, 140);
     EXPECT_EQ(content->geometry(), QRect(0, 0, 320, 140));
 }
 

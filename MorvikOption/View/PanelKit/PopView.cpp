@@ -13,6 +13,7 @@
 #include "PopDialogView.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QTimer>
 
 #include <memory>
@@ -70,6 +71,8 @@ bool runPopView(const QString& imageName, const QSizeF& frameSize, const QPointF
 {
     const QSize size = frameSize.toSize();
     auto window = std::make_unique<KRNoTitleWindow>(size);
+    // It answers the window the user is in: above that one.
+    window->setOwnerWindow(QApplication::activeWindow());
     const bool isChoose = MorvikArt::hasCancel(cancelBtnOrg);
     PopDialogView* view = PopDialogView::create(QRect(QPoint(0, 0), size), imageName, QString(), isChoose);
     window->setWindowTitle(windowTitle(popDialogTitle(imageName)));

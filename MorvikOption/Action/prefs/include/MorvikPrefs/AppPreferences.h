@@ -24,6 +24,9 @@ inline constexpr const char* kPrefOSDTag = "OSDTag";
 inline constexpr const char* kPrefFirstUp = "FirstUp";
 // A larger preferences file is not read (it counts as unreadable).
 inline constexpr size_t kMaxPreferencesFileSize = 1 << 20;
+// Whether the daemon shows its tray icon (absent: shown). The icon's menu
+// hides it; `morvikctl tray show` brings it back.
+inline constexpr const char* kPrefTrayIcon = "TrayIcon";
 // The maker's web site, when the user points the application elsewhere.
 inline constexpr const char* kPrefWebSite = "WebSite";
 

@@ -1,0 +1,10 @@
+// morvikctl tray: whether the daemon shows its tray icon.
+#pragma once
+
+#include "CtlCommon.h"
+
+namespace MorvikCtl {
+
+int cmdTray(Args args);
+
+} // namespace MorvikCtl
