@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogKeys</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FocusRulesDialog</name>
     <message>
         <source>Profile %1</source>
@@ -113,6 +124,17 @@
         <source>No match</source>
         <translation>Aucun résultat</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KRNumberTextField</name>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LightOptionView</name>
@@ -130,6 +152,10 @@
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Reading the mouse…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -464,6 +490,110 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
         <translation>Modifications du profil %1 rétablies ; « Appliquer » les écrit dans la souris.</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation type="unfinished">Profil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation type="unfinished">Profil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation type="unfinished">Profil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation type="unfinished">Profil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation type="unfinished">Profil 5</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished">Éclairage</translation>
+    </message>
+    <message>
+        <source>Macro editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished">Performances</translation>
+    </message>
+    <message>
+        <source>Reset profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Appliquer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <source>Function of the selected button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished">Bouton %1</translation>
+    </message>
+    <message>
+        <source>Button %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the last action did</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainViewButtons</name>
@@ -591,6 +721,97 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
 </context>
 <context>
+    <name>PanelNames</name>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command to insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay of the selected step in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between recorded steps in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro memory in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointer speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointer speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI of the stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear light strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PerformanceView</name>
     <message>
         <source>writing the DPI stages and the rate</source>
@@ -694,6 +915,32 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <message>
         <source>Repeat count</source>
         <translation>Nombre de répétitions</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Morvik: Profile %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Profile %1</source>
+        <translation type="unfinished">Profil %1</translation>
+    </message>
+    <message>
+        <source>Open Morvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide this icon</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

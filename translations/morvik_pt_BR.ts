@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogKeys</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FocusRulesDialog</name>
     <message>
         <source>Profile %1</source>
@@ -113,6 +124,17 @@
         <source>No match</source>
         <translation>Nenhum resultado</translation>
     </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KRNumberTextField</name>
+    <message>
+        <source>A whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LightOptionView</name>
@@ -130,6 +152,10 @@
     <message>
         <source>Loading</source>
         <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Reading the mouse…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -464,6 +490,110 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
         <source>The kept changes to profile %1 are back; Apply writes them to the mouse.</source>
         <translation>Alterações do perfil %1 recuperadas; “Aplicar” as grava no mouse.</translation>
     </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile 1</source>
+        <translation type="unfinished">Perfil 1</translation>
+    </message>
+    <message>
+        <source>Profile 2</source>
+        <translation type="unfinished">Perfil 2</translation>
+    </message>
+    <message>
+        <source>Profile 3</source>
+        <translation type="unfinished">Perfil 3</translation>
+    </message>
+    <message>
+        <source>Profile 4</source>
+        <translation type="unfinished">Perfil 4</translation>
+    </message>
+    <message>
+        <source>Profile 5</source>
+        <translation type="unfinished">Perfil 5</translation>
+    </message>
+    <message>
+        <source>Single key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application launcher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battle lighting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation type="unfinished">Iluminação</translation>
+    </message>
+    <message>
+        <source>Macro editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished">Desempenho</translation>
+    </message>
+    <message>
+        <source>Reset profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished">Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Fechar</translation>
+    </message>
+    <message>
+        <source>Function of the selected button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button %1</source>
+        <translation type="unfinished">Botão %1</translation>
+    </message>
+    <message>
+        <source>Button %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the last action did</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainViewButtons</name>
@@ -591,6 +721,97 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     </message>
 </context>
 <context>
+    <name>PanelNames</name>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command to insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay of the selected step in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay between recorded steps in milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro memory in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointer speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pointer speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll speed value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI of the stage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logo light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rear light strip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left side light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the macro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PerformanceView</name>
     <message>
         <source>writing the DPI stages and the rate</source>
@@ -694,6 +915,32 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     <message>
         <source>Repeat count</source>
         <translation>Número de repetições</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Morvik: Profile %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>Profile %1</source>
+        <translation type="unfinished">Perfil %1</translation>
+    </message>
+    <message>
+        <source>Open Morvik</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide this icon</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

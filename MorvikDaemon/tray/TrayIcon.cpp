@@ -5,6 +5,7 @@
 #include "PreferencesWatch.h"
 #include "TrayPicture.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
@@ -23,7 +24,7 @@ bool watcherRuns()
 
 QString toolTip(int32_t slot)
 {
-    return slot < 0 ? QStringLiteral("Morvik") : QStringLiteral("Morvik: Profile %1").arg(slot + 1);
+    return slot < 0 ? QStringLiteral("Morvik") : QCoreApplication::translate("TrayIcon", "Morvik: Profile %1").arg(slot + 1);
 }
 } // namespace
 

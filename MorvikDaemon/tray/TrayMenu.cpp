@@ -1,6 +1,7 @@
 #include "TrayMenu.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 
 TrayMenu::TrayMenu(Hooks hooks, QWidget* parent) : QMenu(parent), m_hooks(std::move(hooks))
 {
@@ -8,19 +9,19 @@ TrayMenu::TrayMenu(Hooks hooks, QWidget* parent) : QMenu(parent), m_hooks(std::m
     // None checked while the active profile is not known.
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int32_t slot = 0; slot < kProfiles; ++slot) {
-        QAction* action = addAction(QStringLiteral("Profile %1").arg(slot + 1));
+        QAction* action = addAction(QCoreApplication::translate("TrayMenu", "Profile %1").arg(slot + 1));
         action->setCheckable(true);
         group->addAction(action);
         connect(action, &QAction::triggered, this, [this, slot] { choose(slot); });
         m_profiles[static_cast<size_t>(slot)] = action;
     }
     addSeparator();
-    connect(addAction(QStringLiteral("Open Morvik")), &QAction::triggered, this, [this] { m_hooks.openApp(); });
-    m_osd = addAction(QStringLiteral("On-screen display"));
+    connect(addAction(QCoreApplication::translate("TrayMenu", "Open Morvik")), &QAction::triggered, this, [this] { m_hooks.openApp(); });
+    m_osd = addAction(QCoreApplication::translate("TrayMenu", "On-screen display"));
     m_osd->setCheckable(true);
     connect(m_osd, &QAction::triggered, this, [this](bool on) { m_hooks.setOsd(on); });
     addSeparator();
-    connect(addAction(QStringLiteral("Hide this icon")), &QAction::triggered, this, [this] { m_hooks.hideIcon(); });
+    connect(addAction(QCoreApplication::translate("TrayMenu", "Hide this icon")), &QAction::triggered, this, [this] { m_hooks.hideIcon(); });
     connect(this, &QMenu::aboutToShow, this, &TrayMenu::refresh);
     refresh();
 }
