@@ -24,11 +24,11 @@
     <name>DialogKeys</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
 </context>
 <context>
     <name>KRNumberTextField</name>
     <message>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Zahl von %1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Reading the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus wird gelesen…</translation>
     </message>
 </context>
 <context>
@@ -492,107 +492,107 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished">Profil 1</translation>
+        <translation>Profil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished">Profil 2</translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished">Profil 3</translation>
+        <translation>Profil 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished">Profil 4</translation>
+        <translation>Profil 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished">Profil 5</translation>
+        <translation>Profil 5</translation>
     </message>
     <message>
         <source>Single key</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeltaste</translation>
     </message>
     <message>
         <source>Default function</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfunktion</translation>
     </message>
     <message>
         <source>Application launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstart</translation>
     </message>
     <message>
         <source>Normal lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Beleuchtung</translation>
     </message>
     <message>
         <source>Battle lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Kampfbeleuchtung</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Beleuchtung</translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Macro editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro-Editor</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished">Leistung</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Reset profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil zurücksetzen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Function of the selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion der ausgewählten Taste</translation>
     </message>
     <message>
         <source>Selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Taste</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Taste %1</translation>
+        <translation>Taste %1</translation>
     </message>
     <message>
         <source>Button %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste %1: %2</translation>
     </message>
     <message>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der letzten Aktion</translation>
     </message>
 </context>
 <context>
@@ -724,91 +724,291 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     <name>PanelNames</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Command to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzufügender Befehl</translation>
     </message>
     <message>
         <source>Delay of the selected step in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung des ausgewählten Schritts in Millisekunden</translation>
     </message>
     <message>
         <source>Delay between recorded steps in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung zwischen aufgenommenen Schritten in Millisekunden</translation>
     </message>
     <message>
         <source>Macro memory in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Makrospeicher</translation>
     </message>
     <message>
         <source>DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI-Stufe</translation>
     </message>
     <message>
         <source>Double-click speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklickgeschwindigkeit</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigergeschwindigkeit</translation>
     </message>
     <message>
         <source>Scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufgeschwindigkeit</translation>
     </message>
     <message>
         <source>Double-click speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Doppelklickgeschwindigkeit</translation>
     </message>
     <message>
         <source>Pointer speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Zeigergeschwindigkeit</translation>
     </message>
     <message>
         <source>Scroll speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Bildlaufgeschwindigkeit</translation>
     </message>
     <message>
         <source>DPI of the stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI der Stufe</translation>
     </message>
     <message>
         <source>Logo light</source>
-        <translation type="unfinished"></translation>
+        <translation>Logobeleuchtung</translation>
     </message>
     <message>
         <source>Rear light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinterer Leuchtstreifen</translation>
     </message>
     <message>
         <source>Wheel light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mausradbeleuchtung</translation>
     </message>
     <message>
         <source>Right side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbeleuchtung rechts</translation>
     </message>
     <message>
         <source>Left side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbeleuchtung links</translation>
     </message>
     <message>
         <source>Name of the macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Makros</translation>
     </message>
     <message>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Wiederholungen</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Set delay</source>
+        <translation>Verzögerung festlegen</translation>
+    </message>
+    <message>
+        <source>Use for recording</source>
+        <translation>Für Aufnahme verwenden</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>Kampf</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Profil zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Makro-Editor</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Macro (T Key)</source>
+        <translation>Makro (T-Taste)</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Einzeltaste</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Programmstart</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation>Bildschirmanzeige</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Einmal ausführen</translation>
+    </message>
+    <message>
+        <source>Play a number of times</source>
+        <translation>Mehrmals ausführen</translation>
+    </message>
+    <message>
+        <source>Play while the button is held</source>
+        <translation>Ausführen, solange die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <source>Play until pressed again</source>
+        <translation>Ausführen bis zum nächsten Drücken</translation>
     </message>
 </context>
 <context>
@@ -921,26 +1121,26 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
     <name>TrayIcon</name>
     <message>
         <source>Morvik: Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik: Profil %1</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished">Profil %1</translation>
+        <translation>Profil %1</translation>
     </message>
     <message>
         <source>Open Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik öffnen</translation>
     </message>
     <message>
         <source>On-screen display</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirmanzeige</translation>
     </message>
     <message>
         <source>Hide this icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Symbol ausblenden</translation>
     </message>
 </context>
 <context>

@@ -24,11 +24,11 @@
     <name>DialogKeys</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα</translation>
     </message>
 </context>
 <context>
     <name>KRNumberTextField</name>
     <message>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακέραιος αριθμός από %1 έως %2</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Reading the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανάγνωση του ποντικιού…</translation>
     </message>
 </context>
 <context>
@@ -492,107 +492,107 @@ All five profiles in the mouse, the macro library and the preferences are replac
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Μενού</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished">Προφίλ 1</translation>
+        <translation>Προφίλ 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished">Προφίλ 2</translation>
+        <translation>Προφίλ 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished">Προφίλ 3</translation>
+        <translation>Προφίλ 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished">Προφίλ 4</translation>
+        <translation>Προφίλ 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished">Προφίλ 5</translation>
+        <translation>Προφίλ 5</translation>
     </message>
     <message>
         <source>Single key</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεμονωμένο πλήκτρο</translation>
     </message>
     <message>
         <source>Default function</source>
-        <translation type="unfinished"></translation>
+        <translation>Προεπιλεγμένη λειτουργία</translation>
     </message>
     <message>
         <source>Application launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση εφαρμογής</translation>
     </message>
     <message>
         <source>Normal lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Κανονικός φωτισμός</translation>
     </message>
     <message>
         <source>Battle lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός μάχης</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Φωτισμός</translation>
+        <translation>Φωτισμός</translation>
     </message>
     <message>
         <source>Macro editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργαστής μακροεντολών</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished">Επιδόσεις</translation>
+        <translation>Επιδόσεις</translation>
     </message>
     <message>
         <source>Reset profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Επαναφορά προφίλ</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιστότοπος</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Εφαρμογή</translation>
+        <translation>Εφαρμογή</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Κλείσιμο</translation>
+        <translation>Κλείσιμο</translation>
     </message>
     <message>
         <source>Function of the selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία του επιλεγμένου κουμπιού</translation>
     </message>
     <message>
         <source>Selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλεγμένο κουμπί</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Κουμπί %1</translation>
+        <translation>Κουμπί %1</translation>
     </message>
     <message>
         <source>Button %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Κουμπί %1: %2</translation>
     </message>
     <message>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτέλεσμα της τελευταίας ενέργειας</translation>
     </message>
 </context>
 <context>
@@ -724,91 +724,291 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <name>PanelNames</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Πλήκτρο</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Μακροεντολή</translation>
     </message>
     <message>
         <source>Command to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Εντολή προς εισαγωγή</translation>
     </message>
     <message>
         <source>Delay of the selected step in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση του επιλεγμένου βήματος σε χιλιοστά του δευτερολέπτου</translation>
     </message>
     <message>
         <source>Delay between recorded steps in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Καθυστέρηση μεταξύ των καταγεγραμμένων βημάτων σε χιλιοστά του δευτερολέπτου</translation>
     </message>
     <message>
         <source>Macro memory in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Μνήμη μακροεντολών σε χρήση</translation>
     </message>
     <message>
         <source>DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίπεδο DPI</translation>
     </message>
     <message>
         <source>Double-click speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα διπλού κλικ</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα δείκτη</translation>
     </message>
     <message>
         <source>Scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταχύτητα κύλισης</translation>
     </message>
     <message>
         <source>Double-click speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή ταχύτητας διπλού κλικ</translation>
     </message>
     <message>
         <source>Pointer speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή ταχύτητας δείκτη</translation>
     </message>
     <message>
         <source>Scroll speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Τιμή ταχύτητας κύλισης</translation>
     </message>
     <message>
         <source>DPI of the stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI του επιπέδου</translation>
     </message>
     <message>
         <source>Logo light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός λογοτύπου</translation>
     </message>
     <message>
         <source>Rear light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίσω φωτεινή λωρίδα</translation>
     </message>
     <message>
         <source>Wheel light</source>
-        <translation type="unfinished"></translation>
+        <translation>Φωτισμός τροχού</translation>
     </message>
     <message>
         <source>Right side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεξί πλαϊνό φως</translation>
     </message>
     <message>
         <source>Left side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριστερό πλαϊνό φως</translation>
     </message>
     <message>
         <source>Name of the macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα μακροεντολής</translation>
     </message>
     <message>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Αριθμός επαναλήψεων</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Κόκκινο</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Πορτοκαλί</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Κίτρινο</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Πράσινο</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Κυανό</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Μπλε</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Μωβ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Εφαρμογή</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Μετονομασία</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Set delay</source>
+        <translation>Ορισμός καθυστέρησης</translation>
+    </message>
+    <message>
+        <source>Use for recording</source>
+        <translation>Χρήση για εγγραφή</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Μενού</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>Κανονικό</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>Μάχη</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Επαναφορά προφίλ</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Φωτισμός</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Επεξεργαστής μακροεντολών</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Επιδόσεις</translation>
+    </message>
+    <message>
+        <source>Macro (T Key)</source>
+        <translation>Μακροεντολή (πλήκτρο T)</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Μεμονωμένο πλήκτρο</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Εκκίνηση εφαρμογών</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation>Ένδειξη στην οθόνη</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Επαναφορά προεπιλογών</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Εκτέλεση μία φορά</translation>
+    </message>
+    <message>
+        <source>Play a number of times</source>
+        <translation>Εκτέλεση πολλές φορές</translation>
+    </message>
+    <message>
+        <source>Play while the button is held</source>
+        <translation>Εκτέλεση όσο το κουμπί είναι πατημένο</translation>
+    </message>
+    <message>
+        <source>Play until pressed again</source>
+        <translation>Εκτέλεση μέχρι το επόμενο πάτημα</translation>
     </message>
 </context>
 <context>
@@ -921,26 +1121,26 @@ All five profiles in the mouse, the macro library and the preferences are replac
     <name>TrayIcon</name>
     <message>
         <source>Morvik: Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik: Προφίλ %1</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished">Προφίλ %1</translation>
+        <translation>Προφίλ %1</translation>
     </message>
     <message>
         <source>Open Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Άνοιγμα του Morvik</translation>
     </message>
     <message>
         <source>On-screen display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένδειξη στην οθόνη</translation>
     </message>
     <message>
         <source>Hide this icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη αυτού του εικονιδίου</translation>
     </message>
 </context>
 <context>

@@ -24,11 +24,11 @@
     <name>DialogKeys</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
 </context>
 <context>
     <name>KRNumberTextField</name>
     <message>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre entier de %1 à %2</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Reading the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de la souris…</translation>
     </message>
 </context>
 <context>
@@ -492,107 +492,107 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished">Profil 1</translation>
+        <translation>Profil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished">Profil 2</translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished">Profil 3</translation>
+        <translation>Profil 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished">Profil 4</translation>
+        <translation>Profil 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished">Profil 5</translation>
+        <translation>Profil 5</translation>
     </message>
     <message>
         <source>Single key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche unique</translation>
     </message>
     <message>
         <source>Default function</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction par défaut</translation>
     </message>
     <message>
         <source>Application launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement d&apos;application</translation>
     </message>
     <message>
         <source>Normal lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage normal</translation>
     </message>
     <message>
         <source>Battle lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage de combat</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Éclairage</translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Macro editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de macros</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished">Performances</translation>
+        <translation>Performances</translation>
     </message>
     <message>
         <source>Reset profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le profil</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Appliquer</translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Function of the selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonction du bouton sélectionné</translation>
     </message>
     <message>
         <source>Selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton sélectionné</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Bouton %1</translation>
+        <translation>Bouton %1</translation>
     </message>
     <message>
         <source>Button %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton %1 : %2</translation>
     </message>
     <message>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la dernière action</translation>
     </message>
 </context>
 <context>
@@ -724,91 +724,291 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <name>PanelNames</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Command to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande à insérer</translation>
     </message>
     <message>
         <source>Delay of the selected step in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de l&apos;étape sélectionnée en millisecondes</translation>
     </message>
     <message>
         <source>Delay between recorded steps in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai entre les étapes enregistrées en millisecondes</translation>
     </message>
     <message>
         <source>Macro memory in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire de macros utilisée</translation>
     </message>
     <message>
         <source>DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau DPI</translation>
     </message>
     <message>
         <source>Double-click speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du double-clic</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du pointeur</translation>
     </message>
     <message>
         <source>Scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement</translation>
     </message>
     <message>
         <source>Double-click speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la vitesse du double-clic</translation>
     </message>
     <message>
         <source>Pointer speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la vitesse du pointeur</translation>
     </message>
     <message>
         <source>Scroll speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la vitesse de défilement</translation>
     </message>
     <message>
         <source>DPI of the stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI du niveau</translation>
     </message>
     <message>
         <source>Logo light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage du logo</translation>
     </message>
     <message>
         <source>Rear light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande lumineuse arrière</translation>
     </message>
     <message>
         <source>Wheel light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage de la molette</translation>
     </message>
     <message>
         <source>Right side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage latéral droit</translation>
     </message>
     <message>
         <source>Left side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage latéral gauche</translation>
     </message>
     <message>
         <source>Name of the macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la macro</translation>
     </message>
     <message>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fois</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Set delay</source>
+        <translation>Définir le délai</translation>
+    </message>
+    <message>
+        <source>Use for recording</source>
+        <translation>Utiliser pour l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>Combat</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Réinitialiser le profil</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Éditeur de macros</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>Macro (T Key)</source>
+        <translation>Macro (touche T)</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Touche unique</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Lanceur</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation>Affichage à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Exécuter une fois</translation>
+    </message>
+    <message>
+        <source>Play a number of times</source>
+        <translation>Exécuter plusieurs fois</translation>
+    </message>
+    <message>
+        <source>Play while the button is held</source>
+        <translation>Exécuter tant que le bouton est enfoncé</translation>
+    </message>
+    <message>
+        <source>Play until pressed again</source>
+        <translation>Exécuter jusqu&apos;au prochain appui</translation>
     </message>
 </context>
 <context>
@@ -921,26 +1121,26 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <name>TrayIcon</name>
     <message>
         <source>Morvik: Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik : Profil %1</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished">Profil %1</translation>
+        <translation>Profil %1</translation>
     </message>
     <message>
         <source>Open Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Morvik</translation>
     </message>
     <message>
         <source>On-screen display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage à l&apos;écran</translation>
     </message>
     <message>
         <source>Hide this icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cette icône</translation>
     </message>
 </context>
 <context>

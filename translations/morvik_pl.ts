@@ -24,11 +24,11 @@
     <name>DialogKeys</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
 </context>
 <context>
     <name>KRNumberTextField</name>
     <message>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba całkowita od %1 do %2</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Reading the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie myszy…</translation>
     </message>
 </context>
 <context>
@@ -492,107 +492,107 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished">Profil 1</translation>
+        <translation>Profil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished">Profil 2</translation>
+        <translation>Profil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished">Profil 3</translation>
+        <translation>Profil 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished">Profil 4</translation>
+        <translation>Profil 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished">Profil 5</translation>
+        <translation>Profil 5</translation>
     </message>
     <message>
         <source>Single key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pojedynczy klawisz</translation>
     </message>
     <message>
         <source>Default function</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja domyślna</translation>
     </message>
     <message>
         <source>Application launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie aplikacji</translation>
     </message>
     <message>
         <source>Normal lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalne podświetlenie</translation>
     </message>
     <message>
         <source>Battle lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bojowe podświetlenie</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Podświetlenie</translation>
+        <translation>Podświetlenie</translation>
     </message>
     <message>
         <source>Macro editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor makr</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished">Wydajność</translation>
+        <translation>Wydajność</translation>
     </message>
     <message>
         <source>Reset profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetuj profil</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona internetowa</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Zastosuj</translation>
+        <translation>Zastosuj</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Zamknij</translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Function of the selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja wybranego przycisku</translation>
     </message>
     <message>
         <source>Selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany przycisk</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Przycisk %1</translation>
+        <translation>Przycisk %1</translation>
     </message>
     <message>
         <source>Button %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Przycisk %1: %2</translation>
     </message>
     <message>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik ostatniej czynności</translation>
     </message>
 </context>
 <context>
@@ -724,91 +724,291 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <name>PanelNames</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisz</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Command to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie do wstawienia</translation>
     </message>
     <message>
         <source>Delay of the selected step in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie wybranego kroku w milisekundach</translation>
     </message>
     <message>
         <source>Delay between recorded steps in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie między nagranymi krokami w milisekundach</translation>
     </message>
     <message>
         <source>Macro memory in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęta pamięć makr</translation>
     </message>
     <message>
         <source>DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Poziom DPI</translation>
     </message>
     <message>
         <source>Double-click speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość dwukrotnego kliknięcia</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość wskaźnika</translation>
     </message>
     <message>
         <source>Scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość przewijania</translation>
     </message>
     <message>
         <source>Double-click speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość szybkości dwukrotnego kliknięcia</translation>
     </message>
     <message>
         <source>Pointer speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość szybkości wskaźnika</translation>
     </message>
     <message>
         <source>Scroll speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość szybkości przewijania</translation>
     </message>
     <message>
         <source>DPI of the stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI poziomu</translation>
     </message>
     <message>
         <source>Logo light</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie logo</translation>
     </message>
     <message>
         <source>Rear light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylny pasek świetlny</translation>
     </message>
     <message>
         <source>Wheel light</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie kółka</translation>
     </message>
     <message>
         <source>Right side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawe podświetlenie boczne</translation>
     </message>
     <message>
         <source>Left side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewe podświetlenie boczne</translation>
     </message>
     <message>
         <source>Name of the macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa makra</translation>
     </message>
     <message>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba powtórzeń</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Pomarańczowy</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Żółty</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyjan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Fioletowy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Set delay</source>
+        <translation>Ustaw opóźnienie</translation>
+    </message>
+    <message>
+        <source>Use for recording</source>
+        <translation>Użyj do nagrywania</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>Normalny</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>Bojowy</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Resetuj profil</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Podświetlenie</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Edytor makr</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Wydajność</translation>
+    </message>
+    <message>
+        <source>Macro (T Key)</source>
+        <translation>Makro (klawisz T)</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Pojedynczy klawisz</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślne</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Uruchamianie aplikacji</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation>Wyświetlanie na ekranie</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Wykonaj raz</translation>
+    </message>
+    <message>
+        <source>Play a number of times</source>
+        <translation>Wykonaj kilka razy</translation>
+    </message>
+    <message>
+        <source>Play while the button is held</source>
+        <translation>Wykonuj, dopóki przycisk jest wciśnięty</translation>
+    </message>
+    <message>
+        <source>Play until pressed again</source>
+        <translation>Wykonuj do ponownego naciśnięcia</translation>
     </message>
 </context>
 <context>
@@ -921,26 +1121,26 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
     <name>TrayIcon</name>
     <message>
         <source>Morvik: Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik: Profil %1</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished">Profil %1</translation>
+        <translation>Profil %1</translation>
     </message>
     <message>
         <source>Open Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz Morvik</translation>
     </message>
     <message>
         <source>On-screen display</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie na ekranie</translation>
     </message>
     <message>
         <source>Hide this icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj tę ikonę</translation>
     </message>
 </context>
 <context>

@@ -24,11 +24,11 @@
     <name>DialogKeys</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -126,14 +126,14 @@
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
 </context>
 <context>
     <name>KRNumberTextField</name>
     <message>
         <source>A whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Número inteiro de %1 a %2</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Reading the mouse…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o mouse…</translation>
     </message>
 </context>
 <context>
@@ -492,107 +492,107 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>Profile 1</source>
-        <translation type="unfinished">Perfil 1</translation>
+        <translation>Perfil 1</translation>
     </message>
     <message>
         <source>Profile 2</source>
-        <translation type="unfinished">Perfil 2</translation>
+        <translation>Perfil 2</translation>
     </message>
     <message>
         <source>Profile 3</source>
-        <translation type="unfinished">Perfil 3</translation>
+        <translation>Perfil 3</translation>
     </message>
     <message>
         <source>Profile 4</source>
-        <translation type="unfinished">Perfil 4</translation>
+        <translation>Perfil 4</translation>
     </message>
     <message>
         <source>Profile 5</source>
-        <translation type="unfinished">Perfil 5</translation>
+        <translation>Perfil 5</translation>
     </message>
     <message>
         <source>Single key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla única</translation>
     </message>
     <message>
         <source>Default function</source>
-        <translation type="unfinished"></translation>
+        <translation>Função padrão</translation>
     </message>
     <message>
         <source>Application launcher</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar aplicativo</translation>
     </message>
     <message>
         <source>Normal lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminação normal</translation>
     </message>
     <message>
         <source>Battle lighting</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminação de batalha</translation>
     </message>
     <message>
         <source>Lighting</source>
-        <translation type="unfinished">Iluminação</translation>
+        <translation>Iluminação</translation>
     </message>
     <message>
         <source>Macro editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de macros</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished">Desempenho</translation>
+        <translation>Desempenho</translation>
     </message>
     <message>
         <source>Reset profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir perfil</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Web site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished">Aplicar</translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Function of the selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Função do botão selecionado</translation>
     </message>
     <message>
         <source>Selected button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão selecionado</translation>
     </message>
     <message>
         <source>Button %1</source>
-        <translation type="unfinished">Botão %1</translation>
+        <translation>Botão %1</translation>
     </message>
     <message>
         <source>Button %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão %1: %2</translation>
     </message>
     <message>
         <source>What the last action did</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado da última ação</translation>
     </message>
 </context>
 <context>
@@ -724,91 +724,291 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     <name>PanelNames</name>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Command to insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando a inserir</translation>
     </message>
     <message>
         <source>Delay of the selected step in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso da etapa selecionada em milissegundos</translation>
     </message>
     <message>
         <source>Delay between recorded steps in milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso entre etapas gravadas em milissegundos</translation>
     </message>
     <message>
         <source>Macro memory in use</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória de macros em uso</translation>
     </message>
     <message>
         <source>DPI stage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de DPI</translation>
     </message>
     <message>
         <source>Double-click speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do clique duplo</translation>
     </message>
     <message>
         <source>Pointer speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do ponteiro</translation>
     </message>
     <message>
         <source>Scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de rolagem</translation>
     </message>
     <message>
         <source>Double-click speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor da velocidade do clique duplo</translation>
     </message>
     <message>
         <source>Pointer speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor da velocidade do ponteiro</translation>
     </message>
     <message>
         <source>Scroll speed value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor da velocidade de rolagem</translation>
     </message>
     <message>
         <source>DPI of the stage</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI do nível</translation>
     </message>
     <message>
         <source>Logo light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz do logotipo</translation>
     </message>
     <message>
         <source>Rear light strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de luz traseira</translation>
     </message>
     <message>
         <source>Wheel light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz da roda</translation>
     </message>
     <message>
         <source>Right side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz lateral direita</translation>
     </message>
     <message>
         <source>Left side light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz lateral esquerda</translation>
     </message>
     <message>
         <source>Name of the macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da macro</translation>
     </message>
     <message>
         <source>Number of times</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vezes</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Laranja</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Ciano</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Roxo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar reprodução</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Set delay</source>
+        <translation>Definir atraso</translation>
+    </message>
+    <message>
+        <source>Use for recording</source>
+        <translation>Usar na gravação</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inserir</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>BATTLE</source>
+        <translation>Batalha</translation>
+    </message>
+    <message>
+        <source>Reset Profile</source>
+        <translation>Redefinir perfil</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>Macro Editor</source>
+        <translation>Editor de macros</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Desempenho</translation>
+    </message>
+    <message>
+        <source>Macro (T Key)</source>
+        <translation>Macro (tecla T)</translation>
+    </message>
+    <message>
+        <source>Single Key</source>
+        <translation>Tecla única</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Launcher</source>
+        <translation>Inicializador</translation>
+    </message>
+    <message>
+        <source>125 Hz</source>
+        <translation>125 Hz</translation>
+    </message>
+    <message>
+        <source>250 Hz</source>
+        <translation>250 Hz</translation>
+    </message>
+    <message>
+        <source>500 Hz</source>
+        <translation>500 Hz</translation>
+    </message>
+    <message>
+        <source>1000 Hz</source>
+        <translation>1000 Hz</translation>
+    </message>
+    <message>
+        <source>On-screen display</source>
+        <translation>Exibição na tela</translation>
+    </message>
+    <message>
+        <source>Reset to default</source>
+        <translation>Restaurar padrão</translation>
+    </message>
+    <message>
+        <source>Play once</source>
+        <translation>Executar uma vez</translation>
+    </message>
+    <message>
+        <source>Play a number of times</source>
+        <translation>Executar várias vezes</translation>
+    </message>
+    <message>
+        <source>Play while the button is held</source>
+        <translation>Executar enquanto o botão estiver pressionado</translation>
+    </message>
+    <message>
+        <source>Play until pressed again</source>
+        <translation>Executar até pressionar novamente</translation>
     </message>
 </context>
 <context>
@@ -921,26 +1121,26 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
     <name>TrayIcon</name>
     <message>
         <source>Morvik: Profile %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Morvik: Perfil %1</translation>
     </message>
 </context>
 <context>
     <name>TrayMenu</name>
     <message>
         <source>Profile %1</source>
-        <translation type="unfinished">Perfil %1</translation>
+        <translation>Perfil %1</translation>
     </message>
     <message>
         <source>Open Morvik</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Morvik</translation>
     </message>
     <message>
         <source>On-screen display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição na tela</translation>
     </message>
     <message>
         <source>Hide this icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar este ícone</translation>
     </message>
 </context>
 <context>
