@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Hold Esc to stop recording</source>
-        <translation>Esc gedrückt halten beendet die Aufnahme</translation>
+        <translation>Esc halten beendet die Aufnahme</translation>
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Hold Esc to stop recording</source>
-        <translation>Κρατήστε πατημένο το Esc για διακοπή</translation>
+        <translation>Κρατήστε το Esc για διακοπή</translation>
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Hold Esc to stop recording</source>
-        <translation>Удерживайте Esc, чтобы остановить</translation>
+        <translation>Удерживайте Esc для остановки</translation>
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Hold Esc to stop recording</source>
-        <translation>Kaydı durdurmak için Esc'yi basılı tutun</translation>
+        <translation>Durdurmak için Esc'yi basılı tutun</translation>
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>

@@ -2,6 +2,7 @@
 // on the virtual mouse: key presses go to the window that has the focus, as
 // the window system delivers them, and what the mouse holds afterwards is
 // read from its memory. One main window per process.
+#include "AtspiReader.h"
 #include "CreateMacroView.h"
 #include "KRButton.h"
 #include "KRMenulist.h"
@@ -415,4 +416,34 @@ TEST_F(KeyboardOnly, AMacroIsRecordedStoppedWithEscapeHeldAndPutOnAButton)
     EXPECT_EQ((std::vector<int>{h.peek(area), h.peek(area + 1), h.peek(area + 2), h.peek(area + 3)}),
               (std::vector<int>{0x04, 0x01, 0x01, 0x84}))
         << "A down, 150 ms, A up";
+}
+
+// A screen reader hears on Record and Stop how the keyboard stops a
+// recording (every key is a step meanwhile).
+TEST_F(KeyboardOnly, RecordAndStopTellScreenReadersHowToStopARecording)
+{
+    tabTo(control<KRButton>(v, "macroBtn"));
+    type(Qt::Key_Space);
+    auto* editor = panelOf<MacroView>(v->sessions().window(SubWindow::Macro));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(editor); }));
+    const AtspiTree tree = readOwnAtspiTree();
+    if (!tree.error.isEmpty())
+        GTEST_SKIP() << "cannot read the accessibility tree: " << tree.error.toStdString();
+    ASSERT_TRUE(tree.fault.isEmpty()) << tree.fault.toStdString();
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"Record", "Every key becomes a step. Hold Esc to stop recording"},
+        {"Stop", "Hold Esc to stop recording"},
+    };
+    for (const auto& c : cases) {
+        const AtspiNode* node = tree.named(QString::fromUtf8(c.name));
+        ASSERT_NE(node, nullptr) << c.name;
+        EXPECT_EQ(node->role, QStringLiteral("push button")) << c.name;
+        EXPECT_EQ(node->description, QString::fromUtf8(c.description)) << c.name;
+    }
+    type(Qt::Key_Escape);  // Cancel
+    EXPECT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::Macro) == nullptr; }));
 }
