@@ -48,7 +48,8 @@ bool MacroView::recordEvent(QObject* watched, QEvent* event)
             m_stopHold.start();
         if (awaited && !m_recorder.awaitsEscapeRelease())
             qApp->removeEventFilter(this);
-        return m_recorder.isRecording() || awaited;
+        // After the stop only the held Escape is kept from others.
+        return m_recorder.isRecording() || (awaited && key->key() == Qt::Key_Escape);
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
