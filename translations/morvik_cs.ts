@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Opravdu chcete vymazat příkazy?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Nahrávání ukončíte podržením Esc</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Každá klávesa se stane krokem. Nahrávání ukončíte podržením Esc</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Möchten Sie die Befehle wirklich leeren?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Esc halten beendet die Aufnahme</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Jede Taste wird ein Schritt. Esc gedrückt halten beendet die Aufnahme</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Θέλετε σίγουρα να καθαρίσετε τις εντολές;</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Κρατήστε το Esc για διακοπή</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Κάθε πλήκτρο γίνεται βήμα. Κρατήστε πατημένο το Esc για διακοπή της εγγραφής</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>¿Seguro que desea borrar los comandos?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Mantén Esc para detener la grabación</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Cada tecla se convierte en un paso. Mantén Esc para detener la grabación</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Voulez-vous vraiment effacer les commandes ?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Maintenez Échap pour arrêter</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Chaque touche devient une étape. Maintenez Échap pour arrêter l'enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Cancellare davvero i comandi?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Tieni premuto Esc per fermare</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Ogni tasto diventa un passo. Tieni premuto Esc per fermare la registrazione</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>コマンドをクリアしますか?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Escを長押しで記録を停止</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>すべてのキーがステップになります。Escを長押しで記録を停止</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

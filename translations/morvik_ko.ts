@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>명령을 지우시겠습니까?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Esc를 길게 눌러 녹화 중지</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>모든 키가 단계가 됩니다. Esc를 길게 눌러 녹화 중지</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

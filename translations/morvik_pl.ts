@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Czy na pewno wyczyścić polecenia?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Przytrzymaj Esc, aby zatrzymać</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Każdy klawisz staje się krokiem. Przytrzymaj Esc, aby zatrzymać nagrywanie</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

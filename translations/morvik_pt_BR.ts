@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Tem certeza de que deseja limpar os comandos?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Segure Esc para parar a gravação</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Cada tecla vira um passo. Segure Esc para parar a gravação</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

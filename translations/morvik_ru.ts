@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Очистить команды?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Удерживайте Esc для остановки</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Каждая клавиша становится шагом. Удерживайте Esc, чтобы остановить запись</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

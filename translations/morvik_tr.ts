@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>Komutları temizlemek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>Durdurmak için Esc'yi basılı tutun</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>Her tuş bir adım olur. Kaydı durdurmak için Esc'yi basılı tutun</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>确定要清除命令吗？</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>按住 Esc 停止录制</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>每个按键都成为一个步骤。按住 Esc 停止录制</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

@@ -263,6 +263,14 @@
         <source>Are you sure you want to Clear Commands?</source>
         <translation>確定要清除指令嗎？</translation>
     </message>
+    <message>
+        <source>Hold Esc to stop recording</source>
+        <translation>按住 Esc 停止錄製</translation>
+    </message>
+    <message>
+        <source>Every key becomes a step. Hold Esc to stop recording</source>
+        <translation>每個按鍵都會成為一個步驟。按住 Esc 停止錄製</translation>
+    </message>
 </context>
 <context>
     <name>MainMaintenance</name>

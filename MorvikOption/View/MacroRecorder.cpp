@@ -10,13 +10,50 @@
 
 #include <algorithm>
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 void MacroRecorder::setRecording(bool on)
 {
     m_recording = on;
     forgetLast();
-    if (on)
+    m_held.reset();
+    if (on) {
         m_oldTime.reset();
+        m_awaitRelease = false;
+    }
+}
+
+std::optional<int> MacroRecorder::key(const QKeyEvent& event, QString* refusal)
+{
+    const bool escape = event.key() == Qt::Key_Escape;
+    const bool press = event.type() == QEvent::KeyPress;
+    if (m_awaitRelease) {
+        if (escape && !press && !event.isAutoRepeat())
+            m_awaitRelease = false;
+        if (escape)
+            return std::nullopt;
+    }
+    if (!m_recording || event.isAutoRepeat())
+        return std::nullopt;  // a held key is one press
+    std::optional<std::vector<MacroKeyInfo>> before;
+    if (escape && press && m_steps.macro())
+        before = m_steps.macro()->keyInfoArr;
+    m_held.reset();  // any other event makes a held Escape part of the macro
+    std::optional<int> row;
+    if (const auto code = keyCode(event.nativeScanCode()))
+        row = add(*code, press ? kMacroKeyDown : kMacroKeyUp, event.timestamp(), refusal);
+    m_held = std::move(before);
+    return row;
+}
+
+bool MacroRecorder::stopByHold()
+{
+    if (!m_recording || !m_held)
+        return false;
+    m_steps.replace(std::move(*m_held));
+    setRecording(false);
+    m_awaitRelease = true;
+    return true;
 }
 
 void MacroRecorder::noteAdded(const MacroKeyInfo& step, int row)
@@ -36,6 +73,7 @@ std::optional<int> MacroRecorder::add(int32_t code, int32_t flag, quint64 timest
     const auto& macro = m_steps.macro();
     if (!macro)
         return std::nullopt;
+    m_held.reset();
     // A held key's repeats and a repeated event add nothing.
     if (m_lastKeyInfo && m_lastKeyInfo->keyFlag == flag && m_lastKeyInfo->keyCode == code)
         return std::nullopt;

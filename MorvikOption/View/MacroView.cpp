@@ -90,6 +90,14 @@ void MacroView::initControls()
     lock->setDisableImage(unlocked);
     lock->setHightImage([] { return MorvikAction::loadPicture(QStringLiteral("Lock.png")); });
     lock->setToolTip(tr("Delete a key's press and release together"));
+    // While recording every key is a step; say how the keyboard stops.
+    const QString stopHint = tr("Hold Esc to stop recording");
+    button(kStop)->setToolTip(button(kStop)->toolTip() + QLatin1Char('\n') + stopHint);
+    button(kStop)->setAccessibleDescription(stopHint);
+    button(kRecord)->setAccessibleDescription(tr("Every key becomes a step. Hold Esc to stop recording"));
+    m_stopHold.setSingleShot(true);
+    m_stopHold.setInterval(MacroRecorder::kStopHold);
+    connect(&m_stopHold, &QTimer::timeout, this, [this] { stopByHold(); });
     button(kDelKey)->setDoubleAction([this](KRButton* b) { doubleAction(b); });
     MorvikAccess::bindDialogKeys(this, button(kOk), button(kCancel));
 
@@ -291,6 +299,11 @@ void MacroView::setConEnableWithKey()
 
 void MacroView::showUsage()
 {
+    // While recording the line says how to stop from the keyboard.
+    if (m_recorder.isRecording()) {
+        m_usageLab->setText(tr("Hold Esc to stop recording"));
+        return;
+    }
     if (!m_currMacroInfo) {
         m_usageLab->setText({});
         return;
@@ -321,10 +334,15 @@ void MacroView::setRecState(bool on)
     m_keytbView->setIsCaptureMouseEvent(on);
     m_recorder.setRecording(on);
     if (on) {
+        showUsage();
         m_keytbView->setFocus();
         qApp->installEventFilter(this);
     } else {
-        qApp->removeEventFilter(this);
+        m_stopHold.stop();
+        // After a stop by holding Escape the filter stays until the key's
+        // release, so that its repeats reach no one.
+        if (!m_recorder.awaitsEscapeRelease())
+            qApp->removeEventFilter(this);
         setConEnableWithMacro();
         setConEnableWithDelayTxt();
     }
@@ -332,7 +350,7 @@ void MacroView::setRecState(bool on)
 
 bool MacroView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (m_recorder.isRecording() && recordEvent(watched, event))
+    if ((m_recorder.isRecording() || m_recorder.awaitsEscapeRelease()) && recordEvent(watched, event))
         return true;
     return LumoImageView::eventFilter(watched, event);
 }

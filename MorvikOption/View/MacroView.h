@@ -22,6 +22,7 @@
 #include "PanelKit/MenuListUI.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -87,6 +88,7 @@ private:
     // recording (MacroViewRecord.cpp)
     bool recordEvent(QObject* watched, QEvent* event);
     void AddNewKey(int32_t code, int32_t flag, quint64 timestampMs);
+    void stopByHold();
     // editing (MacroViewSteps.cpp)
     void insertCom();
     void moveCom(int by);
@@ -134,6 +136,7 @@ private:
     std::shared_ptr<MacroInfo> m_currMacroInfo;
     std::shared_ptr<MenuInfo> m_currMacroMenuData;  // the command last picked
     MacroRecorder m_recorder{m_steps};  // the recorder's state; records into m_steps
+    QTimer m_stopHold;                  // from a recorded Escape press to the stop by holding it
     int m_endTag = 0;
 
     // The library as stored (at opening or the last Apply) and the macros

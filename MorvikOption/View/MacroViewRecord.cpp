@@ -2,13 +2,16 @@
 // reaches its window, and every press and release of the left, right and
 // middle button on the panel (on the step list and on disabled buttons
 // too, never on Stop), becomes a step. Pauses come from the events' own
-// timestamps.
+// timestamps. Escape held for MacroRecorder::kStopHold stops instead, as
+// Stop does; its repeats and release after that reach no one (a repeat
+// would be the editor's Cancel).
 #include "MacroView.h"
 
 #include "KRActionUI.h"
 #include "KRButton.h"
 #include "RigthMouseTBView.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -18,18 +21,41 @@ bool MacroView::recordEvent(QObject* watched, QEvent* event)
     if (!widget || widget->window() != window())
         return false;
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        // Shortcuts go first: the editor's Return (OK) and Escape (Cancel)
+        // would take those presses, so while recording, and while the
+        // Escape that stopped is held, the key goes on as a key press.
+        if (m_recorder.isRecording()
+            || (m_recorder.awaitsEscapeRelease() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)) {
+            event->accept();
+            return true;
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
-            return true;  // a held key is one press
-        if (const auto code = MacroRecorder::keyCode(key->nativeScanCode()))
-            AddNewKey(*code, event->type() == QEvent::KeyPress ? kMacroKeyDown : kMacroKeyUp, key->timestamp());
-        return true;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!m_recorder.isRecording() && !m_recorder.awaitsEscapeRelease())
+            return false;
+        const bool awaited = m_recorder.awaitsEscapeRelease();
+        QString refusal;
+        if (const auto row = m_recorder.key(*key, &refusal))
+            stepsChanged(*row);
+        else if (!refusal.isEmpty())
+            KRAction::showInfoMessage(refusal, this);
+        if (!m_recorder.holdsEscape())
+            m_stopHold.stop();
+        else if (key->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            m_stopHold.start();
+        if (awaited && !m_recorder.awaitsEscapeRelease())
+            qApp->removeEventFilter(this);
+        // After the stop only the held Escape is kept from others.
+        return m_recorder.isRecording() || (awaited && key->key() == Qt::Key_Escape);
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
+        if (!m_recorder.isRecording())
+            return false;
         // Stop keeps working and its clicks are not steps; the step list
         // hands its own events over through onMouseEvent.
         if (widget == button(kStop) || widget == m_keytbView->viewport()
@@ -55,6 +81,14 @@ bool MacroView::onMouseEvent(QObject* sender, QMouseEvent* event, int type)
         return false;
     AddNewKey(step->first, step->second, event->timestamp());
     return true;
+}
+
+void MacroView::stopByHold()
+{
+    if (m_recorder.stopByHold()) {
+        stepsChanged(std::nullopt);
+        setRecState(false);
+    }
 }
 
 void MacroView::AddNewKey(int32_t code, int32_t flag, quint64 timestampMs)

@@ -2,31 +2,39 @@
 // on the virtual mouse: key presses go to the window that has the focus, as
 // the window system delivers them, and what the mouse holds afterwards is
 // read from its memory. One main window per process.
+#include "AtspiReader.h"
+#include "CreateMacroView.h"
 #include "KRButton.h"
 #include "KRMenulist.h"
 #include "KRNoTitleWindow.h"
 #include "KRProgressBar.h"
 #include "LightOptionView.h"
+#include "MacroView.h"
 #include "MainView.h"
 #include "MainWindowHarness.h"
 #include "MorvikCatalogues/MenuCatalogue.h"
+#include "MorvikConstants/MemoryMap.h"
 #include "MorvikProfiles/ProfieController.h"
 #include "PanelKit/PopView.h"
 #include "PerformanceView.h"
 #include "PopDialogView.h"
 #include "SingleKeyView.h"
 #include "SubWindows.h"
+#include "TkeyView.h"
 #include "WindowControls.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+
+#include <linux/input-event-codes.h>
 
 using namespace MorvikUiTest;
 
@@ -52,6 +60,18 @@ QStringList tabTo(const QWidget* wanted, int most = 60)
             passed << f->objectName();
     }
     return passed;
+}
+
+// A key with the scan code a keyboard gives, as recording needs it (the
+// test's window-system keys carry none), to the focus widget.
+void scanKey(int evdev, bool press, quint64 ms, Qt::Key key = Qt::Key_unknown)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr) << "no widget has the keyboard";
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, static_cast<quint32>(evdev + 8), 0,
+                0);
+    e.setTimestamp(ms);
+    QApplication::sendEvent(target, &e);
 }
 
 QString galleryFile(const QString& name)
@@ -295,4 +315,135 @@ TEST_F(KeyboardOnly, CtrlAndADigitSwitchToThatProfile)
     type(Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(h.waitIdle());
     EXPECT_EQ(h.peek(0x8c), 0x50);
+}
+
+// A macro recorded from the keyboard alone, stopped by holding Escape, and
+// put on button 2 through the T Key dialog.
+TEST_F(KeyboardOnly, AMacroIsRecordedStoppedWithEscapeHeldAndPutOnAButton)
+{
+    tabTo(control<KRButton>(v, "macroBtn"));
+    ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "macroBtn"));
+    type(Qt::Key_Space);
+    auto* editor = panelOf<MacroView>(v->sessions().window(SubWindow::Macro));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(editor); }));
+
+    // New: the name dialog runs its own loop; its keys are typed from there.
+    tabTo(editor->button(MacroView::kNewMacro));
+    ASSERT_EQ(QApplication::focusWidget(), editor->button(MacroView::kNewMacro));
+    // Its keys are typed once it has the keyboard; Space's release opens it.
+    bool named = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* w = qobject_cast<KRNoTitleWindow*>(QApplication::activeModalWidget());
+        auto* dialog = w ? qobject_cast<CreateMacroView*>(w->contentView()) : nullptr;
+        if (!dialog || QApplication::focusWidget() != dialog->nameField())
+            return;
+        answer.stop();
+        for (Qt::Key k : {Qt::Key_T, Qt::Key_A, Qt::Key_P})
+            QTest::keyClick(QGuiApplication::focusWindow(), k);
+        type(Qt::Key_Return);
+        named = true;
+    });
+    answer.start();
+    type(Qt::Key_Space);
+    answer.stop();
+    ASSERT_TRUE(named) << "the name dialog took the keys and OK";
+    ASSERT_NE(editor->currMacroInfo(), nullptr);
+    ASSERT_EQ(editor->currMacroInfo()->nameStr, "tap");
+    const int32_t id = editor->currMacroInfo()->macroId;
+
+    tabTo(editor->button(MacroView::kRecord));
+    ASSERT_EQ(QApplication::focusWidget(), editor->button(MacroView::kRecord));
+    type(Qt::Key_Space);
+    ASSERT_TRUE(editor->isRecord());
+    EXPECT_EQ(editor->button(MacroView::kStop)->accessibleDescription(), QStringLiteral("Hold Esc to stop recording"));
+    EXPECT_EQ(editor->usageLabel()->text(), QStringLiteral("Hold Esc to stop recording"));
+    EXPECT_TRUE(editor->window()->grab().save(galleryFile(QStringLiteral("KeyboardMacroRecording.png"))));
+    scanKey(KEY_A, true, 2000);
+    scanKey(KEY_A, false, 2150);
+    scanKey(KEY_ESC, true, 2400, Qt::Key_Escape);
+    ASSERT_TRUE(editor->isRecord());
+    ASSERT_EQ(editor->currMacroInfo()->keyInfoArr.size(), 3u) << "a press of Escape is a step until it is held";
+    ASSERT_TRUE(waitUntil([&] { return !editor->isRecord(); })) << "Escape held stops the recording";
+    // The held key repeats through the window system (and its shortcuts,
+    // where Escape is Cancel), then comes up.
+    QTest::simulateEvent(QGuiApplication::focusWindow(), true, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    scanKey(KEY_ESC, false, 4100, Qt::Key_Escape);
+    ASSERT_EQ(panelOf<MacroView>(v->sessions().window(SubWindow::Macro)), editor) << "the editor is still open";
+    EXPECT_EQ(editor->currMacroInfo()->keyInfoArr,
+              (std::vector<MacroKeyInfo>{{{0, kMacroKeyDown, 150}}, {{0, kMacroKeyUp, 0}}}));
+    EXPECT_TRUE(editor->button(MacroView::kApply)->isEnabled());
+    EXPECT_EQ(editor->usageLabel()->text(), QString::fromUtf8("4 of 256 bytes \u00b7 2 steps"));
+
+    type(Qt::Key_Return);  // OK
+    ASSERT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::Macro) == nullptr && v->busyCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(v); }));
+
+    // Button 2 with the arrows, then T Key: the macro from its list, OK.
+    tabTo(control<KRButton>(v, "leftClickBtn"));
+    type(Qt::Key_Right);
+    ASSERT_EQ(v->buttons().selected(), 2);
+    tabTo(control<KRButton>(v, "tkeyBtn"));
+    ASSERT_EQ(QApplication::focusWidget(), control<KRButton>(v, "tkeyBtn"));
+    type(Qt::Key_Space);
+    auto* tkey = panelOf<TkeyView>(v->sessions().window(SubWindow::TKey));
+    ASSERT_NE(tkey, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(tkey) && QApplication::focusWidget() == tkey->selMacroBtn(); }));
+    type(Qt::Key_Space);
+    KRMenulist* list = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<KRMenulist*>(w); m && m->isVisible() && QGuiApplication::focusWindow() == m->windowHandle())
+                list = m;
+        return list != nullptr;
+    }));
+    type(Qt::Key_Down);
+    type(Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !list->isVisible() && activeWindowHolds(tkey); }));
+    ASSERT_NE(tkey->selMacroInfo(), nullptr);
+    ASSERT_EQ(tkey->selMacroInfo()->macroId, id);
+    type(Qt::Key_Return);  // OK
+    ASSERT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::TKey) == nullptr && activeWindowHolds(v); }));
+
+    type(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(h.waitIdle());
+    const int slot = ProfieController::getShareProCon().currFWProfileIndex();
+    EXPECT_EQ(h.peek(270 + 64 * slot + 1), static_cast<int>(Morvik::kTableMacro)) << "button 2 plays a macro";
+    EXPECT_EQ(h.peek(279 + 64 * slot + 4 * 1 + 2), id & 0xff) << "the macro of button 2";
+    const int area = Morvik::MemoryMap::kMacroData.at(slot, 1);
+    EXPECT_EQ((std::vector<int>{h.peek(area), h.peek(area + 1), h.peek(area + 2), h.peek(area + 3)}),
+              (std::vector<int>{0x04, 0x01, 0x01, 0x84}))
+        << "A down, 150 ms, A up";
+}
+
+// A screen reader hears on Record and Stop how the keyboard stops a
+// recording (every key is a step meanwhile).
+TEST_F(KeyboardOnly, RecordAndStopTellScreenReadersHowToStopARecording)
+{
+    tabTo(control<KRButton>(v, "macroBtn"));
+    type(Qt::Key_Space);
+    auto* editor = panelOf<MacroView>(v->sessions().window(SubWindow::Macro));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return activeWindowHolds(editor); }));
+    const AtspiTree tree = readOwnAtspiTree();
+    if (!tree.error.isEmpty())
+        GTEST_SKIP() << "cannot read the accessibility tree: " << tree.error.toStdString();
+    ASSERT_TRUE(tree.fault.isEmpty()) << tree.fault.toStdString();
+    const struct {
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {"Record", "Every key becomes a step. Hold Esc to stop recording"},
+        {"Stop", "Hold Esc to stop recording"},
+    };
+    for (const auto& c : cases) {
+        const AtspiNode* node = tree.named(QString::fromUtf8(c.name));
+        ASSERT_NE(node, nullptr) << c.name;
+        EXPECT_EQ(node->role, QStringLiteral("push button")) << c.name;
+        EXPECT_EQ(node->description, QString::fromUtf8(c.description)) << c.name;
+    }
+    type(Qt::Key_Escape);  // Cancel
+    EXPECT_TRUE(waitUntil([&] { return v->sessions().window(SubWindow::Macro) == nullptr; }));
 }

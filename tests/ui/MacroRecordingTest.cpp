@@ -1,7 +1,7 @@
 // The macro editor's recorder without a window: the pause before an event
 // as the previous step's delay in each delay mode, repeats that add
 // nothing, where the steps go, the most steps a recording takes, and the
-// events that become steps.
+// events that become steps, and Escape held as the way to stop.
 #include "MacroRecorder.h"
 
 #include "KRBtnDelege.h"
@@ -11,11 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
+#include <linux/input-event-codes.h>
+
 #include <vector>
 
 namespace {
 
 constexpr int32_t A = 4, B = 5;
+// The stored codes of the keys the key events below press.
+constexpr int32_t kStoredA = 0, kStoredB = 11, kStoredEsc = 53;
 
 class MacroRecordingTest : public ::testing::Test {
 protected:
@@ -122,6 +128,69 @@ TEST(MacroRecorderEvents, MouseButtonsBecomeTheirSteps)
     };
     for (const Type& t : types)
         EXPECT_EQ(MacroRecorder::mouseStep(t.type), t.step) << t.type;
+}
+
+// Key events as the window gets them, and the moment the hold timer of a
+// held Escape fires, in the order they come.
+struct KeyHappening {
+    enum What { Press, Release, Repeat, HoldTimer } what;
+    int evdev = 0;  // the key's evdev code; Escape is also Qt::Key_Escape
+    quint64 ms = 0;
+};
+
+TEST_F(MacroRecordingTest, EscapeHeldStopsAndAnyOtherEscapeIsRecorded)
+{
+    using H = KeyHappening;
+    struct Case {
+        const char* name;
+        std::vector<KeyHappening> happenings;
+        std::vector<MacroKeyInfo> steps;
+        bool recording;
+    } cases[] = {
+        {"a short Escape is a press and a release",
+         {{H::Press, KEY_A, 1000}, {H::Release, KEY_A, 1100}, {H::Press, KEY_ESC, 1200},
+          {H::Release, KEY_ESC, 1300}, {H::HoldTimer}},
+         {{kStoredA, kMacroKeyDown, 100}, {kStoredA, kMacroKeyUp, 100}, {kStoredEsc, kMacroKeyDown, 100},
+          {kStoredEsc, kMacroKeyUp, 0}},
+         true},
+        {"held, Escape stops: its press is taken back with the delay it gave, its release is not a step",
+         {{H::Press, KEY_A, 1000}, {H::Release, KEY_A, 1100}, {H::Press, KEY_ESC, 1225}, {H::Repeat, KEY_ESC, 1725},
+          {H::HoldTimer}, {H::Repeat, KEY_ESC, 2800}, {H::Release, KEY_ESC, 2900}},
+         {{kStoredA, kMacroKeyDown, 100}, {kStoredA, kMacroKeyUp, 0}},
+         false},
+        {"held as the first event, Escape stops and leaves nothing",
+         {{H::Press, KEY_ESC, 1000}, {H::HoldTimer}, {H::Release, KEY_ESC, 2600}, {H::Press, KEY_A, 2700}},
+         {},
+         false},
+        {"repeats of held keys add nothing",
+         {{H::Press, KEY_A, 1000}, {H::Repeat, KEY_A, 1500}, {H::Release, KEY_A, 1600}, {H::Press, KEY_ESC, 1700},
+          {H::Repeat, KEY_ESC, 1800}, {H::Release, KEY_ESC, 1900}},
+         {{kStoredA, kMacroKeyDown, 600}, {kStoredA, kMacroKeyUp, 100}, {kStoredEsc, kMacroKeyDown, 200},
+          {kStoredEsc, kMacroKeyUp, 0}},
+         true},
+        {"a key pressed while Escape is held makes Escape a step",
+         {{H::Press, KEY_ESC, 1000}, {H::Press, KEY_B, 1100}, {H::HoldTimer}},
+         {{kStoredEsc, kMacroKeyDown, 100}, {kStoredB, kMacroKeyDown, 0}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        macroDelaySettings().delayType = 0;
+        for (const KeyHappening& h : c.happenings) {
+            if (h.what == H::HoldTimer) {
+                recorder.stopByHold();
+                continue;
+            }
+            QKeyEvent e(h.what == H::Release ? QEvent::KeyRelease : QEvent::KeyPress,
+                        h.evdev == KEY_ESC ? Qt::Key_Escape : 0, Qt::NoModifier, static_cast<quint32>(h.evdev + 8), 0,
+                        0, QString(), h.what == H::Repeat);
+            e.setTimestamp(h.ms);
+            recorder.key(e, &refusal);
+        }
+        EXPECT_EQ(macro->keyInfoArr, c.steps) << c.name;
+        EXPECT_EQ(recorder.isRecording(), c.recording) << c.name;
+        EXPECT_FALSE(recorder.awaitsEscapeRelease()) << c.name;  // every case ends with Escape up
+    }
 }
 
 } // namespace
