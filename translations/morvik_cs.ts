@@ -1018,6 +1018,10 @@ Všech pět profilů v myši, knihovna maker a předvolby budou nahrazeny těmi 
         <source>Play until pressed again</source>
         <translation>Spouštět do dalšího stisknutí</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Zastavit nahrávání</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

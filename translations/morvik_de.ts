@@ -1018,6 +1018,10 @@ Alle fünf Profile in der Maus, die Makrobibliothek und die Einstellungen werden
         <source>Play until pressed again</source>
         <translation>Ausführen bis zum nächsten Drücken</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufnahme beenden</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

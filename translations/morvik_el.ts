@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>Εκτέλεση μέχρι το επόμενο πάτημα</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Διακοπή εγγραφής</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

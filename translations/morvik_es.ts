@@ -1018,6 +1018,10 @@ Los cinco perfiles del ratón, la biblioteca de macros y las preferencias se sus
         <source>Play until pressed again</source>
         <translation>Ejecutar hasta volver a pulsar</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Detener la grabación</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

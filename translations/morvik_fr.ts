@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>
-        <translation>Chaque touche devient une étape. Maintenez Échap pour arrêter l'enregistrement</translation>
+        <translation>Chaque touche devient une étape. Maintenez Échap pour arrêter l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1017,10 @@ Les cinq profils de la souris, la bibliothèque de macros et les préférences s
     <message>
         <source>Play until pressed again</source>
         <translation>Exécuter jusqu&apos;au prochain appui</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Arrêter l’enregistrement</translation>
     </message>
 </context>
 <context>

@@ -1018,6 +1018,10 @@ Tutti e cinque i profili del mouse, la libreria delle macro e le preferenze veng
         <source>Play until pressed again</source>
         <translation>Esegui fino alla pressione successiva</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Interrompi la registrazione</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>もう一度押すまで実行</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>記録を停止</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>다시 누를 때까지 실행</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>녹화 중지</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

@@ -1018,6 +1018,10 @@ Wszystkie pięć profili w myszy, biblioteka makr i preferencje zostaną zastąp
         <source>Play until pressed again</source>
         <translation>Wykonuj do ponownego naciśnięcia</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Zatrzymaj nagrywanie</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

@@ -1018,6 +1018,10 @@ Os cinco perfis do mouse, a biblioteca de macros e as preferências serão subst
         <source>Play until pressed again</source>
         <translation>Executar até pressionar novamente</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Parar a gravação</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>Выполнять до повторного нажатия</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Остановить запись</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

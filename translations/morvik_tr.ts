@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Hold Esc to stop recording</source>
-        <translation>Durdurmak için Esc'yi basılı tutun</translation>
+        <translation>Durdurmak için Esc&apos;yi basılı tutun</translation>
     </message>
     <message>
         <source>Every key becomes a step. Hold Esc to stop recording</source>
-        <translation>Her tuş bir adım olur. Kaydı durdurmak için Esc'yi basılı tutun</translation>
+        <translation>Her tuş bir adım olur. Kaydı durdurmak için Esc&apos;yi basılı tutun</translation>
     </message>
 </context>
 <context>
@@ -1017,6 +1017,10 @@ Faredeki beş profilin tümü, makro kitaplığı ve tercihler yedektekilerle de
     <message>
         <source>Play until pressed again</source>
         <translation>Tekrar basılana kadar çalıştır</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Kaydı durdur</translation>
     </message>
 </context>
 <context>

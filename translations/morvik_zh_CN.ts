@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>再次按下前一直执行</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止录制</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

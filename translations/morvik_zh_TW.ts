@@ -1018,6 +1018,10 @@ All five profiles in the mouse, the macro library and the preferences are replac
         <source>Play until pressed again</source>
         <translation>再次按下前持續執行</translation>
     </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>停止錄製</translation>
+    </message>
 </context>
 <context>
     <name>PerformanceView</name>

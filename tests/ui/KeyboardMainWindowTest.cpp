@@ -436,7 +436,7 @@ TEST_F(KeyboardOnly, RecordAndStopTellScreenReadersHowToStopARecording)
         const char* description;
     } cases[] = {
         {"Record", "Every key becomes a step. Hold Esc to stop recording"},
-        {"Stop", "Hold Esc to stop recording"},
+        {"Stop recording", "Hold Esc to stop recording"},
     };
     for (const auto& c : cases) {
         const AtspiNode* node = tree.named(QString::fromUtf8(c.name));

@@ -22,6 +22,9 @@ constexpr Named kNames[] = {
     {"selMacroBtn", QT_TRANSLATE_NOOP("PanelNames", "Macro")},
     {"macroNameBtn", QT_TRANSLATE_NOOP("PanelNames", "Macro")},
     {"comSelBtn", QT_TRANSLATE_NOOP("PanelNames", "Command to insert")},
+    // Its picture says STOP; spoken alone that is the media key's word in
+    // several languages.
+    {"stopBtn", QT_TRANSLATE_NOOP("PanelNames", "Stop recording")},
     {"adjustDelayTxt", QT_TRANSLATE_NOOP("PanelNames", "Delay of the selected step in milliseconds")},
     {"defDelayTxt", QT_TRANSLATE_NOOP("PanelNames", "Delay between recorded steps in milliseconds")},
     {"usageLab", QT_TRANSLATE_NOOP("PanelNames", "Macro memory in use")},
