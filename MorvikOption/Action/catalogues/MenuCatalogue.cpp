@@ -24,17 +24,6 @@ CatalogueTrees& trees()
     return t;
 }
 
-template <typename Match>
-std::shared_ptr<MenuInfo> findEntry(const KRTreeNode::Ptr& root, Match&& match)
-{
-    if (!root)
-        return nullptr;
-    for (const auto& child : root->children())
-        if (auto entry = menuInfoOf(child); entry && match(*entry))
-            return entry;
-    return nullptr;
-}
-
 int32_t hexAttr(const pugi::xml_node& item, const char* name)
 {
     const auto v = KRAction::getNodeAtrValue(item, name);

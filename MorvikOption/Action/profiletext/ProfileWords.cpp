@@ -29,13 +29,7 @@ constexpr std::pair<uint32_t, const char*> kModifiers[] = {
 template <typename Match>
 std::shared_ptr<MenuInfo> findSingle(Match&& match)
 {
-    const auto root = singleMenuNode();
-    if (!root)
-        return nullptr;
-    for (const auto& child : root->children())
-        if (auto entry = menuInfoOf(child); entry && match(*entry))
-            return entry;
-    return nullptr;
+    return findEntry(singleMenuNode(), std::forward<Match>(match));
 }
 
 bool carries(const MenuInfo& entry, const _BTN_INFO& btn)

@@ -59,4 +59,17 @@ MacroCommandLookup macroCommandLookup();
 // The MenuInfo of a tree node; none for a node without one.
 std::shared_ptr<MenuInfo> menuInfoOf(const KRTreeNode::Ptr& node);
 
+// The first entry among the children of `root` that `match` accepts; none
+// without a root.
+template <typename Match>
+std::shared_ptr<MenuInfo> findEntry(const KRTreeNode::Ptr& root, Match&& match)
+{
+    if (!root)
+        return nullptr;
+    for (const auto& child : root->children())
+        if (auto entry = menuInfoOf(child); entry && match(*entry))
+            return entry;
+    return nullptr;
+}
+
 } // namespace MorvikAction
