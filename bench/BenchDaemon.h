@@ -10,6 +10,7 @@
 
 #include <string>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace MorvikBench {
@@ -62,5 +63,22 @@ private:
     pid_t m_pid = -1;
     bool m_ready = false;
 };
+
+// Sends `line` to the virtual mouse's control socket `count` times, `rate`
+// a second on an absolute clock from `next` (so a late send does not push
+// the ones after it), each answer read before the next send.
+inline void sendPaced(int ctl, KRSim::LineReader& answers, const std::string& line, int rate, int count, timespec& next)
+{
+    for (int i = 0; i < count; ++i) {
+        next.tv_nsec += 1000000000 / rate;
+        if (next.tv_nsec >= 1000000000) {
+            next.tv_nsec -= 1000000000;
+            ++next.tv_sec;
+        }
+        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
+        KRSim::writeLine(ctl, line);
+        answers.readLine(1000);
+    }
+}
 
 } // namespace MorvikBench

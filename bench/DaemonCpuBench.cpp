@@ -32,6 +32,7 @@
 namespace {
 
 using MorvikBench::BenchDaemon;
+using MorvikBench::sendPaced;
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
@@ -110,16 +111,7 @@ void BM_DaemonCpuShare(benchmark::State& state)
             next.tv_sec += kSeconds;
             clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
         }
-        for (int i = 0; i < rate * kSeconds; ++i) {
-            next.tv_nsec += 1000000000 / rate;
-            if (next.tv_nsec >= 1000000000) {
-                next.tv_nsec -= 1000000000;
-                ++next.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-            KRSim::writeLine(ctl, report);
-            answers.readLine(1000);
-        }
+        sendPaced(ctl, answers, report, rate, rate * kSeconds, next);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double seconds = static_cast<double>(cpuNanoseconds(daemon) - before) / 1e9;
         state.counters["cpu_share_percent"] = 100.0 * seconds / wall;

@@ -32,6 +32,7 @@
 namespace {
 
 using MorvikBench::BenchDaemon;
+using MorvikBench::sendPaced;
 using MorvikBench::spawn;
 using MorvikBench::stop;
 
@@ -136,16 +137,7 @@ void BM_HidrawDaemonAgainstMinimalReader(benchmark::State& state)
         timespec next{};
         clock_gettime(CLOCK_MONOTONIC, &next);
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kRate * kSeconds; ++i) {
-            next.tv_nsec += 1000000000 / kRate;
-            if (next.tv_nsec >= 1000000000) {
-                next.tv_nsec -= 1000000000;
-                ++next.tv_sec;
-            }
-            clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr);
-            KRSim::writeLine(ctl, report);
-            answers.readLine(1000);
-        }
+        sendPaced(ctl, answers, report, kRate, kRate * kSeconds, next);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double daemonS = static_cast<double>(cpuNanoseconds(daemon) - daemonBefore) / 1e9;
         const double readerS = static_cast<double>(cpuNanoseconds(reader) - readerBefore) / 1e9;
